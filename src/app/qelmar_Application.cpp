@@ -1,0 +1,75 @@
+#include "app/qelmar_Application.h"
+
+#include <QApplication>
+
+#include "app/AppGlobals.h"
+#include "db/mod_DB.h"
+#include "mainwindow/qelmar_Menubar.h"
+#include "mainwindow/qelmar_Window.h"
+#include "media/PictureFileTypes.h"
+
+namespace {
+qelmar_Application* gApp = nullptr;
+}
+
+qelmar_Application* CurrentApp() { return gApp; }
+
+qelmar_Application::qelmar_Application() { gApp = this; }
+
+qelmar_Application::~qelmar_Application() {
+  if (gApp == this) gApp = nullptr;
+}
+
+int qelmar_Application::MajorVersion() const { return STASHWISE_VERSION_MAJOR; }
+int qelmar_Application::MinorVersion() const { return STASHWISE_VERSION_MINOR; }
+int qelmar_Application::BugVersion() const { return STASHWISE_VERSION_PATCH; }
+
+bool qelmar_Application::Event_Open() {
+  QApplication::setQuitOnLastWindowClosed(true);
+
+  const QString maker = QStringLiteral("Korvanta");
+  const QString product = QStringLiteral("Stashwise");
+  gAppIdentifier = QStringLiteral("com.") + maker.toLower() + QLatin1Char('.') + product.toLower();
+
+  qelmar_Mutex = std::make_unique<toolkit::InstanceLock>(gAppIdentifier);
+  if (!qelmar_Mutex->TryEnter()) return false;
+
+  if (!mod_DB::OpenDatabase()) return false;
+  mod_DB::CreateDataFolders();
+  mod_DB::UpgradeSchema();
+  LoadUserPrefs();
+  gPathSeparator = QStringLiteral("/");
+  return true;
+}
+
+void qelmar_Application::Event_Close() {
+  if (qelmar_Mutex) qelmar_Mutex->Release();
+}
+
+void InitExportFileTypes() {
+  gCommaSeparatedFileType = toolkit::FileType{QStringLiteral("comma separated"), QStringLiteral("csv"), {}, {}};
+  gTabSeparatedFileType = toolkit::FileType{QStringLiteral("tab separated"), QStringLiteral("tsv"), {}, {}};
+}
+
+void InitFileTypeSets() {
+  InitPictureFileTypes();
+  InitExportFileTypes();
+}
+
+void CreateApplicationObject() {
+  auto* app = new qelmar_Application();
+  app->SetMenuBar(GetMenubarInstance());
+}
+
+void OpenDefaultWindow() { GetMainWindowInstance(); }
+
+int RunProgram() {
+  InitFileTypeSets();
+  CreateApplicationObject();
+  std::unique_ptr<qelmar_Application> app(CurrentApp());
+  if (!app->Event_Open()) return 0;
+  OpenDefaultWindow();
+  const int status = QApplication::exec();
+  app->Event_Close();
+  return status;
+}

@@ -1,0 +1,44 @@
+// The application object: brings the data up when the program opens and
+// releases the single-instance lock when it closes.
+#pragma once
+
+#include <QObject>
+#include <memory>
+
+#include "toolkit/InstanceLock.h"
+
+class qelmar_Menubar;
+
+class qelmar_Application : public QObject {
+  Q_OBJECT
+public:
+  qelmar_Application();
+  ~qelmar_Application() override;
+
+  // The open handler. Returns false when the program must quit at once
+  // (another copy holds the lock, or the database could not be created).
+  bool Event_Open();
+  void Event_Close();
+
+  int MajorVersion() const;
+  int MinorVersion() const;
+  int BugVersion() const;
+
+  qelmar_Menubar* MenuBar() const { return menuBar_; }
+  void SetMenuBar(qelmar_Menubar* menubar) { menuBar_ = menubar; }
+
+  std::unique_ptr<toolkit::InstanceLock> qelmar_Mutex;
+
+private:
+  qelmar_Menubar* menuBar_ = nullptr;
+};
+
+// The application object, or nullptr before it is created.
+qelmar_Application* CurrentApp();
+
+// Creates the application object with its menubar.
+void CreateApplicationObject();
+// Opens the main window as the program's default window.
+void OpenDefaultWindow();
+// The whole run from the file types to the end of the event loop; main()'s body.
+int RunProgram();

@@ -1,0 +1,3 @@
+#include "db/mod_DB.h"
+
+void LoadUserPrefs() {}

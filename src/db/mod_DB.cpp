@@ -1,0 +1,224 @@
+#include "db/mod_DB.h"
+
+#include "app/AppGlobals.h"
+#include "common/mod_TranslateStrings.h"
+#include "toolkit/Dialogs.h"
+
+namespace mod_DB {
+
+toolkit::FolderItem AppFolder() { return toolkit::SpecialFolder::ApplicationData().Child(gAppIdentifier); }
+
+void ShowDatabaseError(int code, const QString& message, const QString& place) {
+  const QString eol = QStringLiteral("\n");
+  toolkit::MsgBox(QStringLiteral("Database Error: ") + QString::number(code) + eol + message + eol + eol + place);
+}
+
+void ShowDatabaseError(bool rollback, const QString& place) {
+  ShowDatabaseError(qelmar ? qelmar->ErrorCode() : 0, qelmar ? qelmar->ErrorMessage() : QString(), place);
+  if (rollback && qelmar) qelmar->Rollback();
+}
+
+bool OpenDatabase() {
+  qelmar = std::make_shared<toolkit::SQLiteDatabase>();
+  const QString place = QStringLiteral("mod_DB.OpenDatabase");
+
+  toolkit::FolderItem folder = AppFolder();
+  if (!toolkit::SpecialFolder::ApplicationData().Exists())
+    QDir().mkpath(toolkit::SpecialFolder::ApplicationData().NativePath());
+  if (!folder.Exists()) folder.CreateAsFolder(/*privateFolder=*/true);
+
+  const toolkit::FolderItem file = folder.Child(QStringLiteral("vodu.kvd"));
+  qelmar->SetDatabaseFile(file.NativePath());
+  if (!file.Exists()) {
+    if (!qelmar->CreateDatabaseFile()) {
+      ShowDatabaseError(false, place);
+      return false;
+    }
+    int code = 0;
+    QString message;
+    // A failed creation is reported by CreateTables and again as the
+    // opening's own report; the start goes on with what was created.
+    if (!CreateTables(&code, &message)) ShowDatabaseError(code, message, place);
+    return true;
+  }
+  if (!qelmar->Connect()) ShowDatabaseError(false, place);
+  return true;
+}
+
+void CreateDataFolders() {
+  using toolkit::FolderItem;
+  const FolderItem documents = AppFolder().Child(QStringLiteral("Documents"));
+  if (!documents.Exists()) documents.CreateAsFolder();
+  const FolderItem pictures = AppFolder().Child(QStringLiteral("Pictures"));
+  if (!pictures.Exists()) pictures.CreateAsFolder();
+  const FolderItem contacts = AppFolder().Child(QStringLiteral("Pictures")).Child(QStringLiteral("Contacts"));
+  if (!contacts.Exists()) contacts.CreateAsFolder();
+}
+
+namespace {
+
+// The fixed creation statements; the seeding statements bind the list names.
+const char* const kCreateUserPrefs =
+    "Create Table UserPrefs (ID integer not null primary key, AutoUpdateCheck Boolean, ShowHelpTags Boolean, "
+    "ShowToolbar Boolean, DeleteDocumentFile Boolean, FocusColor varchar, LeftMenuSolid_Color varchar, "
+    "ToolbarTopCap_Color varchar, ToolbarStart_Color varchar, ToolbarEnd_Color varchar, ToolbarBottomCap_Color "
+    "varchar, ToolbarFont_Color varchar, ListboxRow_Color varchar, InventoryListColumnWidths varchar, "
+    "WarrantyListColumnWidths varchar, MaintenanceListColumnWidths varchar, DocumentsListColumnWidths varchar, "
+    "ContactListColumnWidths varchar,CurrencySymbol varchar)";
+
+const char* const kSeedUserPrefs =
+    "Insert Into UserPrefs (AutoUpdateCheck, ShowHelpTags, ShowToolbar, DeleteDocumentFile, FocusColor, "
+    "LeftMenuSolid_Color, ToolbarTopCap_Color, ToolbarStart_Color, ToolbarEnd_Color, ToolbarBottomCap_Color, "
+    "ToolbarFont_Color, ListboxRow_Color, InventoryListColumnWidths, WarrantyListColumnWidths, "
+    "MaintenanceListColumnWidths, DocumentsListColumnWidths, ContactListColumnWidths, CurrencySymbol)  VALUES "
+    "('False', 'True', 'True', 'False', '&h96FF96', '&cD9DEE7', '&c1B6BD1', '&c65A2E1', '&c375C86', "
+    "'&c4B76A2',  '&cFFFFFF', '&cE2EBFA', '0,200,100,100,100,100,100,100,100,100,50,100,100,0,0,0,0,0', "
+    "'0,,150,125,100,100', '0,100,,200,100', '0,125,200,200', '0,132,132,132,132,132,132','$')";
+
+const char* const kCreateCurrencySymbol =
+    "Create Table CurrencySymbol ( ID integer not null primary key, CurrencyString varchar, CurrencySymbol varchar)";
+const char* const kSeedCurrencySymbol =
+    "Insert Into CurrencySymbol (CurrencyString, CurrencySymbol) Select 'USD', '$' UNION ALL Select 'GBP', '\xC2\xA3'";
+
+const char* const kCreateDateSettings =
+    "Create Table DateSettings (DateTextFieldName varchar, DateInputType varchar, ID integer not null primary key)";
+const char* const kSeedDateSettings =
+    "Insert Into DateSettings (DateTextFieldName, DateInputType) Select 'Manufactured Date', 'PopUp Calendar' "
+    "UNION ALL Select 'Purchase Date', 'PopUp Calendar' UNION ALL Select 'Insurance Policy Effective Date', "
+    "'PopUp Calendar' UNION ALL Select 'Insurance Policy Expiration Date', 'PopUp Calendar' UNION ALL Select "
+    "'Warranty Expiration Date', 'PopUp Calendar' UNION ALL Select 'Maintenance Date', 'PopUp Calendar' UNION "
+    "ALL Select 'Appraisal Date', 'PopUp Calendar' UNION ALL Select 'Birthdate', 'PopUp Calendar'";
+
+const char* const kCreateLists =
+    "Create Table Lists (ListName varchar, ListDesc varchar, Entity Boolean, MainList boolean, EditorList boolean, "
+    "ID integer not null primary key)";
+const char* const kCreateListItems =
+    "Create Table ListItems (ID integer not null primary key, ListName varchar, ListItem varchar)";
+
+// The Items columns are fixed: the statements of every window name them so.
+const char* const kCreateItems =
+    "Create Table Items(ID integer not null primary key, ItemName varchar, Manufacturer varchar, Model varchar, "
+    "SerialNo varchar, Merchant varchar, PurchaseDate date,  Price currency,ReplacementValue currency, "
+    "ManufacturedDate date, Quantity integer, Owner varchar, Category varchar, Location varchar, Condition "
+    "varchar, Status varchar, ItemComments varchar, DefaultImageId varchar)";
+
+const char* const kCreateRest[] = {
+    "Create Table EntityLocation(ID integer not null primary key, ListItemID varchar, Address1 varchar, Address2 "
+    "varchar, City varchar, State varchar, Country varchar, PostalCode varchar, Phone_1 varchar, Phone_2 varchar, "
+    "Extension varchar, Fax varchar, WebSite varchar, Email varchar, Status varchar, PrimaryLocation boolean, "
+    "Comments varchar)",
+    "Create Table Item_MaintenanceDetails (ID integer not null primary key, ItemID varchar, MaintCompany varchar, "
+    "MaintDate date, MaintType varchar, MaintCost currency, MaintDescription varchar)",
+    "Create Table Item_WarrantyDetails (ID integer not null primary key, ItemID varchar, WarrantyCompany varchar, "
+    "WarrantyPolicyNumber varchar, WarrantyType varchar, WarrantyTerm varchar, WarrantyExpDate date, "
+    "WarrantyNotes varchar)",
+    "Create Table Item_InsuranceDetails (ID integer not null primary key, ItemID varchar, InsuranceCompany "
+    "varchar, InsPolicyNumber varchar, InsPolicyEffectiveDate date, InsPolicyExpirationDate date, InsCoverage "
+    "varchar, InsPolicyNotes varchar)",
+    "Create Table Item_AppraisalDetails (ID integer not null primary key, ItemID varchar, AppraisalCompany "
+    "varchar, AppraisalDate date, AppraisedValue varchar, AppraisalNotes varchar)",
+    "Create Table Contacts(ID Integer not null primary key, EntityLocationID varchar, FirstName varchar, LastName "
+    "varchar, Address1 varchar, Address2 varchar, City varchar, State varchar, Country varchar, PostalCode "
+    "varchar, Phone_Home varchar, Fax_Home varchar, Cell_Home varchar, Email_Home varchar,  Birthdate date, "
+    "Notes_Home varchar, Title varchar, Department varchar, Website varchar, Phone_Work varchar, Extension "
+    "Varchar, Fax_Work varchar, Cell_Work varchar, Email_Work varchar, Notes_Work varchar,HasImage boolean, "
+    "Relationship varchar, GroupName varchar, Status varchar,  PrimaryContact Boolean, OwnerList varchar)",
+    "Create Table ContactGroups(ID Integer not null primary key, GroupName varchar, GroupDescription varchar)",
+    "Create Table ContactImages(ID integer not null primary key, ContactID varchar, ImageFile binary)",
+    "Create Table Estate(ID integer not null primary key, ContactID varchar, ItemID varchar)",
+    "Create Table Donations(ID Integer not null primary key, RecipientType varchar, RecipientID varchar, ItemID "
+    "varchar, ItemValue varchar, ItemQuantity varchar, DateDonated date)",
+    "Create Table Images(ID integer not null primary key, ItemID varchar, ImageComments varchar, ImageName "
+    "varchar, ImageFile binary, ImageFileName varchar, ImageFolderName varchar)",
+    "Create Table Documents(ID Integer not null primary key, ItemID varchar, DocumentType Varchar, "
+    "DocumentFileName varchar, DocumentFolderName varchar, UploadDate date)",
+};
+
+// The seeded lists: name, then its Entity, MainList and EditorList flags.
+struct SeededList {
+  QString name;
+  const char* flags;
+};
+
+QVector<SeededList> seededLists() {
+  namespace T = mod_TranslateStrings;
+  return {
+      {T::kLocation(), "0, 1, 1"},     {T::kCategory(), "0, 1, 1"},   {T::kCondition(), "0, 1, 1"},
+      {T::kStatus(), "0, 1, 1"},       {T::kManufacturer(), "1, 1, 1"}, {T::kMerchant(), "1, 1, 1"},
+      {T::kInsurer(), "1, 0, 1"},      {T::kAppraiser(), "1, 0, 1"},  {"Service Location", "1, 0, 1"},
+      {"Maintenance Type", "0, 0, 1"}, {"Warranty Company", "1, 0, 1"}, {"Warranty Type", "0, 0, 1"},
+      {"Contact Group", "0, 0, 1"},    {"Document Type", "0, 0, 1"},
+  };
+}
+
+// The seeded entries of each list, in ID order.
+QVector<QPair<QString, QStringList>> seededEntries() {
+  namespace T = mod_TranslateStrings;
+  return {
+      {T::kLocation(),
+       {"Kitchen", "Living Room", "Dining Room", "Family Room", "Master Bedroom", "Basement", "Attic", "Garage"}},
+      {T::kCategory(), {"Appliances", "Electronics", "Furniture"}},
+      {T::kCondition(), {"New", "Used", "Reconditioned"}},
+      {T::kStatus(), {"In use", "Out for repair", "In storage"}},
+      {QStringLiteral("Document Type"), {"Manual", "Policy", "Receipt"}},
+      {QStringLiteral("Contact Group"), {"Friends", "Family", "Business"}},
+  };
+}
+
+} // namespace
+
+bool CreateTables(int* failedCode, QString* failedMessage) {
+  int firstCode = 0;
+  QString firstMessage;
+  auto run = [&](const QString& sql, const QVariantList& values = {}) {
+    if (!qelmar->SQLExecute(sql, values) && firstCode == 0) {
+      firstCode = qelmar->ErrorCode();
+      firstMessage = qelmar->ErrorMessage();
+    }
+  };
+
+  run(QString::fromUtf8(kCreateUserPrefs));
+  run(QString::fromUtf8(kSeedUserPrefs));
+  run(QString::fromUtf8(kCreateCurrencySymbol));
+  run(QString::fromUtf8(kSeedCurrencySymbol));
+  run(QString::fromUtf8(kCreateDateSettings));
+  run(QString::fromUtf8(kSeedDateSettings));
+  run(QString::fromUtf8(kCreateLists));
+
+  // Insert Into Lists (...) Select ?, 0, 1, 1 UNION ALL ... Select 'Misc', 0, 0, 0
+  QString lists = QStringLiteral("Insert Into Lists (ListName, Entity, MainList, EditorList) ");
+  QVariantList listNames;
+  for (const SeededList& l : seededLists()) {
+    lists += QStringLiteral("Select ?, %1 UNION ALL ").arg(QLatin1String(l.flags));
+    listNames << l.name;
+  }
+  lists += QStringLiteral("Select 'Misc', 0, 0, 0");
+  run(lists, listNames);
+
+  run(QString::fromUtf8(kCreateListItems));
+  QStringList selects;
+  QVariantList entryLists;
+  for (const auto& [listName, entries] : seededEntries()) {
+    for (const QString& entry : entries) {
+      selects << QStringLiteral("Select '%1', ?").arg(entry);
+      entryLists << listName;
+    }
+  }
+  run(QStringLiteral("Insert Into ListItems (ListItem, ListName) ") + selects.join(QStringLiteral(" UNION ALL ")),
+      entryLists);
+
+  run(QString::fromUtf8(kCreateItems));
+  for (const char* sql : kCreateRest) run(QString::fromUtf8(sql));
+
+  // The tables must reach the file: this routine never runs on it again.
+  qelmar->Commit();
+  if (firstCode != 0) {
+    ShowDatabaseError(firstCode, firstMessage, QStringLiteral("mod_DB.CreateTables"));
+    if (failedCode) *failedCode = firstCode;
+    if (failedMessage) *failedMessage = firstMessage;
+    return false;
+  }
+  return true;
+}
+
+} // namespace mod_DB

@@ -1,0 +1,147 @@
+#include "toolkit/Dialogs.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QUrl>
+
+namespace toolkit {
+
+namespace {
+Responder* gResponder = nullptr;
+
+QMessageBox::Icon qtIcon(MessageDialog::Icon icon) {
+  switch (icon) {
+  case MessageDialog::Icon::Caution: return QMessageBox::Warning;
+  case MessageDialog::Icon::Stop: return QMessageBox::Critical;
+  case MessageDialog::Icon::Question: return QMessageBox::Question;
+  default: return QMessageBox::Information;
+  }
+}
+} // namespace
+
+void SetResponder(Responder* responder) { gResponder = responder; }
+Responder* CurrentResponder() { return gResponder; }
+
+QString MessageDialog::CaptionOf(Button b) const {
+  switch (b) {
+  case Button::Cancel: return CancelCaption;
+  case Button::Alternate: return AlternateCaption;
+  default: return ActionCaption;
+  }
+}
+
+MessageDialog::Button MessageDialog::ShowModal(QWidget* parent) const {
+  if (gResponder) {
+    DialogRecord r;
+    r.What = DialogRecord::Kind::MessageDialog;
+    r.Title = Title;
+    r.Text = Message;
+    r.Explanation = Explanation;
+    r.IconKind = IconKind;
+    r.Buttons << ActionCaption;
+    if (CancelVisible) r.Buttons << CancelCaption;
+    if (AlternateVisible) r.Buttons << AlternateCaption;
+    return gResponder->Respond(r).Button;
+  }
+  QMessageBox box(qtIcon(IconKind), Title, Message, QMessageBox::NoButton, parent ? parent : QApplication::activeWindow());
+  box.setInformativeText(Explanation);
+  QPushButton* action = box.addButton(ActionCaption, QMessageBox::AcceptRole);
+  QPushButton* cancel = CancelVisible ? box.addButton(CancelCaption, QMessageBox::RejectRole) : nullptr;
+  QPushButton* alternate = AlternateVisible ? box.addButton(AlternateCaption, QMessageBox::DestructiveRole) : nullptr;
+  box.setDefaultButton(action);
+  if (cancel) box.setEscapeButton(cancel);
+  box.exec();
+  if (box.clickedButton() == cancel && cancel) return Button::Cancel;
+  if (box.clickedButton() == alternate && alternate) return Button::Alternate;
+  if (!box.clickedButton() && cancel) return Button::Cancel;
+  return Button::Action;
+}
+
+void MsgBox(const QString& text, QWidget* parent) {
+  if (gResponder) {
+    DialogRecord r;
+    r.What = DialogRecord::Kind::MessageBox;
+    r.Text = text;
+    r.Buttons << QStringLiteral("OK");
+    gResponder->Respond(r);
+    return;
+  }
+  QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, parent ? parent : QApplication::activeWindow());
+  box.exec();
+}
+
+static QString askPath(DialogRecord::Kind kind, const QString& title, const QString& filter) {
+  DialogRecord r;
+  r.What = kind;
+  r.Title = title;
+  r.Text = title;
+  if (!filter.isEmpty()) r.Buttons << filter;
+  return gResponder->Respond(r).Path;
+}
+
+QString GetOpenFile(const QString& title, const QString& filter, QWidget* parent) {
+  if (gResponder) return askPath(DialogRecord::Kind::OpenFile, title, filter);
+  return QFileDialog::getOpenFileName(parent, title, QString(), filter);
+}
+
+QString GetSaveFile(const QString& title, const QString& suggestedPath, const QString& filter, QWidget* parent) {
+  if (gResponder) return askPath(DialogRecord::Kind::SaveFile, title, filter);
+  return QFileDialog::getSaveFileName(parent, title, suggestedPath, filter);
+}
+
+QString SelectFolder(const QString& title, QWidget* parent) {
+  if (gResponder) return askPath(DialogRecord::Kind::SelectFolder, title, QString());
+  return QFileDialog::getExistingDirectory(parent, title);
+}
+
+int PopupMenu(const QStringList& items, const QPoint& globalPos, QWidget* parent) {
+  if (gResponder) {
+    DialogRecord r;
+    r.What = DialogRecord::Kind::PopupMenu;
+    r.Buttons = items;
+    const int index = gResponder->Respond(r).MenuIndex;
+    return (index >= 0 && index < items.size()) ? index : -1;
+  }
+  QMenu menu(parent);
+  QList<QAction*> actions;
+  for (const QString& item : items) actions << menu.addAction(item);
+  QAction* chosen = menu.exec(globalPos);
+  return chosen ? static_cast<int>(actions.indexOf(chosen)) : -1;
+}
+
+bool OpenDocument(const QString& path) {
+  if (gResponder) {
+    DialogRecord r;
+    r.What = DialogRecord::Kind::OpenDocument;
+    r.Text = path;
+    return gResponder->Respond(r).Accepted;
+  }
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void RunModal(QWidget* window) {
+  if (!window) return;
+  QPointer<QWidget> guard(window);
+  window->setWindowModality(Qt::ApplicationModal);
+  if (gResponder) {
+    window->show();
+    gResponder->DriveModal(window);
+    if (guard && guard->isVisible()) guard->close();
+    return;
+  }
+  if (auto* dialog = qobject_cast<QDialog*>(window)) {
+    dialog->exec();
+    return;
+  }
+  QEventLoop loop;
+  window->show();
+  while (guard && guard->isVisible()) loop.processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+} // namespace toolkit

@@ -1,0 +1,69 @@
+#include "toolkit/FolderItem.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace toolkit {
+
+bool IsSafeFileName(const QString& name) {
+  if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) return false;
+  return !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
+}
+
+QString FolderItem::Name() const { return QFileInfo(path_).fileName(); }
+
+bool FolderItem::Exists() const { return IsValid() && QFileInfo::exists(path_); }
+
+bool FolderItem::Directory() const { return IsValid() && QFileInfo(path_).isDir(); }
+
+FolderItem FolderItem::Child(const QString& name) const {
+  if (!IsValid() || !IsSafeFileName(name)) return {};
+  return FolderItem(QDir(path_).filePath(name));
+}
+
+FolderItem FolderItem::Parent() const {
+  if (!IsValid()) return {};
+  return FolderItem(QFileInfo(path_).absolutePath());
+}
+
+bool FolderItem::CreateAsFolder(bool privateFolder) const {
+  if (!IsValid()) return false;
+  if (!QDir().mkdir(path_)) return false;
+  if (privateFolder)
+    QFile::setPermissions(path_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  return true;
+}
+
+bool FolderItem::CopyFileTo(const FolderItem& destination) const {
+  return IsValid() && destination.IsValid() && QFile::copy(path_, destination.path_);
+}
+
+bool FolderItem::MoveFileTo(const FolderItem& destination) const {
+  return IsValid() && destination.IsValid() && QFile::rename(path_, destination.path_);
+}
+
+bool FolderItem::Delete() const {
+  if (!IsValid()) return false;
+  QFileInfo info(path_);
+  if (info.isDir() && !info.isSymLink()) return QDir().rmdir(path_);
+  return QFile::remove(path_);
+}
+
+namespace SpecialFolder {
+
+static FolderItem standard(QStandardPaths::StandardLocation where) {
+  return FolderItem(QStandardPaths::writableLocation(where));
+}
+
+FolderItem ApplicationData() { return standard(QStandardPaths::GenericDataLocation); }
+FolderItem Desktop() { return standard(QStandardPaths::DesktopLocation); }
+FolderItem Documents() { return standard(QStandardPaths::DocumentsLocation); }
+FolderItem Resources() {
+  return FolderItem(QCoreApplication::applicationDirPath()).Parent().Child(QStringLiteral("Resources"));
+}
+
+} // namespace SpecialFolder
+} // namespace toolkit

@@ -1,0 +1,50 @@
+// A file or folder on disk, addressed the way the program thinks of them:
+// a folder and its children by name.
+#pragma once
+
+#include <QString>
+
+namespace toolkit {
+
+class FolderItem {
+public:
+  FolderItem() = default;
+  explicit FolderItem(QString path) : path_(std::move(path)) {}
+
+  const QString& NativePath() const { return path_; }
+  QString Name() const;
+  bool IsValid() const { return !path_.isEmpty(); }
+  bool Exists() const;
+  bool Directory() const;
+
+  // The child of this folder with that name. The name must be one path
+  // component (no separator, not "." or ".."), or the result is invalid.
+  FolderItem Child(const QString& name) const;
+  FolderItem Parent() const;
+
+  // Creates this item as a folder (its parent must exist). Owner-only
+  // permissions when `privateFolder` is set.
+  bool CreateAsFolder(bool privateFolder = false) const;
+  bool CopyFileTo(const FolderItem& destination) const;
+  bool MoveFileTo(const FolderItem& destination) const;
+  // Deletes a file, or an empty folder.
+  bool Delete() const;
+
+private:
+  QString path_;
+};
+
+// True when `name` can stand as one path component: not empty, not "." or
+// "..", no separator and no NUL.
+bool IsSafeFileName(const QString& name);
+
+namespace SpecialFolder {
+// The user's application-data folder.
+FolderItem ApplicationData();
+FolderItem Desktop();
+FolderItem Documents();
+// The folder "Resources" in the parent of the executable's folder.
+FolderItem Resources();
+} // namespace SpecialFolder
+
+} // namespace toolkit

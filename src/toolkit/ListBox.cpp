@@ -1,0 +1,7 @@
+#include "toolkit/ListBox.h"
+
+namespace toolkit {
+
+ListBox::ListBox(QWidget* parent) : QWidget(parent) {}
+
+} // namespace toolkit

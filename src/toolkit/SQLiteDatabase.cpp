@@ -1,0 +1,282 @@
+#include "toolkit/SQLiteDatabase.h"
+
+#include <sqlite3.h>
+
+#include <QFileInfo>
+#include <cstdlib>
+
+namespace toolkit {
+
+namespace {
+
+// Reads the number at the start of a text the way the C library does, with the
+// C locale: "12abc" is 12, "abc" is 0.
+double leadingNumber(const QString& text) {
+  const QByteArray bytes = text.trimmed().toUtf8();
+  return std::strtod(bytes.constData(), nullptr);
+}
+
+} // namespace
+
+qint64 DatabaseField::IntegerValue() const {
+  switch (type_) {
+  case Type::Integer: return value_.toLongLong();
+  case Type::Real: return static_cast<qint64>(value_.toDouble());
+  case Type::Text: return static_cast<qint64>(leadingNumber(text_));
+  default: return 0;
+  }
+}
+
+double DatabaseField::DoubleValue() const {
+  switch (type_) {
+  case Type::Integer:
+  case Type::Real: return value_.toDouble();
+  case Type::Text: return leadingNumber(text_);
+  default: return 0.0;
+  }
+}
+
+bool DatabaseField::BooleanValue() const {
+  switch (type_) {
+  case Type::Integer:
+  case Type::Real: return value_.toDouble() != 0.0;
+  case Type::Text: return text_.trimmed().compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 ||
+                          leadingNumber(text_) != 0.0;
+  default: return false;
+  }
+}
+
+QByteArray DatabaseField::BlobValue() const {
+  if (type_ == Type::Blob) return value_.toByteArray();
+  return text_.toUtf8();
+}
+
+DatabaseField RecordSet::Field(const QString& name) const {
+  if (AtEOF()) return {};
+  for (int i = 0; i < columns_.size(); ++i)
+    if (columns_[i].compare(name, Qt::CaseInsensitive) == 0) return rows_[pos_][i];
+  return {};
+}
+
+DatabaseField RecordSet::IdxField(int index) const {
+  if (AtEOF() || index < 1 || index > columns_.size()) return {};
+  return rows_[pos_][index - 1];
+}
+
+SQLiteDatabase::SQLiteDatabase() = default;
+
+SQLiteDatabase::~SQLiteDatabase() { Close(); }
+
+void SQLiteDatabase::Close() {
+  if (db_) {
+    sqlite3_close_v2(db_);
+    db_ = nullptr;
+  }
+}
+
+void SQLiteDatabase::setError(int code, const QString& message) {
+  errorCode_ = code;
+  errorMessage_ = message;
+}
+
+bool SQLiteDatabase::open(int flags) {
+  Close();
+  sqlite3* handle = nullptr;
+  const QByteArray file = path_.toUtf8();
+  int rc = sqlite3_open_v2(file.constData(), &handle, flags, nullptr);
+  if (rc == SQLITE_OK && !key_.isEmpty()) rc = sqlite3_key(handle, key_.constData(), key_.size());
+  if (rc != SQLITE_OK) {
+    setError(rc & 0xff, handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QString::fromUtf8(sqlite3_errstr(rc)));
+    sqlite3_close_v2(handle);
+    return false;
+  }
+  db_ = handle;
+  // A file that is not a database (or has the wrong key) opens fine and fails
+  // at its first read: read now so that connecting reports it.
+  sqlite3_stmt* probe = nullptr;
+  rc = sqlite3_prepare_v2(db_, "SELECT count(*) FROM sqlite_master", -1, &probe, nullptr);
+  if (rc == SQLITE_OK) rc = sqlite3_step(probe);
+  sqlite3_finalize(probe);
+  if (rc != SQLITE_ROW) {
+    setError(sqlite3_errcode(db_) & 0xff, QString::fromUtf8(sqlite3_errmsg(db_)));
+    Close();
+    return false;
+  }
+  clearError();
+  return true;
+}
+
+bool SQLiteDatabase::CreateDatabaseFile() {
+  if (QFileInfo::exists(path_)) {
+    setError(SQLITE_CANTOPEN, QStringLiteral("The database file already exists"));
+    return false;
+  }
+  return open(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+}
+
+bool SQLiteDatabase::Connect() {
+  if (db_) {
+    clearError();
+    return true;
+  }
+  return open(SQLITE_OPEN_READWRITE);
+}
+
+bool SQLiteDatabase::InTransaction() const { return db_ && !sqlite3_get_autocommit(db_); }
+
+qint64 SQLiteDatabase::LastRowID() const { return db_ ? sqlite3_last_insert_rowid(db_) : 0; }
+
+bool SQLiteDatabase::beginIfNeeded() {
+  if (!db_ || !sqlite3_get_autocommit(db_)) return true;
+  char* msg = nullptr;
+  const int rc = sqlite3_exec(db_, "BEGIN", nullptr, nullptr, &msg);
+  if (rc != SQLITE_OK) {
+    setError(rc & 0xff, QString::fromUtf8(msg ? msg : sqlite3_errstr(rc)));
+    sqlite3_free(msg);
+    return false;
+  }
+  return true;
+}
+
+static int bindValue(sqlite3_stmt* stmt, int index, const QVariant& value) {
+  if (!value.isValid() || value.isNull()) return sqlite3_bind_null(stmt, index);
+  switch (value.typeId()) {
+  case QMetaType::QByteArray: {
+    const QByteArray data = value.toByteArray();
+    return sqlite3_bind_blob64(stmt, index, data.constData(), static_cast<sqlite3_uint64>(data.size()),
+                               SQLITE_TRANSIENT);
+  }
+  case QMetaType::Bool:
+  case QMetaType::Int:
+  case QMetaType::UInt:
+  case QMetaType::LongLong:
+  case QMetaType::ULongLong:
+  case QMetaType::Long:
+  case QMetaType::ULong: return sqlite3_bind_int64(stmt, index, value.toLongLong());
+  case QMetaType::Double:
+  case QMetaType::Float: return sqlite3_bind_double(stmt, index, value.toDouble());
+  default: {
+    const QByteArray text = value.toString().toUtf8();
+    return sqlite3_bind_text64(stmt, index, text.constData(), static_cast<sqlite3_uint64>(text.size()),
+                               SQLITE_TRANSIENT, SQLITE_UTF8);
+  }
+  }
+}
+
+static DatabaseField readField(sqlite3_stmt* stmt, int col, const QString& name) {
+  using T = DatabaseField::Type;
+  switch (sqlite3_column_type(stmt, col)) {
+  case SQLITE_INTEGER: {
+    const qint64 v = sqlite3_column_int64(stmt, col);
+    return {name, T::Integer, QVariant(v), QString::number(v)};
+  }
+  case SQLITE_FLOAT: {
+    const double v = sqlite3_column_double(stmt, col);
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, col));
+    return {name, T::Real, QVariant(v), QString::fromUtf8(text)};
+  }
+  case SQLITE_TEXT: {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, col));
+    const QString s = QString::fromUtf8(text, sqlite3_column_bytes(stmt, col));
+    return {name, T::Text, QVariant(s), s};
+  }
+  case SQLITE_BLOB: {
+    const auto* data = static_cast<const char*>(sqlite3_column_blob(stmt, col));
+    const QByteArray bytes(data, sqlite3_column_bytes(stmt, col));
+    return {name, T::Blob, QVariant(bytes), QString::fromUtf8(bytes)};
+  }
+  default: return {name, T::Null, QVariant(), QString()};
+  }
+}
+
+bool SQLiteDatabase::run(const QString& sql, const QVariantList& values, RecordSet* out) {
+  if (!db_) {
+    setError(SQLITE_MISUSE, QStringLiteral("The database is not connected"));
+    return false;
+  }
+  const QByteArray text = sql.toUtf8();
+  const char* tail = text.constData();
+  const char* end = text.constData() + text.size();
+  bool first = true;
+  QStringList columns;
+  QVector<QVector<DatabaseField>> rows;
+  while (tail < end) {
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db_, tail, static_cast<int>(end - tail), &stmt, &tail);
+    if (rc != SQLITE_OK) {
+      setError(rc & 0xff, QString::fromUtf8(sqlite3_errmsg(db_)));
+      return false;
+    }
+    if (!stmt) break; // only blanks or a comment were left
+    if (first) {
+      for (int i = 0; i < values.size() && i < sqlite3_bind_parameter_count(stmt); ++i) bindValue(stmt, i + 1, values[i]);
+    }
+    if (!sqlite3_stmt_readonly(stmt) && !beginIfNeeded()) {
+      sqlite3_finalize(stmt);
+      return false;
+    }
+    const int cols = sqlite3_column_count(stmt);
+    if (first && out) {
+      for (int c = 0; c < cols; ++c) columns << QString::fromUtf8(sqlite3_column_name(stmt, c));
+    }
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+      if (!first || !out) continue;
+      QVector<DatabaseField> row;
+      row.reserve(cols);
+      for (int c = 0; c < cols; ++c) row << readField(stmt, c, columns[c]);
+      rows << row;
+    }
+    if (rc != SQLITE_DONE) {
+      setError(sqlite3_errcode(db_) & 0xff, QString::fromUtf8(sqlite3_errmsg(db_)));
+      sqlite3_finalize(stmt);
+      return false;
+    }
+    sqlite3_finalize(stmt);
+    first = false;
+  }
+  if (out) *out = RecordSet(columns, rows);
+  clearError();
+  return true;
+}
+
+RecordSet SQLiteDatabase::SQLSelect(const QString& sql, const QVariantList& values) {
+  RecordSet rs;
+  if (!run(sql, values, &rs)) return {};
+  return rs;
+}
+
+bool SQLiteDatabase::SQLExecute(const QString& sql, const QVariantList& values) { return run(sql, values, nullptr); }
+
+bool SQLiteDatabase::InsertRecord(const QString& table, const DatabaseRecord& record) {
+  QStringList marks;
+  for (int i = 0; i < record.Names().size(); ++i) marks << QStringLiteral("?");
+  const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                          .arg(table, record.Names().join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+  return run(sql, record.Values(), nullptr);
+}
+
+bool SQLiteDatabase::Commit() {
+  if (!db_) {
+    setError(SQLITE_MISUSE, QStringLiteral("The database is not connected"));
+    return false;
+  }
+  if (sqlite3_get_autocommit(db_)) {
+    clearError();
+    return true;
+  }
+  return run(QStringLiteral("COMMIT"), {}, nullptr);
+}
+
+bool SQLiteDatabase::Rollback() {
+  if (!db_) {
+    setError(SQLITE_MISUSE, QStringLiteral("The database is not connected"));
+    return false;
+  }
+  if (sqlite3_get_autocommit(db_)) {
+    clearError();
+    return true;
+  }
+  return run(QStringLiteral("ROLLBACK"), {}, nullptr);
+}
+
+} // namespace toolkit

@@ -1,0 +1,144 @@
+// A connection to one SQLite (SQLCipher) file, with the operations the program's
+// database object offers: select, execute, record insert, commit, rollback, last
+// row ID, and the error code and message of the last operation.
+//
+// Transactions are implicit: the first statement that writes, when no
+// transaction is open, begins one; Commit and Rollback end it.
+// Values are always bound; the statement text uses '?' placeholders.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+#include <memory>
+
+struct sqlite3;
+
+namespace toolkit {
+
+// One value read from a result row. Keeps SQLite's own text of the value, so a
+// REAL prints the way SQLite prints it ("25.0").
+class DatabaseField {
+public:
+  enum class Type { Null, Integer, Real, Text, Blob };
+
+  DatabaseField() = default;
+  DatabaseField(QString name, Type type, QVariant value, QString text)
+      : name_(std::move(name)), type_(type), value_(std::move(value)), text_(std::move(text)) {}
+
+  const QString& Name() const { return name_; }
+  Type ValueType() const { return type_; }
+  bool IsNull() const { return type_ == Type::Null; }
+  const QVariant& Value() const { return value_; }
+
+  QString StringValue() const { return text_; }
+  qint64 IntegerValue() const;
+  double DoubleValue() const;
+  // True for a non-zero number or the text "True" (any case); what the program
+  // stores for its flags.
+  bool BooleanValue() const;
+  QByteArray BlobValue() const;
+
+private:
+  QString name_;
+  Type type_ = Type::Null;
+  QVariant value_;
+  QString text_;
+};
+
+// The rows of a select, read at once. Walk it with AtEOF/MoveNext or index it.
+class RecordSet {
+public:
+  RecordSet() = default;
+  RecordSet(QStringList columns, QVector<QVector<DatabaseField>> rows)
+      : columns_(std::move(columns)), rows_(std::move(rows)) {}
+
+  int RecordCount() const { return rows_.size(); }
+  int FieldCount() const { return columns_.size(); }
+  const QStringList& Columns() const { return columns_; }
+
+  bool AtEOF() const { return pos_ >= rows_.size(); }
+  void MoveNext() { ++pos_; }
+  void MoveFirst() { pos_ = 0; }
+  void Close() { rows_.clear(); pos_ = 0; }
+
+  // Field of the current row by column name (case-insensitive), or an empty
+  // Null field when there is no such column or no current row.
+  DatabaseField Field(const QString& name) const;
+  // Field of the current row by position, 1-based as the program counts them.
+  DatabaseField IdxField(int index) const;
+
+  const QVector<QVector<DatabaseField>>& Rows() const { return rows_; }
+
+private:
+  QStringList columns_;
+  QVector<QVector<DatabaseField>> rows_;
+  int pos_ = 0;
+};
+
+// Named column values for InsertRecord.
+class DatabaseRecord {
+public:
+  void Column(const QString& name, const QVariant& value) { names_ << name; values_ << value; }
+  void BlobColumn(const QString& name, const QByteArray& data) { names_ << name; values_ << QVariant(data); }
+  const QStringList& Names() const { return names_; }
+  const QVariantList& Values() const { return values_; }
+
+private:
+  QStringList names_;
+  QVariantList values_;
+};
+
+class SQLiteDatabase {
+public:
+  SQLiteDatabase();
+  ~SQLiteDatabase();
+  SQLiteDatabase(const SQLiteDatabase&) = delete;
+  SQLiteDatabase& operator=(const SQLiteDatabase&) = delete;
+
+  void SetDatabaseFile(const QString& path) { path_ = path; }
+  const QString& DatabaseFile() const { return path_; }
+  // The key is applied when the file is opened; it is never kept in a message.
+  void SetEncryptionKey(const QByteArray& key) { key_ = key; }
+
+  // Creates the file (it must not exist yet) and connects to it.
+  bool CreateDatabaseFile();
+  // Connects to the existing file. Connecting an open connection succeeds.
+  bool Connect();
+  bool IsConnected() const { return db_ != nullptr; }
+  void Close();
+
+  // Runs one statement with its bound values; returns the rows (empty on failure).
+  // Check Error() afterwards.
+  RecordSet SQLSelect(const QString& sql, const QVariantList& values = {});
+  // Runs one or more statements; values bind to the first.
+  bool SQLExecute(const QString& sql, const QVariantList& values = {});
+  // Inserts one row of named values into a table whose name the caller fixes.
+  bool InsertRecord(const QString& table, const DatabaseRecord& record);
+
+  bool Commit();
+  bool Rollback();
+  bool InTransaction() const;
+  qint64 LastRowID() const;
+
+  bool Error() const { return errorCode_ != 0; }
+  int ErrorCode() const { return errorCode_; }
+  const QString& ErrorMessage() const { return errorMessage_; }
+
+private:
+  bool open(int flags);
+  bool run(const QString& sql, const QVariantList& values, RecordSet* out);
+  bool beginIfNeeded();
+  void setError(int code, const QString& message);
+  void clearError() { setError(0, QString()); }
+
+  sqlite3* db_ = nullptr;
+  QString path_;
+  QByteArray key_;
+  int errorCode_ = 0;
+  QString errorMessage_;
+};
+
+} // namespace toolkit

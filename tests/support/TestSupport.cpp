@@ -1,0 +1,101 @@
+#include "TestSupport.h"
+
+#include <QApplication>
+#include <QPointer>
+
+#include "app/AppGlobals.h"
+#include "app/qelmar_Application.h"
+#include "db/mod_DB.h"
+
+namespace testsupport {
+
+toolkit::DialogAnswer ScriptedResponder::Respond(const toolkit::DialogRecord& shown) {
+  shown_ << shown;
+  if (answers_.empty()) {
+    toolkit::DialogAnswer a;
+    a.Accepted = false;
+    return a;
+  }
+  toolkit::DialogAnswer a = answers_.front();
+  answers_.pop_front();
+  return a;
+}
+
+void ScriptedResponder::DriveModal(QWidget* window) {
+  toolkit::DialogRecord r;
+  r.What = toolkit::DialogRecord::Kind::ModalWindow;
+  r.Title = window ? window->windowTitle() : QString();
+  shown_ << r;
+  if (modalDrivers_.empty()) return;
+  auto drive = std::move(modalDrivers_.front());
+  modalDrivers_.pop_front();
+  drive(window);
+}
+
+void ScriptedResponder::AnswerButton(toolkit::MessageDialog::Button b) {
+  toolkit::DialogAnswer a;
+  a.Button = b;
+  Answer(a);
+}
+
+void ScriptedResponder::AnswerPath(const QString& path) {
+  toolkit::DialogAnswer a;
+  a.Path = path;
+  Answer(a);
+}
+
+void ScriptedResponder::AnswerMenu(int index) {
+  toolkit::DialogAnswer a;
+  a.MenuIndex = index;
+  Answer(a);
+}
+
+QStringList ScriptedResponder::MessageTexts() const {
+  QStringList out;
+  for (const auto& r : shown_)
+    if (r.What == toolkit::DialogRecord::Kind::MessageBox || r.What == toolkit::DialogRecord::Kind::MessageDialog)
+      out << r.Text;
+  return out;
+}
+
+TempHome::TempHome() {
+  oldHome_ = qgetenv("HOME");
+  oldData_ = qgetenv("XDG_DATA_HOME");
+  QDir().mkpath(DataHome());
+  qputenv("HOME", dir_.path().toUtf8());
+  qputenv("XDG_DATA_HOME", DataHome().toUtf8());
+}
+
+TempHome::~TempHome() {
+  qputenv("HOME", oldHome_);
+  if (oldData_.isNull()) qunsetenv("XDG_DATA_HOME");
+  else qputenv("XDG_DATA_HOME", oldData_);
+}
+
+AppFixture::AppFixture() = default;
+
+AppFixture::~AppFixture() { StopCore(); }
+
+bool AppFixture::StartCore() {
+  InitFileTypeSets();
+  if (!CurrentApp()) CreateApplicationObject();
+  return CurrentApp()->Event_Open();
+}
+
+void AppFixture::StopCore() {
+  QList<QPointer<QWidget>> windows;
+  for (QWidget* w : QApplication::topLevelWidgets()) windows << w;
+  for (const QPointer<QWidget>& w : windows) {
+    if (w) w->close();
+    delete w.data();
+  }
+  if (qelmar_Application* app = CurrentApp()) {
+    app->Event_Close();
+    delete app;
+  }
+  mod_DB::qelmar.reset();
+  gAppIdentifier.clear();
+  gPathSeparator.clear();
+}
+
+} // namespace testsupport
