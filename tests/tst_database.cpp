@@ -1,0 +1,150 @@
+// The SQLite connection wrapper: implicit transactions, bound values, error
+// state, what values read back as, and the encrypted file.
+#include <QtTest>
+
+#include "toolkit/SQLiteDatabase.h"
+
+using toolkit::SQLiteDatabase;
+
+class TestDatabase : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir dir_;
+  QString path(const char* name) const { return dir_.filePath(QLatin1String(name)); }
+
+  std::unique_ptr<SQLiteDatabase> fresh(const char* name) {
+    auto db = std::make_unique<SQLiteDatabase>();
+    db->SetDatabaseFile(path(name));
+    if (!db->CreateDatabaseFile()) return nullptr;
+    return db;
+  }
+
+private Q_SLOTS:
+  void rollbackUndoesEveryStatementSinceTheLastCommit() {
+    auto db = fresh("tx.db");
+    QVERIFY(db);
+    QVERIFY(db->SQLExecute("create table t (v varchar)"));
+    QVERIFY(db->Commit());
+    QVERIFY(!db->InTransaction());
+    QVERIFY(db->SQLExecute("insert into t values (?)", {"a"}));
+    QVERIFY(db->InTransaction());
+    QVERIFY(db->SQLExecute("insert into t values (?)", {"b"}));
+    QVERIFY(db->Rollback());
+    QCOMPARE(db->SQLSelect("select count(*) as n from t").Field("n").IntegerValue(), 0);
+    QVERIFY(db->SQLExecute("insert into t values (?)", {"c"}));
+    QVERIFY(db->Commit());
+
+    // A second connection sees only what was committed.
+    SQLiteDatabase other;
+    other.SetDatabaseFile(path("tx.db"));
+    QVERIFY(other.Connect());
+    QCOMPARE(other.SQLSelect("select v from t").Field("v").StringValue(), QString("c"));
+  }
+
+  void selectsDoNotOpenATransaction() {
+    auto db = fresh("ro.db");
+    QVERIFY(db->SQLExecute("create table t (v)"));
+    QVERIFY(db->Commit());
+    db->SQLSelect("select * from t");
+    QVERIFY(!db->InTransaction());
+  }
+
+  void boundTextIsStoredAsIs() {
+    auto db = fresh("bind.db");
+    QVERIFY(db->SQLExecute("create table t (v varchar)"));
+    const QString tricky = QStringLiteral("Bob's Room'); drop table t; --");
+    QVERIFY(db->SQLExecute("insert into t (v) values (?)", {tricky}));
+    QCOMPARE(db->SQLSelect("select v from t where v = ?", {tricky}).Field("V").StringValue(), tricky);
+  }
+
+  void errorStateFollowsTheLastOperation() {
+    auto db = fresh("err.db");
+    QVERIFY(!db->SQLExecute("insert into missing values (1)"));
+    QCOMPARE(db->ErrorCode(), 1);
+    QCOMPARE(db->ErrorMessage(), QString("no such table: missing"));
+    QVERIFY(db->SQLSelect("select 1").RecordCount() == 1);
+    QCOMPARE(db->ErrorCode(), 0);
+    QVERIFY(db->ErrorMessage().isEmpty());
+  }
+
+  void valuesReadBackByDeclaredAffinity_data() {
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("currency keeps cents") << "currency" << QVariant("1234.50") << "1234.5";
+    QTest::newRow("currency whole") << "currency" << QVariant("10.00") << "10";
+    QTest::newRow("real prints like sqlite") << "varchar" << QVariant(25.0) << "25.0";
+    QTest::newRow("varchar keeps text") << "varchar" << QVariant("007") << "007";
+    QTest::newRow("null reads empty") << "varchar" << QVariant() << "";
+    QTest::newRow("utf-8 text") << "varchar" << QVariant(QString::fromUtf8("\xC2\xA3")) << QString::fromUtf8("\xC2\xA3");
+  }
+  void valuesReadBackByDeclaredAffinity() {
+    QFETCH(QString, type);
+    QFETCH(QVariant, stored);
+    QFETCH(QString, text);
+    auto db = fresh(QTest::currentDataTag());
+    QVERIFY(db->SQLExecute(QStringLiteral("create table t (v %1)").arg(type)));
+    QVERIFY(db->SQLExecute("insert into t values (?)", {stored}));
+    QCOMPARE(db->SQLSelect("select v from t").Field("v").StringValue(), text);
+  }
+
+  void blobsRoundTrip() {
+    auto db = fresh("blob.db");
+    QVERIFY(db->SQLExecute("create table t (ID integer not null primary key, data binary)"));
+    toolkit::DatabaseRecord rec;
+    const QByteArray bytes("\x00\x01\xff picture", 12);
+    rec.BlobColumn("data", bytes);
+    QVERIFY(db->InsertRecord("t", rec));
+    QCOMPARE(db->LastRowID(), 1);
+    QCOMPARE(db->SQLSelect("select data from t").Field("data").BlobValue(), bytes);
+  }
+
+  void connectingAFileThatIsNoDatabaseFails() {
+    QFile f(path("foreign.kvd"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray(4096, 'x'));
+    f.close();
+    SQLiteDatabase db;
+    db.SetDatabaseFile(path("foreign.kvd"));
+    QVERIFY(!db.Connect());
+    QCOMPARE(db.ErrorCode(), 26);
+  }
+
+  void keyedFileIsUnreadableWithoutItsKey() {
+    {
+      SQLiteDatabase db;
+      db.SetDatabaseFile(path("keyed.kvxd"));
+      db.SetEncryptionKey("abcdefghijklmnopqrst");
+      QVERIFY(db.CreateDatabaseFile());
+      QVERIFY(db.SQLExecute("create table variables (name varchar, value varchar)"));
+      QVERIFY(db.SQLExecute("insert into variables values (?, ?)", {"schema_version", "4"}));
+      QVERIFY(db.Commit());
+    }
+    QFile f(path("keyed.kvxd"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(!f.read(16).startsWith("SQLite format 3"));
+
+    SQLiteDatabase plain;
+    plain.SetDatabaseFile(path("keyed.kvxd"));
+    QVERIFY(!plain.Connect());
+
+    SQLiteDatabase keyed;
+    keyed.SetDatabaseFile(path("keyed.kvxd"));
+    keyed.SetEncryptionKey("abcdefghijklmnopqrst");
+    QVERIFY(keyed.Connect());
+    QCOMPARE(keyed.SQLSelect("select value from variables").Field("value").StringValue(), QString("4"));
+  }
+
+  void creatingOverAnExistingFileFails() {
+    QFile f(path("exists.db"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+    SQLiteDatabase db;
+    db.SetDatabaseFile(path("exists.db"));
+    QVERIFY(!db.CreateDatabaseFile());
+    QVERIFY(db.Error());
+  }
+};
+
+QTEST_GUILESS_MAIN(TestDatabase)
+#include "tst_database.moc"
