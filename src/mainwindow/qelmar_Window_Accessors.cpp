@@ -1,0 +1,1 @@
+#include "mainwindow/qelmar_Window.h"
