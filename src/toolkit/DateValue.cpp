@@ -1,0 +1,263 @@
+#include "toolkit/DateValue.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <QVector>
+
+#include "toolkit/EventLoop.h"
+
+namespace toolkit {
+
+namespace {
+
+int floorDiv(qint64 a, qint64 b) { return static_cast<int>(a >= 0 ? a / b : -((-a + b - 1) / b)); }
+
+// One piece of a date pattern: a run of one field letter, or literal text.
+struct Token {
+  QChar letter;   // 'd', 'M', 'y', another letter, or null for literal text
+  int count = 0;  // length of the letter run
+  QString text;   // the literal text
+};
+
+QVector<Token> tokenize(const QString& format) {
+  QVector<Token> out;
+  auto addLiteral = [&out](const QString& s) {
+    if (s.isEmpty()) return;
+    if (!out.isEmpty() && out.last().letter.isNull()) out.last().text += s;
+    else out.push_back(Token{QChar(), 0, s});
+  };
+  for (int i = 0; i < format.size();) {
+    const QChar c = format[i];
+    if (c == QLatin1Char('\'')) {
+      // 'quoted text', with '' standing for one quote
+      int j = i + 1;
+      QString literal;
+      while (j < format.size()) {
+        if (format[j] == QLatin1Char('\'')) {
+          if (j + 1 < format.size() && format[j + 1] == QLatin1Char('\'')) {
+            literal += QLatin1Char('\'');
+            j += 2;
+            continue;
+          }
+          break;
+        }
+        literal += format[j++];
+      }
+      if (j == i + 1 && j < format.size()) literal = QStringLiteral("'"); // '' outside quotes
+      addLiteral(literal);
+      i = j + 1;
+    } else if (c.isLetter()) {
+      int j = i;
+      while (j < format.size() && format[j] == c) ++j;
+      out.push_back(Token{c, j - i, QString()});
+      i = j;
+    } else {
+      addLiteral(QString(c));
+      ++i;
+    }
+  }
+  return out;
+}
+
+QString untokenize(const QVector<Token>& tokens) {
+  QString out;
+  for (const Token& t : tokens) {
+    if (t.letter.isNull()) {
+      bool plain = true;
+      for (QChar c : t.text)
+        if (c.isLetter() || c == QLatin1Char('\'')) plain = false;
+      if (plain) {
+        out += t.text;
+      } else {
+        QString quoted = t.text;
+        quoted.replace(QLatin1String("'"), QLatin1String("''"));
+        out += QLatin1Char('\'') + quoted + QLatin1Char('\'');
+      }
+    } else {
+      out += QString(t.count, t.letter);
+    }
+  }
+  return out;
+}
+
+// A two-digit year lands in the hundred years that end nineteen years after
+// the current one.
+int widenYear(int twoDigits) {
+  const int base = Today().year() - 80;
+  int year = (base / 100) * 100 + twoDigits;
+  if (year < base) year += 100;
+  return year;
+}
+
+// Reads 1 to `most` digits at `pos` (exactly `most` when `exact`).
+bool readNumber(const QString& text, int& pos, int least, int most, int& value) {
+  int n = 0;
+  value = 0;
+  while (pos < text.size() && n < most && text[pos].isDigit() && text[pos].unicode() < 128) {
+    value = value * 10 + (text[pos].unicode() - '0');
+    ++pos;
+    ++n;
+  }
+  return n >= least;
+}
+
+// Matches the longest of `names` (ignoring case) at `pos`; returns its index.
+int readName(const QString& text, int& pos, const QStringList& names) {
+  int best = -1;
+  int bestLength = 0;
+  for (int i = 0; i < names.size(); ++i) {
+    const QString& name = names[i];
+    if (name.isEmpty() || name.size() <= bestLength) continue;
+    if (QStringView(text).mid(pos, name.size()).compare(name, Qt::CaseInsensitive) == 0) {
+      best = i;
+      bestLength = name.size();
+    }
+  }
+  if (best >= 0) pos += bestLength;
+  return best;
+}
+
+// Reads `text` against a date pattern. Day and month numbers take one or two
+// digits, "yy" exactly two (widened by widenYear), "yyyy" exactly four; month
+// and weekday names are the locale's, in either length; a blank in the
+// pattern matches one or more blanks.
+bool parseWith(const QString& text, const QString& format, QDate& result) {
+  const QLocale locale;
+  QStringList months, weekdays;
+  for (int m = 1; m <= 12; ++m)
+    months << locale.monthName(m, QLocale::LongFormat) << locale.monthName(m, QLocale::ShortFormat);
+  for (int d = 1; d <= 7; ++d)
+    weekdays << locale.dayName(d, QLocale::LongFormat) << locale.dayName(d, QLocale::ShortFormat);
+
+  int year = -1, month = -1, day = -1;
+  int pos = 0;
+  for (const Token& t : tokenize(format)) {
+    if (t.letter.isNull()) {
+      for (QChar c : t.text) {
+        if (c.isSpace()) {
+          if (pos >= text.size() || !text[pos].isSpace()) return false;
+          while (pos < text.size() && text[pos].isSpace()) ++pos;
+        } else {
+          if (pos >= text.size() || text[pos] != c) return false;
+          ++pos;
+        }
+      }
+      continue;
+    }
+    const char letter = t.letter.toLatin1();
+    int value = 0;
+    if (letter == 'd' && t.count <= 2) {
+      if (!readNumber(text, pos, 1, 2, value)) return false;
+      day = value;
+    } else if (letter == 'd') {
+      if (readName(text, pos, weekdays) < 0) return false;
+    } else if (letter == 'M' && t.count <= 2) {
+      if (!readNumber(text, pos, 1, 2, value)) return false;
+      month = value;
+    } else if (letter == 'M') {
+      const int index = readName(text, pos, months);
+      if (index < 0) return false;
+      month = index / 2 + 1;
+    } else if (letter == 'y' && t.count == 2) {
+      if (!readNumber(text, pos, 2, 2, value)) return false;
+      year = widenYear(value);
+    } else if (letter == 'y' && t.count == 4) {
+      if (!readNumber(text, pos, 4, 4, value)) return false;
+      year = value;
+    } else {
+      return false; // a field a date pattern should not hold
+    }
+  }
+  if (pos != text.size() || year < 0 || month < 0 || day < 0) return false;
+  const QDate date(year, month, day);
+  if (!date.isValid()) return false;
+  result = date;
+  return true;
+}
+
+} // namespace
+
+DateValue::DateValue() : date_(Today()) {
+  const QTime now = QTime::currentTime();
+  time_ = QTime(now.hour(), now.minute(), now.second());
+}
+
+DateValue::DateValue(const QDate& date, const QTime& time) : date_(date), time_(time) {}
+
+int DateValue::DayOfWeek() const { return date_.dayOfWeek() % 7 + 1; }
+
+void DateValue::setDate(int year, int month, int day) {
+  year += floorDiv(static_cast<qint64>(month) - 1, 12);
+  month = (month - 1) - floorDiv(static_cast<qint64>(month) - 1, 12) * 12 + 1;
+  const QDate first(year, month, 1);
+  if (!first.isValid()) return;
+  const QDate result = first.addDays(static_cast<qint64>(day) - 1);
+  if (result.isValid()) date_ = result;
+}
+
+void DateValue::SetYear(int year) { setDate(year, Month(), Day()); }
+void DateValue::SetMonth(int month) { setDate(Year(), month, Day()); }
+void DateValue::SetDay(int day) { setDate(Year(), Month(), day); }
+
+void DateValue::setSeconds(qint64 secondsOfDay) {
+  const int days = floorDiv(secondsOfDay, 86400);
+  const qint64 rest = secondsOfDay - static_cast<qint64>(days) * 86400;
+  if (days != 0) date_ = date_.addDays(days);
+  time_ = QTime(0, 0).addSecs(static_cast<int>(rest));
+}
+
+void DateValue::SetHour(int hour) {
+  setSeconds(static_cast<qint64>(hour) * 3600 + Minute() * 60 + Second());
+}
+void DateValue::SetMinute(int minute) {
+  setSeconds(static_cast<qint64>(Hour()) * 3600 + static_cast<qint64>(minute) * 60 + Second());
+}
+void DateValue::SetSecond(int second) { setSeconds(static_cast<qint64>(Hour()) * 3600 + Minute() * 60 + second); }
+
+QString DateValue::UnwidenedShortFormat() { return QLocale().dateFormat(QLocale::ShortFormat); }
+
+QString DateValue::ShortFormat() {
+  QVector<Token> tokens = tokenize(UnwidenedShortFormat());
+  for (Token& t : tokens)
+    if (t.letter == QLatin1Char('y') && t.count == 2) t.count = 4;
+  return untokenize(tokens);
+}
+
+QString DateValue::ShortDate() const { return QLocale().toString(date_, ShortFormat()); }
+
+QString DateValue::LongDate() const { return QLocale().toString(date_, QLocale::LongFormat); }
+
+QString DateValue::SQLDate() const { return date_.toString(QStringLiteral("yyyy-MM-dd")); }
+
+QString DateValue::SQLDateTime() const { return SQLDate() + QLatin1Char(' ') + time_.toString(QStringLiteral("HH:mm:ss")); }
+
+bool DateValue::ParseDate(const QString& input, DateValue& target) {
+  const QString text = input.trimmed();
+  if (text.isEmpty()) return false;
+
+  QDate date;
+  const QString widened = ShortFormat();
+  const QString unwidened = UnwidenedShortFormat();
+  if (parseWith(text, widened, date) || (unwidened != widened && parseWith(text, unwidened, date))) {
+    target = DateValue(date);
+    return true;
+  }
+
+  static const QRegularExpression sqlForm(QStringLiteral(
+      "^([0-9]{4})-([0-9]{1,2})-([0-9]{1,2})(?:[ T]([0-9]{1,2}):([0-9]{2})(?::([0-9]{2}))?)?$"));
+  const QRegularExpressionMatch m = sqlForm.match(text);
+  if (!m.hasMatch()) return false;
+  date = QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+  if (!date.isValid()) return false;
+  QTime time(0, 0);
+  if (m.lastCapturedIndex() >= 4 && !m.captured(4).isEmpty()) {
+    time = QTime(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).isEmpty() ? 0 : m.captured(6).toInt());
+    if (!time.isValid()) return false;
+  }
+  target = DateValue(date, time);
+  return true;
+}
+
+QString ShortDateText(const QDate& date) { return DateValue(date).ShortDate(); }
+
+} // namespace toolkit
