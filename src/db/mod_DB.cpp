@@ -29,6 +29,7 @@ bool OpenDatabase() {
 
   const toolkit::FolderItem file = folder.Child(QStringLiteral("vodu.kvd"));
   qelmar->SetDatabaseFile(file.NativePath());
+  gDatabaseCreatedThisRun = !file.Exists();
   if (!file.Exists()) {
     if (!qelmar->CreateDatabaseFile()) {
       ShowDatabaseError(false, place);

@@ -1,16 +1,25 @@
 // The main database and the routines every window shares with it.
 #pragma once
 
+#include <QColor>
 #include <QString>
+#include <QStringList>
+#include <QList>
 #include <memory>
 
 #include "toolkit/FolderItem.h"
 #include "toolkit/SQLiteDatabase.h"
 
+class QWidget;
+
 namespace mod_DB {
 
 // The one connection to vodu.kvd, from opening to the end of the run.
 inline std::shared_ptr<toolkit::SQLiteDatabase> qelmar;
+
+// True when OpenDatabase made vodu.kvd in this start (a new database is at the
+// current schema version).
+inline bool gDatabaseCreatedThisRun = false;
 
 // The application folder: the user's application-data folder, child named
 // gAppIdentifier.
@@ -33,10 +42,46 @@ void ShowDatabaseError(bool rollback, const QString& place);
 // The same report for a given code and message.
 void ShowDatabaseError(int code, const QString& message, const QString& place);
 
-// Brings the schema to the current version (see UpgradeSchema.cpp).
+// --- The variables file pelto.kvxd and the schema upgrade (UpgradeSchema.cpp) ---
+
+// The schema version that CreateTables builds and UpgradeSchema reaches.
+constexpr int kCurrentSchemaVersion = 4;
+
+// The connection of the last OpenVariablesDatabase.
+inline std::shared_ptr<toolkit::SQLiteDatabase> gVariablesDB;
+
+// Opens pelto.kvxd with the program's key, creating it (and the application
+// folder) when missing. A new file records the current version when the main
+// database was created in this start, and otherwise the version the main
+// database's shape shows. Shows "Database Error: " and returns nothing when
+// the file cannot be opened or created.
+std::shared_ptr<toolkit::SQLiteDatabase> OpenVariablesDatabase();
+// The value of the named variable; empty when there is none or the file
+// cannot be opened. Opens the file anew at every call.
+QString GetVariable(const QString& name);
+// The version the main database's UserPrefs table shows: 4 with the column
+// CurrencySymbol, 3 with InventoryListColumnWidths, otherwise 2.
+int InferSchemaVersion();
+// Brings the main database to the current schema version and records it.
 void UpgradeSchema();
+
+// --- Shared quoting and dialog routines (mod_DB_Routines.cpp) ---
+
+// Trimmed, each single quote doubled: ready to stand between quotes in SQL.
+QString EscapeSQL(const QString& text);
+// "Confirm Delete": true when the user chose the delete button.
+bool ConfirmDelete(const QString& kindOfThing);
+// False, after listing the empty ones in "Missing Information", when any of
+// the controls is empty; names[i] is the name shown for controls[i].
+bool CheckMandatoryFields(const QList<QWidget*>& controls, const QStringList& names);
+// Trims the field's text and, when what is left is no date, says so and puts
+// the focus on the field with its text selected. A blank field is left alone.
+// Takes a single-line text field (a QLineEdit).
+void ValidateDateField(QWidget* textField);
+// Red for a date before today, black otherwise (and for a text that is no date).
+QColor ExpirationDateColor(const QString& dateText);
 
 } // namespace mod_DB
 
-// Copies the UserPrefs row into the preference globals.
+// Copies the UserPrefs row into the preference globals (db/UserPrefs.h).
 void LoadUserPrefs();
