@@ -1,21 +1,189 @@
 #include "mainwindow/qelmar_Window.h"
 
+#include <QAction>
+#include <QCloseEvent>
+#include <QMenu>
 #include <QPointer>
 
 #include "mainwindow/qelmar_Menubar.h"
+#include "mainwindow/qelmar_WindowLayout.h"
 
 namespace {
+
+// The open main window; cleared as soon as it closes, so that the next request
+// builds a new one even before the closed one is gone.
 QPointer<qelmar_Window> gMainWindow;
+
+// A menu item of the menubar by name, at any depth.
+QAction* FindMenuItem(const QList<QAction*>& actions, const QString& name) {
+  for (QAction* a : actions) {
+    if (a->objectName() == name) return a;
+    if (QMenu* m = a->menu())
+      if (QAction* found = FindMenuItem(m->actions(), name)) return found;
+  }
+  return nullptr;
 }
+
+} // namespace
 
 qelmar_Window::qelmar_Window() {
   setObjectName(QStringLiteral("qelmar_Window"));
   setAttribute(Qt::WA_DeleteOnClose);
-  resize(990, 600);
-  setMenuBar(GetMenubarInstance());
+  Layout();
+  CreateControls();
+  AddMenuHandlers();
 }
 
-qelmar_Window::~qelmar_Window() = default;
+qelmar_Window::~qelmar_Window() {
+  if (gMainWindow == this) gMainWindow = nullptr;
+  // The menubar outlives the window: hand it back before the window's
+  // children go.
+  if (QMenuBar* bar = GetMenubarInstance(); bar && bar->parent() == this) {
+    bar->hide();
+    bar->setParent(nullptr);
+  }
+}
+
+// --- construction ----------------------------------------------------------
+
+void qelmar_Window::Layout() {
+  setMenuBar(GetMenubarInstance());
+  const auto settings = qelmar_WindowLayout::Window();
+  QSize size, minSize, maxSize;
+  for (const auto& [name, value] : settings) {
+    if (name == QLatin1String("Width")) size.setWidth(value.toInt());
+    else if (name == QLatin1String("Height")) size.setHeight(value.toInt());
+    else if (name == QLatin1String("MinWidth")) minSize.setWidth(value.toInt());
+    else if (name == QLatin1String("MinHeight")) minSize.setHeight(value.toInt());
+    else if (name == QLatin1String("MaxWidth")) maxSize.setWidth(value.toInt());
+    else if (name == QLatin1String("MaxHeight")) maxSize.setHeight(value.toInt());
+    else if (name == QLatin1String("Title")) setWindowTitle(value.toString());
+    else if (name == QLatin1String("MenuBarVisible")) GetMenubarInstance()->setVisible(value.toBool());
+  }
+  setMinimumSize(minSize);
+  setMaximumSize(maxSize);
+  resize(size);
+}
+
+void qelmar_Window::CreateControls() {
+  _CreateControls0();
+  _CreateControls1();
+  _CreateControls2();
+  _CreateControls3();
+  _CreateControls4();
+  _CreateControls5();
+}
+
+void qelmar_Window::_CreateControls0() { CreateFrom(qelmar_WindowLayout::Controls0()); }
+void qelmar_Window::_CreateControls1() { CreateFrom(qelmar_WindowLayout::Controls1()); }
+void qelmar_Window::_CreateControls2() { CreateFrom(qelmar_WindowLayout::Controls2()); }
+void qelmar_Window::_CreateControls3() { CreateFrom(qelmar_WindowLayout::Controls3()); }
+void qelmar_Window::_CreateControls4() { CreateFrom(qelmar_WindowLayout::Controls4()); }
+void qelmar_Window::_CreateControls5() { CreateFrom(qelmar_WindowLayout::Controls5()); }
+
+void qelmar_Window::CreateFrom(const QList<toolkit::ControlDef>& controls) { Q_UNUSED(controls); }
+
+// --- menu actions ------------------------------------------------------------
+
+void qelmar_Window::AddMenuHandlers() {
+  using Action = bool (qelmar_Window::*)();
+  static const QList<QPair<const char*, Action>> bindings{
+      {"kListEditorkAppraiser", &qelmar_Window::_kListEditorkAppraiser_Action},
+      {"kListEditorkMaintenanceType", &qelmar_Window::_kListEditorkMaintenanceType_Action},
+      {"kListEditorkManufacturer", &qelmar_Window::_kListEditorkManufacturer_Action},
+      {"kListEditorkMerchant", &qelmar_Window::_kListEditorkMerchant_Action},
+      {"kListEditorkServiceLocation", &qelmar_Window::_kListEditorkServiceLocation_Action},
+      {"kListEditorkWarrantyCompany", &qelmar_Window::_kListEditorkWarrantyCompany_Action},
+      {"kListEditorkWarrantyType", &qelmar_Window::_kListEditorkWarrantyType_Action},
+      {"kListEditorkInsurer", &qelmar_Window::_kListEditorkInsurer_Action},
+      {"ToolsOptions", &qelmar_Window::_ToolsOptions_Action},
+      {"NewItem", &qelmar_Window::_NewItem_Action},
+      {"NewContact", &qelmar_Window::_NewContact_Action},
+      {"HelpCheckforupdates", &qelmar_Window::_HelpCheckforupdates_Action},
+      {"kListEditorkLocation", &qelmar_Window::_kListEditorkLocation_Action},
+      {"kListEditorkCategory", &qelmar_Window::_kListEditorkCategory_Action},
+      {"klistEditorkCondition", &qelmar_Window::_klistEditorkCondition_Action},
+      {"kListEditorkStatus", &qelmar_Window::_kListEditorkStatus_Action},
+      {"kListEditorkOwner", &qelmar_Window::_kListEditorkOwner_Action},
+      {"kReportskLocation", &qelmar_Window::_kReportskLocation_Action},
+      {"kReportskCategory", &qelmar_Window::_kReportskCategory_Action},
+      {"kReportskCondition", &qelmar_Window::_kReportskCondition_Action},
+      {"kReportskAppraiser", &qelmar_Window::_kReportskAppraiser_Action},
+      {"kReportskInsurer", &qelmar_Window::_kReportskInsurer_Action},
+      {"kReportskManufacturer", &qelmar_Window::_kReportskManufacturer_Action},
+      {"kReportskMerchant", &qelmar_Window::_kReportskMerchant_Action},
+      {"kReportskOwner", &qelmar_Window::_kReportskOwner_Action},
+      {"kReportsKServiceLocation", &qelmar_Window::_kReportsKServiceLocation_Action},
+      {"kReportskStatus", &qelmar_Window::_kReportskStatus_Action},
+      {"HelpkAbout", &qelmar_Window::_HelpkAbout_Action},
+      {"kListEditorkDocumentType", &qelmar_Window::_kListEditorkDocumentType_Action},
+      {"FileExportData", &qelmar_Window::_FileExportData_Action},
+  };
+  const QList<QAction*> top = GetMenubarInstance()->actions();
+  for (const auto& [name, action] : bindings) {
+    QAction* item = FindMenuItem(top, QString::fromLatin1(name));
+    if (!item) continue;
+    connect(item, &QAction::triggered, this, [this, action = action] { (this->*action)(); });
+  }
+}
+
+// What each command does lives with the menus; until then a command is handled
+// by doing nothing.
+bool qelmar_Window::_kListEditorkAppraiser_Action() { return true; }
+bool qelmar_Window::_kListEditorkMaintenanceType_Action() { return true; }
+bool qelmar_Window::_kListEditorkManufacturer_Action() { return true; }
+bool qelmar_Window::_kListEditorkMerchant_Action() { return true; }
+bool qelmar_Window::_kListEditorkServiceLocation_Action() { return true; }
+bool qelmar_Window::_kListEditorkWarrantyCompany_Action() { return true; }
+bool qelmar_Window::_kListEditorkWarrantyType_Action() { return true; }
+bool qelmar_Window::_kListEditorkInsurer_Action() { return true; }
+bool qelmar_Window::_ToolsOptions_Action() { return true; }
+bool qelmar_Window::_NewItem_Action() { return true; }
+bool qelmar_Window::_NewContact_Action() { return true; }
+bool qelmar_Window::_HelpCheckforupdates_Action() { return true; }
+bool qelmar_Window::_kListEditorkLocation_Action() { return true; }
+bool qelmar_Window::_kListEditorkCategory_Action() { return true; }
+bool qelmar_Window::_klistEditorkCondition_Action() { return true; }
+bool qelmar_Window::_kListEditorkStatus_Action() { return true; }
+bool qelmar_Window::_kListEditorkOwner_Action() { return true; }
+bool qelmar_Window::_kReportskLocation_Action() { return true; }
+bool qelmar_Window::_kReportskCategory_Action() { return true; }
+bool qelmar_Window::_kReportskCondition_Action() { return true; }
+bool qelmar_Window::_kReportskAppraiser_Action() { return true; }
+bool qelmar_Window::_kReportskInsurer_Action() { return true; }
+bool qelmar_Window::_kReportskManufacturer_Action() { return true; }
+bool qelmar_Window::_kReportskMerchant_Action() { return true; }
+bool qelmar_Window::_kReportskOwner_Action() { return true; }
+bool qelmar_Window::_kReportsKServiceLocation_Action() { return true; }
+bool qelmar_Window::_kReportskStatus_Action() { return true; }
+bool qelmar_Window::_HelpkAbout_Action() { return true; }
+bool qelmar_Window::_kListEditorkDocumentType_Action() { return true; }
+bool qelmar_Window::_FileExportData_Action() { return true; }
+
+// --- window events -------------------------------------------------------------
+
+void qelmar_Window::Event_Open() {}
+
+void qelmar_Window::Event_Resized() {}
+
+void qelmar_Window::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (opened_) return;
+  opened_ = true;
+  Event_Open();
+}
+
+void qelmar_Window::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  Event_Resized();
+}
+
+void qelmar_Window::closeEvent(QCloseEvent* event) {
+  QMainWindow::closeEvent(event);
+  if (event->isAccepted() && gMainWindow == this) gMainWindow = nullptr;
+}
+
+// --- the one main window -----------------------------------------------------
 
 qelmar_Window* GetMainWindowInstance() {
   if (!gMainWindow) {
