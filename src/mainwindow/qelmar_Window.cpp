@@ -1,8 +1,6 @@
 #include "mainwindow/qelmar_Window.h"
 
-#include <QAction>
 #include <QCloseEvent>
-#include <QMenu>
 #include <QPointer>
 
 #include "mainwindow/qelmar_Menubar.h"
@@ -13,16 +11,6 @@ namespace {
 // The open main window; cleared as soon as it closes, so that the next request
 // builds a new one even before the closed one is gone.
 QPointer<qelmar_Window> gMainWindow;
-
-// A menu item of the menubar by name, at any depth.
-QAction* FindMenuItem(const QList<QAction*>& actions, const QString& name) {
-  for (QAction* a : actions) {
-    if (a->objectName() == name) return a;
-    if (QMenu* m = a->menu())
-      if (QAction* found = FindMenuItem(m->actions(), name)) return found;
-  }
-  return nullptr;
-}
 
 } // namespace
 
@@ -38,10 +26,7 @@ qelmar_Window::~qelmar_Window() {
   if (gMainWindow == this) gMainWindow = nullptr;
   // The menubar outlives the window: hand it back before the window's
   // children go.
-  if (QMenuBar* bar = GetMenubarInstance(); bar && bar->parent() == this) {
-    bar->hide();
-    bar->setParent(nullptr);
-  }
+  if (qelmar_Menubar* bar = gMenubarInstance; bar && bar->parent() == this) bar->Detach();
 }
 
 // --- construction ----------------------------------------------------------
@@ -119,12 +104,9 @@ void qelmar_Window::AddMenuHandlers() {
       {"kListEditorkDocumentType", &qelmar_Window::_kListEditorkDocumentType_Action},
       {"FileExportData", &qelmar_Window::_FileExportData_Action},
   };
-  const QList<QAction*> top = GetMenubarInstance()->actions();
-  for (const auto& [name, action] : bindings) {
-    QAction* item = FindMenuItem(top, QString::fromLatin1(name));
-    if (!item) continue;
-    connect(item, &QAction::triggered, this, [this, action = action] { (this->*action)(); });
-  }
+  qelmar_Menubar* bar = GetMenubarInstance();
+  for (const auto& [name, action] : bindings)
+    bar->Bind(QString::fromLatin1(name), this, [this, action = action] { (this->*action)(); });
 }
 
 // What each command does lives with the menus; until then a command is handled
