@@ -1,7 +1,1105 @@
 #include "toolkit/ListBox.h"
 
+#include <QApplication>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <algorithm>
+#include <functional>
+
+#include "toolkit/Graphics.h"
+
 namespace toolkit {
 
-ListBox::ListBox(QWidget* parent) : QWidget(parent) {}
+namespace {
+constexpr int kIndent = 16;      // one level of a hierarchical list
+constexpr int kTextInset = 4;    // text's distance from a cell's edges
+constexpr int kCheckBox = 12;    // side of a cell's check box
+constexpr int kResizeGrip = 3;   // half-width of a column border's grip
+const QColor kGridColor(192, 192, 192);
+const QColor kHeadingColor(236, 236, 236);
+const QColor kInactiveSelection(212, 212, 212);
+
+// The key's text as the list's KeyDown reports it: arrow keys and the other
+// control keys by their character codes, anything else by its typed text.
+QString keyText(const QKeyEvent* e) {
+  switch (e->key()) {
+  case Qt::Key_Left: return QString(QChar(28));
+  case Qt::Key_Right: return QString(QChar(29));
+  case Qt::Key_Up: return QString(QChar(30));
+  case Qt::Key_Down: return QString(QChar(31));
+  case Qt::Key_Return:
+  case Qt::Key_Enter: return QString(QChar(13));
+  case Qt::Key_Tab: return QString(QChar(9));
+  case Qt::Key_Backspace: return QString(QChar(8));
+  case Qt::Key_Delete: return QString(QChar(127));
+  case Qt::Key_Escape: return QString(QChar(27));
+  case Qt::Key_Home: return QString(QChar(1));
+  case Qt::Key_End: return QString(QChar(4));
+  case Qt::Key_PageUp: return QString(QChar(11));
+  case Qt::Key_PageDown: return QString(QChar(12));
+  default: return e->text();
+  }
+}
+
+void drawGridLine(QPainter& p, int style, int x1, int y1, int x2, int y2) {
+  if (style < ListBox::GridThinDotted) return;
+  QPen pen(kGridColor);
+  pen.setWidth(style == ListBox::GridThickSolid ? 2 : 1);
+  if (style == ListBox::GridThinDotted) pen.setStyle(Qt::DotLine);
+  p.setPen(pen);
+  p.drawLine(x1, y1, x2, y2);
+}
+} // namespace
+
+ListBox::ListBox(QWidget* parent) : QAbstractScrollArea(parent) {
+  setFocusPolicy(Qt::StrongFocus);
+  setMouseTracking(true);
+  viewport()->setMouseTracking(true);
+  viewport()->setAutoFillBackground(false);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  verticalScrollBar()->setSingleStep(1);
+  horizontalScrollBar()->setSingleStep(20);
+  setFrameShape(QFrame::StyledPanel);
+}
+
+ListBox::~ListBox() = default;
+
+// ---- rows --------------------------------------------------------------------
+
+void ListBox::insertRows(int at, const RowData& row) {
+  at = std::clamp(at, 0, ListCount());
+  rows_.insert(at, row);
+  // Rows being added under opening folders at or after this place move down.
+  for (ExpandFrame& f : expanding_)
+    if (f.insertAt >= at) ++f.insertAt;
+  if (editor_ && editRow_ >= at) ++editRow_;
+  if (anchorRow_ >= at) ++anchorRow_;
+  lastIndex_ = at;
+  relayout();
+  viewport()->update();
+}
+
+int ListBox::addRow(const QStringList& cells, bool folder) {
+  RowData row;
+  row.folder = folder;
+  row.cells.resize(cells.size());
+  for (int i = 0; i < cells.size(); ++i) row.cells[i].text = cells[i];
+  int at = ListCount();
+  if (!expanding_.isEmpty()) {
+    ExpandFrame& f = expanding_.last();
+    f.insertAt = std::clamp(f.insertAt, 0, ListCount());
+    at = f.insertAt;
+    row.depth = f.depth;
+  }
+  insertRows(at, row);
+  return lastIndex_;
+}
+
+int ListBox::AddRow(const QStringList& cells) { return addRow(cells, false); }
+int ListBox::AddFolder(const QStringList& cells) { return addRow(cells, true); }
+
+void ListBox::InsertRow(int row, const QStringList& cells, int indent) {
+  RowData r;
+  r.depth = qMax(0, indent);
+  r.cells.resize(cells.size());
+  for (int i = 0; i < cells.size(); ++i) r.cells[i].text = cells[i];
+  insertRows(row, r);
+}
+
+int ListBox::subtreeEnd(int row) const {
+  int e = row + 1;
+  while (e < ListCount() && rows_[e].depth > rows_[row].depth) ++e;
+  return e;
+}
+
+void ListBox::removeRange(int first, int end) {
+  first = std::clamp(first, 0, ListCount());
+  end = std::clamp(end, first, ListCount());
+  const int n = end - first;
+  if (n == 0) return;
+  if (editor_ && editRow_ >= first && editRow_ < end) cancelEditor();
+  rows_.remove(first, n);
+  auto shift = [&](int& index) {
+    if (index >= end) index -= n;
+    else if (index >= first) index = first;
+  };
+  for (ExpandFrame& f : expanding_) shift(f.insertAt);
+  if (editor_) shift(editRow_);
+  if (lastIndex_ >= end) lastIndex_ -= n;
+  else if (lastIndex_ >= first) lastIndex_ = -1;
+  if (anchorRow_ >= first) anchorRow_ = -1;
+  relayout();
+  viewport()->update();
+}
+
+void ListBox::RemoveRow(int row) {
+  if (!validRow(row)) return;
+  const QVector<int> before = selectedRows();
+  removeRange(row, subtreeEnd(row));
+  notifyIfSelectionChanged(before);
+}
+
+void ListBox::DeleteAllRows() {
+  const QVector<int> before = selectedRows();
+  cancelEditor();
+  removeRange(0, ListCount());
+  lastIndex_ = -1;
+  anchorRow_ = -1;
+  verticalScrollBar()->setValue(0);
+  notifyIfSelectionChanged(before);
+}
+
+// ---- cells -------------------------------------------------------------------
+
+ListBox::CellData* ListBox::cellFor(int row, int column, bool create) {
+  if (!validRow(row) || column < 0) return nullptr;
+  QVector<CellData>& cells = rows_[row].cells;
+  if (column >= cells.size()) {
+    if (!create) return nullptr;
+    cells.resize(column + 1);
+  }
+  return &cells[column];
+}
+
+const ListBox::CellData* ListBox::cellAt(int row, int column) const {
+  if (!validRow(row) || column < 0 || column >= rows_[row].cells.size()) return nullptr;
+  return &rows_[row].cells[column];
+}
+
+QString ListBox::Cell(int row, int column) const {
+  const CellData* c = cellAt(row, column);
+  return c ? c->text : QString();
+}
+
+void ListBox::SetCell(int row, int column, const QString& text) {
+  if (CellData* c = cellFor(row, column, true)) {
+    c->text = text;
+    viewport()->update();
+  }
+}
+
+QVariant ListBox::CellTag(int row, int column) const {
+  const CellData* c = cellAt(row, column);
+  return c ? c->tag : QVariant();
+}
+
+void ListBox::SetCellTag(int row, int column, const QVariant& tag) {
+  if (CellData* c = cellFor(row, column, true)) c->tag = tag;
+}
+
+int ListBox::CellType(int row, int column) const {
+  const CellData* c = cellAt(row, column);
+  return c ? c->type : 0;
+}
+
+void ListBox::SetCellType(int row, int column, int type) {
+  if (CellData* c = cellFor(row, column, true)) {
+    c->type = type;
+    viewport()->update();
+  }
+}
+
+bool ListBox::CellCheck(int row, int column) const {
+  const CellData* c = cellAt(row, column);
+  return c && c->check;
+}
+
+void ListBox::SetCellCheck(int row, int column, bool checked) {
+  if (CellData* c = cellFor(row, column, true)) {
+    c->check = checked;
+    viewport()->update();
+  }
+}
+
+bool ListBox::CellBold(int row, int column) const {
+  const CellData* c = cellAt(row, column);
+  return c && c->bold;
+}
+
+void ListBox::SetCellBold(int row, int column, bool bold) {
+  if (CellData* c = cellFor(row, column, true)) {
+    c->bold = bold;
+    viewport()->update();
+  }
+}
+
+bool ListBox::CellItalic(int row, int column) const {
+  const CellData* c = cellAt(row, column);
+  return c && c->italic;
+}
+
+void ListBox::SetCellItalic(int row, int column, bool italic) {
+  if (CellData* c = cellFor(row, column, true)) {
+    c->italic = italic;
+    viewport()->update();
+  }
+}
+
+int ListBox::CellAlignment(int row, int column) const {
+  const CellData* c = cellAt(row, column);
+  return c ? c->alignment : 0;
+}
+
+void ListBox::SetCellAlignment(int row, int column, int alignment) {
+  if (CellData* c = cellFor(row, column, true)) {
+    c->alignment = alignment;
+    viewport()->update();
+  }
+}
+
+// ---- rows' own values ------------------------------------------------------------
+
+QVariant ListBox::RowTag(int row) const { return validRow(row) ? rows_[row].tag : QVariant(); }
+
+void ListBox::SetRowTag(int row, const QVariant& tag) {
+  if (validRow(row)) rows_[row].tag = tag;
+}
+
+QImage ListBox::RowPicture(int row) const { return validRow(row) ? rows_[row].picture : QImage(); }
+
+void ListBox::SetRowPicture(int row, const QImage& picture) {
+  if (!validRow(row)) return;
+  rows_[row].picture = picture;
+  viewport()->update();
+}
+
+bool ListBox::RowIsFolder(int row) const { return validRow(row) && rows_[row].folder; }
+int ListBox::RowDepth(int row) const { return validRow(row) ? rows_[row].depth : 0; }
+bool ListBox::Expanded(int row) const { return validRow(row) && rows_[row].folder && rows_[row].expanded; }
+
+void ListBox::SetExpanded(int row, bool expanded) {
+  if (!validRow(row) || !rows_[row].folder || rows_[row].expanded == expanded) return;
+  rows_[row].expanded = expanded;
+  viewport()->update();
+  if (expanded) {
+    // The folder is closed, so it has no child rows yet: they go right below it.
+    expanding_.append(ExpandFrame{row + 1, rows_[row].depth + 1});
+    Q_EMIT ExpandRow(row);
+    expanding_.removeLast();
+    return;
+  }
+  Q_EMIT CollapseRow(row);
+  if (!validRow(row)) return;  // the handler took the row away
+  const QVector<int> before = selectedRows();
+  removeRange(row + 1, subtreeEnd(row));
+  notifyIfSelectionChanged(before);
+}
+
+// ---- selection -----------------------------------------------------------------
+
+QVector<int> ListBox::selectedRows() const {
+  QVector<int> out;
+  for (int i = 0; i < ListCount(); ++i)
+    if (rows_[i].selected) out.append(i);
+  return out;
+}
+
+void ListBox::notifyIfSelectionChanged(const QVector<int>& before) {
+  if (selectedRows() == before) return;
+  viewport()->update();
+  Q_EMIT Change();
+}
+
+int ListBox::ListIndex() const {
+  for (int i = 0; i < ListCount(); ++i)
+    if (rows_[i].selected) return i;
+  return -1;
+}
+
+void ListBox::SetListIndex(int row) {
+  const QVector<int> before = selectedRows();
+  for (RowData& r : rows_) r.selected = false;
+  if (validRow(row)) {
+    rows_[row].selected = true;
+    anchorRow_ = row;
+  }
+  notifyIfSelectionChanged(before);
+}
+
+bool ListBox::Selected(int row) const { return validRow(row) && rows_[row].selected; }
+
+void ListBox::SetSelected(int row, bool selected) {
+  if (!validRow(row)) return;
+  const QVector<int> before = selectedRows();
+  if (selected && selectionType_ == 0)
+    for (RowData& r : rows_) r.selected = false;
+  rows_[row].selected = selected;
+  if (selected) anchorRow_ = row;
+  notifyIfSelectionChanged(before);
+}
+
+int ListBox::SelCount() const { return int(selectedRows().size()); }
+
+void ListBox::SetSelectionType(int type) {
+  selectionType_ = type == 1 ? 1 : 0;
+  if (selectionType_ == 0 && SelCount() > 1) SetListIndex(ListIndex());
+}
+
+void ListBox::clickSelect(int row, Qt::KeyboardModifiers mods) {
+  const QVector<int> before = selectedRows();
+  if (selectionType_ == 1 && (mods & Qt::ControlModifier)) {
+    const bool last = rows_[row].selected && before.size() == 1;
+    if (!(last && requiresSelection_)) rows_[row].selected = !rows_[row].selected;
+    anchorRow_ = row;
+  } else if (selectionType_ == 1 && (mods & Qt::ShiftModifier) && validRow(anchorRow_)) {
+    for (RowData& r : rows_) r.selected = false;
+    const int lo = qMin(anchorRow_, row), hi = qMax(anchorRow_, row);
+    for (int i = lo; i <= hi; ++i) rows_[i].selected = true;
+  } else {
+    for (RowData& r : rows_) r.selected = false;
+    rows_[row].selected = true;
+    anchorRow_ = row;
+  }
+  notifyIfSelectionChanged(before);
+}
+
+// ---- columns ---------------------------------------------------------------------
+
+void ListBox::SetColumnCount(int count) {
+  columnCount_ = qMax(0, count);
+  relayout();
+  viewport()->update();
+}
+
+void ListBox::SetColumnWidths(const QString& text) {
+  widthsText_ = text;
+  relayout();
+  viewport()->update();
+}
+
+QString ListBox::ColumnWidthExpression(int column) const {
+  const QStringList entries = widthsText_.split(QLatin1Char(','));
+  return column >= 0 && column < entries.size() ? entries[column].trimmed() : QString();
+}
+
+void ListBox::SetColumnWidthExpression(int column, const QString& expression) {
+  if (column < 0) return;
+  QStringList entries = widthsText_.isEmpty() ? QStringList() : widthsText_.split(QLatin1Char(','));
+  while (entries.size() <= column) entries.append(QString());
+  entries[column] = expression;
+  SetColumnWidths(entries.join(QLatin1Char(',')));
+}
+
+QVector<int> ListBox::computeWidths(int available) const {
+  const QStringList entries = widthsText_.split(QLatin1Char(','));
+  QVector<int> widths(columnCount_, 0);
+  QVector<double> stars(columnCount_, 0.0);
+  int used = 0;
+  double starSum = 0;
+  for (int i = 0; i < columnCount_; ++i) {
+    const QString e = i < entries.size() ? entries[i].trimmed() : QString();
+    bool ok = false;
+    if (e.endsWith(QLatin1Char('%'))) {
+      const double pct = e.chopped(1).trimmed().toDouble(&ok);
+      if (ok) {
+        widths[i] = qMax(0, int(available * pct / 100.0));
+        used += widths[i];
+        continue;
+      }
+    } else if (e.endsWith(QLatin1Char('*'))) {
+      const QString n = e.chopped(1).trimmed();
+      const double w = n.isEmpty() ? 1.0 : n.toDouble(&ok);
+      stars[i] = (n.isEmpty() || ok) ? qMax(0.0, w) : 1.0;
+      starSum += stars[i];
+      continue;
+    } else if (!e.isEmpty()) {
+      const double px = e.toDouble(&ok);
+      if (ok) {
+        widths[i] = qMax(0, int(px));
+        used += widths[i];
+        continue;
+      }
+    }
+    stars[i] = 1.0;  // empty or unreadable: the list decides
+    starSum += 1.0;
+  }
+  if (starSum > 0) {
+    const int rest = qMax(0, available - used);
+    int given = 0, lastStar = -1;
+    for (int i = 0; i < columnCount_; ++i) {
+      if (stars[i] <= 0) continue;
+      widths[i] = int(rest * stars[i] / starSum);
+      given += widths[i];
+      lastStar = i;
+    }
+    if (lastStar >= 0) widths[lastStar] += rest - given;
+  }
+  return widths;
+}
+
+int ListBox::ColumnWidth(int column) const {
+  if (column < 0 || column >= columnCount_) return 0;
+  return computeWidths(viewport()->width())[column];
+}
+
+int ListBox::ColumnLeft(int column) const {
+  const QVector<int> widths = computeWidths(viewport()->width());
+  int x = 0;
+  for (int i = 0; i < column && i < widths.size(); ++i) x += widths[i];
+  return x;
+}
+
+int ListBox::contentWidth() const {
+  int total = 0;
+  for (int w : computeWidths(viewport()->width())) total += w;
+  return total;
+}
+
+int ListBox::ColumnAlignment(int column) const { return columnAlignment_.value(column, 0); }
+
+void ListBox::SetColumnAlignment(int column, int alignment) {
+  if (column < 0) return;
+  if (columnAlignment_.size() <= column) columnAlignment_.resize(column + 1);
+  columnAlignment_[column] = alignment;
+  viewport()->update();
+}
+
+int ListBox::ColumnType(int column) const { return columnType_.value(column, 0); }
+
+void ListBox::SetColumnType(int column, int type) {
+  if (column < 0) return;
+  if (columnType_.size() <= column) columnType_.resize(column + 1);
+  columnType_[column] = type;
+  viewport()->update();
+}
+
+int ListBox::effectiveType(int row, int column) const {
+  const int t = CellType(row, column);
+  return t != TypeDefault ? t : ColumnType(column);
+}
+
+// ---- heading and sorting -----------------------------------------------------------
+
+void ListBox::applyInitialValue() {
+  if (!hasHeading_ || initialValue_.isEmpty()) return;
+  static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
+  headings_ = initialValue_.split(lineBreak).value(0).split(QLatin1Char('\t'));
+}
+
+void ListBox::SetHasHeading(bool b) {
+  hasHeading_ = b;
+  applyInitialValue();
+  relayout();
+  viewport()->update();
+}
+
+void ListBox::SetInitialValue(const QString& text) {
+  initialValue_ = text;
+  applyInitialValue();
+  viewport()->update();
+}
+
+QString ListBox::Heading(int column) const {
+  if (column < 0) return headings_.join(QLatin1Char('\t'));
+  return headings_.value(column);
+}
+
+void ListBox::SetHeading(int column, const QString& text) {
+  if (column < 0) {
+    headings_ = text.split(QLatin1Char('\t'));
+  } else {
+    while (headings_.size() <= column) headings_.append(QString());
+    headings_[column] = text;
+  }
+  viewport()->update();
+}
+
+int ListBox::ColumnSortDirection(int column) const {
+  const int d = sortDirection_.value(column, SortNone);
+  return d == SortNone ? SortAscending : d;
+}
+
+void ListBox::SetColumnSortDirection(int column, int direction) {
+  if (column < 0) return;
+  if (sortDirection_.size() <= column) sortDirection_.resize(column + 1);
+  sortDirection_[column] = direction;
+}
+
+void ListBox::Sort() {
+  if (sortColumn_ < 0 || rows_.isEmpty()) return;
+  const int column = sortColumn_;
+  const bool descending = ColumnSortDirection(column) == SortDescending;
+  // Sorts the blocks (a row and its children) of one level, then each block's children.
+  std::function<QVector<RowData>(const QVector<RowData>&)> sortLevel = [&](const QVector<RowData>& level) {
+    if (level.isEmpty()) return level;
+    const int depth = level.first().depth;
+    QVector<QVector<RowData>> blocks;
+    for (const RowData& r : level) {
+      if (r.depth <= depth || blocks.isEmpty()) blocks.append(QVector<RowData>{r});
+      else blocks.last().append(r);
+    }
+    std::stable_sort(blocks.begin(), blocks.end(), [&](const QVector<RowData>& a, const QVector<RowData>& b) {
+      const QString ta = a.first().cells.value(column).text, tb = b.first().cells.value(column).text;
+      const int c = QString::compare(ta, tb, Qt::CaseInsensitive);
+      return descending ? c > 0 : c < 0;
+    });
+    QVector<RowData> out;
+    for (const QVector<RowData>& block : blocks) {
+      out.append(block.first());
+      out.append(sortLevel(block.mid(1)));
+    }
+    return out;
+  };
+  cancelEditor();
+  rows_ = sortLevel(rows_);
+  anchorRow_ = -1;
+  viewport()->update();
+}
+
+// ---- look --------------------------------------------------------------------------
+
+void ListBox::SetHierarchical(bool b) {
+  hierarchical_ = b;
+  viewport()->update();
+}
+
+void ListBox::SetDefaultRowHeight(int h) {
+  defaultRowHeight_ = h;
+  relayout();
+  viewport()->update();
+}
+
+int ListBox::RowHeight() const {
+  if (defaultRowHeight_ > 0) return defaultRowHeight_;
+  return qMax(18, fontMetrics().height() + 4);
+}
+
+int ListBox::HeaderHeight() const { return hasHeading_ ? qMax(20, fontMetrics().height() + 6) : 0; }
+
+void ListBox::SetGridLinesHorizontal(int style) {
+  gridH_ = style;
+  viewport()->update();
+}
+
+void ListBox::SetGridLinesVertical(int style) {
+  gridV_ = style;
+  viewport()->update();
+}
+
+bool ListBox::Border() const { return frameShape() != QFrame::NoFrame; }
+void ListBox::SetBorder(bool b) { setFrameShape(b ? QFrame::StyledPanel : QFrame::NoFrame); }
+
+static Qt::ScrollBarPolicy policyFor(bool shown, bool autoHide) {
+  if (!shown) return Qt::ScrollBarAlwaysOff;
+  return autoHide ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOn;
+}
+
+void ListBox::SetScrollbarHorizontal(bool b) {
+  scrollH_ = b;
+  setHorizontalScrollBarPolicy(policyFor(scrollH_, autoHide_));
+}
+
+void ListBox::SetScrollBarVertical(bool b) {
+  scrollV_ = b;
+  setVerticalScrollBarPolicy(policyFor(scrollV_, autoHide_));
+}
+
+void ListBox::SetAutoHideScrollbars(bool b) {
+  autoHide_ = b;
+  setHorizontalScrollBarPolicy(policyFor(scrollH_, autoHide_));
+  setVerticalScrollBarPolicy(policyFor(scrollV_, autoHide_));
+}
+
+// ---- scrolling and geometry -----------------------------------------------------------
+
+int ListBox::visibleRowCapacity() const {
+  return qMax(0, (viewport()->height() - HeaderHeight()) / qMax(1, RowHeight()));
+}
+
+void ListBox::relayout() {
+  const int capacity = visibleRowCapacity();
+  QScrollBar* v = verticalScrollBar();
+  v->setRange(0, qMax(0, ListCount() - capacity));
+  v->setPageStep(qMax(1, capacity));
+  QScrollBar* h = horizontalScrollBar();
+  h->setRange(0, qMax(0, contentWidth() - viewport()->width()));
+  h->setPageStep(qMax(1, viewport()->width()));
+}
+
+int ListBox::ScrollPosition() const { return verticalScrollBar()->value(); }
+
+void ListBox::SetScrollPosition(int row) {
+  relayout();
+  verticalScrollBar()->setValue(qMax(0, row));
+}
+
+void ListBox::ensureVisible(int row) {
+  if (!validRow(row)) return;
+  const int top = ScrollPosition();
+  const int capacity = qMax(1, visibleRowCapacity());
+  if (row < top) SetScrollPosition(row);
+  else if (row >= top + capacity) SetScrollPosition(row - capacity + 1);
+}
+
+QRect ListBox::CellBounds(int row, int column) const {
+  const int h = RowHeight();
+  return QRect(ColumnLeft(column) - horizontalScrollBar()->value(), HeaderHeight() + (row - ScrollPosition()) * h,
+               ColumnWidth(column), h);
+}
+
+int ListBox::slotAt(int y) const {
+  const int rel = y - HeaderHeight();
+  if (rel < 0) return -1;
+  return ScrollPosition() + rel / qMax(1, RowHeight());
+}
+
+int ListBox::RowFromXY(int, int y) const {
+  const int row = slotAt(y);
+  return validRow(row) ? row : -1;
+}
+
+int ListBox::ColumnFromXY(int x, int) const {
+  const QVector<int> widths = computeWidths(viewport()->width());
+  int left = -horizontalScrollBar()->value();
+  for (int i = 0; i < widths.size(); ++i) {
+    if (widths[i] > 0 && x >= left && x < left + widths[i]) return i;
+    left += widths[i];
+  }
+  return -1;
+}
+
+void ListBox::InvalidateCell(int, int) { viewport()->update(); }
+void ListBox::Refresh() { viewport()->update(); }
+
+int ListBox::resizeBorderAt(int x, int y) const {
+  if (!columnsResizable_ || !hasHeading_ || y < 0 || y >= HeaderHeight()) return -1;
+  const QVector<int> widths = computeWidths(viewport()->width());
+  int right = -horizontalScrollBar()->value();
+  for (int i = 0; i < widths.size(); ++i) {
+    right += widths[i];
+    if (widths[i] > 0 && qAbs(x - right) <= kResizeGrip) return i;
+  }
+  return -1;
+}
+
+// ---- events handed to the program ------------------------------------------------------
+
+bool ListBox::Event_CellBackgroundPaint(Graphics& g, int row, int column) {
+  bool handled = false;
+  Q_EMIT CellBackgroundPaint(g, row, column, &handled);
+  return handled;
+}
+
+bool ListBox::Event_CellTextPaint(Graphics& g, int row, int column, int x, int y) {
+  bool handled = false;
+  Q_EMIT CellTextPaint(g, row, column, x, y, &handled);
+  return handled;
+}
+
+bool ListBox::Event_CellClick(int row, int column, int x, int y) {
+  bool handled = false;
+  Q_EMIT CellClick(row, column, x, y, &handled);
+  return handled;
+}
+
+void ListBox::RaiseOpen() {
+  if (opened_) return;
+  opened_ = true;
+  Q_EMIT Open();
+}
+
+// ---- painting ---------------------------------------------------------------------------
+
+int ListBox::textX(int row, int column, const QString& text, int cellWidth, const QFont& font) const {
+  int x = kTextInset;
+  if (column == 0) {
+    if (hierarchical_) x = (RowDepth(row) + 1) * kIndent + 2;
+    const QImage pic = RowPicture(row);
+    if (!pic.isNull()) x += pic.width() + kTextInset;
+  }
+  if (effectiveType(row, column) == TypeCheckbox) x += kCheckBox + kTextInset;
+  int align = CellAlignment(row, column);
+  if (align == AlignDefault) align = ColumnAlignment(column);
+  const int tw = QFontMetrics(font).horizontalAdvance(text);
+  if (align == AlignCenter) return qMax(x, x + (cellWidth - x - kTextInset - tw) / 2);
+  if (align == AlignRight) return qMax(x, cellWidth - kTextInset - tw);
+  return x;
+}
+
+void ListBox::paintCell(QPainter& p, int row, int column, const QRect& r) {
+  p.save();
+  p.translate(r.topLeft());
+  p.setClipRect(0, 0, r.width(), r.height());
+  p.setFont(font());
+  Graphics g(&p, r.width(), r.height());
+  const bool exists = validRow(row);
+  const bool selected = exists && rows_[row].selected;
+  const bool active = hasFocus() || (editor_ && editor_->hasFocus());
+  g.SetForeColor(palette().color(QPalette::Text));
+
+  if (!Event_CellBackgroundPaint(g, row, column) && selected)
+    p.fillRect(0, 0, r.width(), r.height(), active ? palette().color(QPalette::Highlight) : kInactiveSelection);
+
+  if (exists) {
+    const CellData* cell = cellAt(row, column);
+    const QString text = cell ? cell->text : QString();
+    // The list's own parts of the cell: disclosure triangle, row picture, check box.
+    if (column == 0 && hierarchical_ && rows_[row].folder) {
+      const int cx = rows_[row].depth * kIndent + kIndent / 2, cy = r.height() / 2;
+      QPolygon tri;
+      if (rows_[row].expanded) tri << QPoint(cx - 4, cy - 2) << QPoint(cx + 4, cy - 2) << QPoint(cx, cy + 3);
+      else tri << QPoint(cx - 2, cy - 4) << QPoint(cx - 2, cy + 4) << QPoint(cx + 3, cy);
+      p.setPen(Qt::NoPen);
+      p.setBrush(QColor(96, 96, 96));
+      p.drawPolygon(tri);
+      p.setBrush(Qt::NoBrush);
+    }
+    int partX = hierarchical_ && column == 0 ? (RowDepth(row) + 1) * kIndent + 2 : kTextInset;
+    if (column == 0 && !rows_[row].picture.isNull()) {
+      const QImage& pic = rows_[row].picture;
+      p.drawImage(partX, (r.height() - pic.height()) / 2, pic);
+      partX += pic.width() + kTextInset;
+    }
+    if (effectiveType(row, column) == TypeCheckbox) {
+      const QRect box(partX, (r.height() - kCheckBox) / 2, kCheckBox, kCheckBox);
+      p.fillRect(box, Qt::white);
+      p.setPen(QColor(96, 96, 96));
+      p.drawRect(box.adjusted(0, 0, -1, -1));
+      if (cell && cell->check) {
+        p.setPen(QPen(Qt::black, 2));
+        p.drawLine(box.left() + 2, box.center().y(), box.left() + 5, box.bottom() - 3);
+        p.drawLine(box.left() + 5, box.bottom() - 3, box.right() - 2, box.top() + 2);
+      }
+    }
+    g.SetBold(cell && cell->bold);
+    g.SetItalic(cell && cell->italic);
+    if (selected) g.SetForeColor(active ? palette().color(QPalette::HighlightedText) : palette().color(QPalette::Text));
+    const QFont f = g.CurrentFont();
+    const QFontMetrics fm(f);
+    const int x = textX(row, column, text, r.width(), f);
+    const int y = (r.height() - fm.height()) / 2 + fm.ascent();
+    if (!Event_CellTextPaint(g, row, column, x, y)) {
+      const int room = r.width() - x - kTextInset / 2;
+      if (room > 0) g.DrawString(text, x, y, room, true);
+    }
+  }
+
+  drawGridLine(p, gridH_, 0, r.height() - 1, r.width() - 1, r.height() - 1);
+  drawGridLine(p, gridV_, r.width() - 1, 0, r.width() - 1, r.height() - 1);
+  p.restore();
+}
+
+void ListBox::paintHeading(QPainter& p) {
+  const int hh = HeaderHeight();
+  if (hh <= 0) return;
+  const QVector<int> widths = computeWidths(viewport()->width());
+  p.fillRect(0, 0, viewport()->width(), hh, kHeadingColor);
+  int left = -horizontalScrollBar()->value();
+  const QFontMetrics fm(font());
+  for (int i = 0; i < widths.size(); ++i) {
+    const int w = widths[i];
+    if (w > 0) {
+      p.save();
+      p.setClipRect(left, 0, w, hh);
+      p.setPen(palette().color(QPalette::Text));
+      const QString text = fm.elidedText(Heading(i), Qt::ElideRight, qMax(0, w - 2 * kTextInset));
+      int align = ColumnAlignment(i);
+      const int flags = Qt::AlignVCenter |
+                        (align == AlignRight ? Qt::AlignRight : align == AlignCenter ? Qt::AlignHCenter : Qt::AlignLeft);
+      p.drawText(QRect(left + kTextInset, 0, w - 2 * kTextInset, hh), flags, text);
+      p.setPen(kGridColor);
+      p.drawLine(left + w - 1, 2, left + w - 1, hh - 3);
+      p.restore();
+    }
+    left += w;
+  }
+  p.setPen(kGridColor);
+  p.drawLine(0, hh - 1, viewport()->width(), hh - 1);
+}
+
+void ListBox::paintEvent(QPaintEvent*) {
+  QPainter p(viewport());
+  p.fillRect(viewport()->rect(), palette().color(QPalette::Base));
+  const QVector<int> widths = computeWidths(viewport()->width());
+  const int rh = qMax(1, RowHeight());
+  const int hh = HeaderHeight();
+  const int hoff = horizontalScrollBar()->value();
+  const int vw = viewport()->width(), vh = viewport()->height();
+  for (int slot = 0; hh + slot * rh < vh; ++slot) {
+    const int row = ScrollPosition() + slot;
+    int left = -hoff;
+    for (int c = 0; c < widths.size(); ++c) {
+      const int w = widths[c];
+      if (w > 0 && left < vw && left + w > 0) paintCell(p, row, c, QRect(left, hh + slot * rh, w, rh));
+      left += w;
+    }
+  }
+  paintHeading(p);
+  if (dragging_ && dropIndex_ >= 0) {
+    const int y = hh + (dropIndex_ - ScrollPosition()) * rh;
+    p.setPen(QPen(palette().color(QPalette::Highlight), 2));
+    p.drawLine(0, y, vw, y);
+  }
+}
+
+void ListBox::resizeEvent(QResizeEvent* event) {
+  QAbstractScrollArea::resizeEvent(event);
+  relayout();
+  if (editor_) editor_->setGeometry(CellBounds(editRow_, editColumn_));
+}
+
+void ListBox::scrollContentsBy(int, int) {
+  if (editor_) editor_->setGeometry(CellBounds(editRow_, editColumn_));
+  viewport()->update();
+}
+
+// ---- mouse and keys ---------------------------------------------------------------------
+
+void ListBox::mousePressEvent(QMouseEvent* event) {
+  const QPoint pos = event->position().toPoint();
+  commitEditor();
+  pressed_ = true;
+  pressTaken_ = false;
+  pressRow_ = -1;
+  dragging_ = false;
+  pressPos_ = pos;
+  if (event->button() != Qt::LeftButton) return;
+
+  const int border = resizeBorderAt(pos.x(), pos.y());
+  if (border >= 0) {
+    resizingColumn_ = border;
+    resizeStartX_ = pos.x();
+    resizeStartWidths_ = computeWidths(viewport()->width());
+    return;
+  }
+  bool taken = false;
+  Q_EMIT MouseDown(pos.x(), pos.y(), &taken);
+  if (taken) {
+    pressTaken_ = true;
+    return;
+  }
+  if (pos.y() < HeaderHeight()) {
+    const int column = ColumnFromXY(pos.x(), pos.y());
+    if (column < 0) return;
+    bool handled = false;
+    Q_EMIT HeaderPressed(column, &handled);
+    if (handled) return;
+    if (sortColumn_ == column) SetColumnSortDirection(column, -ColumnSortDirection(column));
+    else SetColumnSortDirection(column, SortAscending);
+    sortColumn_ = column;
+    handled = false;
+    Q_EMIT SortColumn(column, &handled);
+    if (!handled) Sort();
+    return;
+  }
+
+  const int row = RowFromXY(pos.x(), pos.y());
+  const int column = ColumnFromXY(pos.x(), pos.y());
+  if (row < 0 || column < 0) {
+    if (!requiresSelection_ && !(event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier))) SetListIndex(-1);
+    return;
+  }
+  const QRect cell = CellBounds(row, column);
+  const int cx = pos.x() - cell.left(), cy = pos.y() - cell.top();
+  if (hierarchical_ && column == 0 && rows_[row].folder) {
+    const int tri = rows_[row].depth * kIndent;
+    if (cx >= tri && cx < tri + kIndent) {
+      SetExpanded(row, !rows_[row].expanded);
+      return;
+    }
+  }
+  if (Event_CellClick(row, column, cx, cy)) return;
+  if (!validRow(row)) return;  // the handler changed the rows
+
+  const bool wasOnlySelection = rows_[row].selected && SelCount() == 1;
+  const int type = effectiveType(row, column);
+  if (type == TypeCheckbox) {
+    const int boxX = textX(row, column, QString(), cell.width(), font()) - kCheckBox - kTextInset;
+    if (cx >= boxX - 2 && cx < boxX + kCheckBox + 2) {
+      SetCellCheck(row, column, !CellCheck(row, column));
+      Q_EMIT CellAction(row, column);
+    }
+  }
+  if (!validRow(row)) return;
+  clickSelect(row, event->modifiers());
+  pressRow_ = row;
+  if (type == TypeEditable && wasOnlySelection) EditCell(row, column);
+}
+
+void ListBox::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint pos = event->position().toPoint();
+  if (resizingColumn_ >= 0) {
+    QVector<int> widths = resizeStartWidths_;
+    widths[resizingColumn_] = qMax(4, resizeStartWidths_[resizingColumn_] + pos.x() - resizeStartX_);
+    QStringList entries;
+    for (int w : widths) entries << QString::number(w);
+    widthsText_ = entries.join(QLatin1Char(','));
+    relayout();
+    viewport()->update();
+    return;
+  }
+  if (!pressed_) {
+    viewport()->setCursor(resizeBorderAt(pos.x(), pos.y()) >= 0 ? Qt::SplitHCursor : Qt::ArrowCursor);
+    return;
+  }
+  if (pressRow_ < 0 || !enableDragReorder_) return;
+  if (!dragging_ && (pos - pressPos_).manhattanLength() < QApplication::startDragDistance()) return;
+  dragging_ = true;
+  const int rh = qMax(1, RowHeight());
+  const int rel = pos.y() - HeaderHeight();
+  const int slot = ScrollPosition() + (rel < 0 ? 0 : rel / rh);
+  const bool lowerHalf = rel >= 0 && (rel % rh) >= rh / 2;
+  dropIndex_ = std::clamp(slot + (lowerHalf ? 1 : 0), 0, ListCount());
+  viewport()->update();
+}
+
+void ListBox::mouseReleaseEvent(QMouseEvent* event) {
+  const QPoint pos = event->position().toPoint();
+  const bool taken = pressTaken_;
+  const bool dragged = dragging_;
+  const int from = pressRow_, to = dropIndex_;
+  pressed_ = false;
+  pressTaken_ = false;
+  dragging_ = false;
+  pressRow_ = -1;
+  dropIndex_ = -1;
+  if (resizingColumn_ >= 0) {
+    resizingColumn_ = -1;
+    return;
+  }
+  if (taken) Q_EMIT MouseUp(pos.x(), pos.y());
+  if (dragged && validRow(from) && to >= 0) moveRows(from, to);
+  viewport()->update();
+}
+
+void ListBox::moveRows(int from, int to) {
+  const int end = subtreeEnd(from);
+  if (to >= from && to <= end) return;  // dropped onto itself
+  const int n = end - from;
+  const int newPosition = to > from ? to - n : to;
+  bool handled = false;
+  Q_EMIT DragReorderRows(newPosition, -1, &handled);
+  if (handled || !validRow(from) || subtreeEnd(from) != end) return;
+  cancelEditor();
+  const QVector<RowData> block = rows_.mid(from, n);
+  rows_.remove(from, n);
+  for (int i = 0; i < n; ++i) rows_.insert(newPosition + i, block[i]);
+  // Moved rows join the level they were dropped into.
+  const int depth = newPosition > 0 && newPosition + n < ListCount() ? rows_[newPosition + n].depth : 0;
+  const int delta = depth - block.first().depth;
+  for (int i = 0; i < n; ++i) rows_[newPosition + i].depth = qMax(0, rows_[newPosition + i].depth + delta);
+  anchorRow_ = -1;
+  viewport()->update();
+}
+
+void ListBox::mouseDoubleClickEvent(QMouseEvent* event) {
+  const QPoint pos = event->position().toPoint();
+  if (pos.y() < HeaderHeight()) return;
+  Q_EMIT DoubleClick();
+}
+
+void ListBox::keyPressEvent(QKeyEvent* event) {
+  if (editor_ && event->key() == Qt::Key_Escape) {
+    cancelEditor();
+    return;
+  }
+  bool handled = false;
+  Q_EMIT KeyDown(keyText(event), &handled);
+  if (handled) return;
+  const int current = ListIndex();
+  switch (event->key()) {
+  case Qt::Key_Up:
+    if (ListCount() > 0) {
+      const int row = current < 0 ? 0 : qMax(0, current - 1);
+      SetListIndex(row);
+      ensureVisible(row);
+    }
+    return;
+  case Qt::Key_Down:
+    if (ListCount() > 0) {
+      const int row = current < 0 ? 0 : qMin(ListCount() - 1, current + 1);
+      SetListIndex(row);
+      ensureVisible(row);
+    }
+    return;
+  case Qt::Key_Left:
+    if (RowIsFolder(current)) SetExpanded(current, false);
+    return;
+  case Qt::Key_Right:
+    if (RowIsFolder(current)) SetExpanded(current, true);
+    return;
+  default:
+    QAbstractScrollArea::keyPressEvent(event);
+  }
+}
+
+void ListBox::enterEvent(QEnterEvent* event) {
+  QAbstractScrollArea::enterEvent(event);
+  Q_EMIT MouseEnter();
+}
+
+void ListBox::leaveEvent(QEvent* event) {
+  QAbstractScrollArea::leaveEvent(event);
+  Q_EMIT MouseExit();
+}
+
+void ListBox::focusInEvent(QFocusEvent* event) {
+  QAbstractScrollArea::focusInEvent(event);
+  viewport()->update();
+  Q_EMIT GotFocus();
+}
+
+void ListBox::focusOutEvent(QFocusEvent* event) {
+  QAbstractScrollArea::focusOutEvent(event);
+  viewport()->update();
+  Q_EMIT LostFocus();
+}
+
+void ListBox::showEvent(QShowEvent* event) {
+  QAbstractScrollArea::showEvent(event);
+  relayout();
+  RaiseOpen();
+}
+
+// ---- editing ------------------------------------------------------------------------------
+
+void ListBox::EditCell(int row, int column) {
+  if (!validRow(row) || column < 0 || column >= columnCount_) return;
+  commitEditor();
+  ensureVisible(row);
+  editRow_ = row;
+  editColumn_ = column;
+  editor_ = new QLineEdit(viewport());
+  editor_->setObjectName(QStringLiteral("ListBoxCellEditor"));
+  editor_->setFrame(false);
+  editor_->setText(Cell(row, column));
+  editor_->setGeometry(CellBounds(row, column));
+  editor_->show();
+  editor_->setFocus();
+  editor_->selectAll();
+  connect(editor_, &QLineEdit::editingFinished, this, &ListBox::commitEditor);
+}
+
+void ListBox::commitEditor() {
+  if (!editor_) return;
+  QLineEdit* e = editor_;
+  editor_ = nullptr;
+  e->disconnect(this);
+  const QString text = e->text();
+  e->hide();
+  e->deleteLater();
+  const int row = editRow_, column = editColumn_;
+  editRow_ = editColumn_ = -1;
+  if (!validRow(row)) return;
+  SetCell(row, column, text);
+  Q_EMIT CellAction(row, column);
+}
+
+void ListBox::cancelEditor() {
+  if (!editor_) return;
+  QLineEdit* e = editor_;
+  editor_ = nullptr;
+  e->disconnect(this);
+  e->hide();
+  e->deleteLater();
+  editRow_ = editColumn_ = -1;
+  setFocus();
+}
 
 } // namespace toolkit
