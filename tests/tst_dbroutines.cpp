@@ -5,9 +5,37 @@
 #include "TestSupport.h"
 #include "db/mod_DB.h"
 #include "toolkit/EventLoop.h"
+#include "toolkit/ListBox.h"
 
 using testsupport::AppFixture;
 using Button = toolkit::MessageDialog::Button;
+
+namespace {
+
+// A record set of text fields: one string per row, fields split at '|'.
+toolkit::RecordSet records(const QStringList& columns, const QStringList& rows) {
+  QVector<QVector<toolkit::DatabaseField>> out;
+  for (const QString& row : rows) {
+    QVector<toolkit::DatabaseField> fields;
+    const QStringList values = row.split('|');
+    for (int i = 0; i < values.size(); ++i)
+      fields << toolkit::DatabaseField(columns[i], toolkit::DatabaseField::Type::Text, values[i], values[i]);
+    out << fields;
+  }
+  return toolkit::RecordSet(columns, out);
+}
+
+QStringList rowsOf(const toolkit::ListBox& lb) {
+  QStringList out;
+  for (int r = 0; r < lb.ListCount(); ++r) {
+    QStringList cells;
+    for (int c = 0; c < lb.ColumnCount(); ++c) cells << lb.Cell(r, c);
+    out << cells.join('|');
+  }
+  return out;
+}
+
+} // namespace
 
 class TestDbRoutines : public QObject {
   Q_OBJECT
@@ -71,9 +99,12 @@ private Q_SLOTS:
     auto* oneRow = new QListWidget(&window);
     oneRow->addItem("a");
     auto* emptyPopup = new QComboBox(&window);
+    auto* emptyListBox = new toolkit::ListBox(&window);
 
-    const QList<QWidget*> controls{emptyName, blanks, emptyCombo, filledCombo, emptyArea, emptyList, oneRow, emptyPopup};
-    const QStringList names{"Item Name", "Model", "Category", "Location", "Comments", "Pictures", "Documents", "Status"};
+    const QList<QWidget*> controls{emptyName, blanks,  emptyCombo, filledCombo, emptyArea,
+                                   emptyList, oneRow, emptyPopup, emptyListBox};
+    const QStringList names{"Item Name", "Model",     "Category", "Location", "Comments",
+                            "Pictures",  "Documents", "Status",   "Owners"};
     QVERIFY(!mod_DB::CheckMandatoryFields(controls, names));
 
     QCOMPARE(app.Dialogs.Shown().size(), 1);
@@ -81,7 +112,7 @@ private Q_SLOTS:
     QCOMPARE(d.Title, QString("Missing Information"));
     QCOMPARE(d.Text, QString("Missing mandatory fields"));
     QCOMPARE(d.Explanation, QString("There are some fields that must be filled in.\n\nThese fields include:\n\n"
-                                    "     - Item Name\n     - Category\n     - Pictures\n     - Status"));
+                                    "     - Item Name\n     - Category\n     - Pictures\n     - Status\n     - Owners"));
     QCOMPARE(d.Buttons, QStringList{"Close"});
     QCOMPARE(d.IconKind, toolkit::MessageDialog::Icon::Note);
 
@@ -90,8 +121,36 @@ private Q_SLOTS:
     emptyCombo->setEditText("Lighting");
     emptyList->addItem("b");
     emptyPopup->addItem("In use");
+    emptyListBox->AddRow({"Me"});
     QVERIFY(mod_DB::CheckMandatoryFields(controls, names));
     QVERIFY(app.Dialogs.Shown().isEmpty());
+  }
+
+  void fillListbox_data() {
+    QTest::addColumn<int>("sortColumn");
+    QTest::addColumn<int>("startAt");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("query order without a sort column")
+        << -1 << 0 << QStringList{"3|Used|", "1|new|", "2|Reconditioned|"};
+    QTest::newRow("sorted by its sort column") << 1 << 0 << QStringList{"1|new|", "2|Reconditioned|", "3|Used|"};
+    QTest::newRow("from the record set's current row") << -1 << 1 << QStringList{"1|new|", "2|Reconditioned|"};
+    QTest::newRow("nothing left to read") << -1 << 3 << QStringList();
+  }
+  void fillListbox() {
+    QFETCH(int, sortColumn);
+    QFETCH(int, startAt);
+    QFETCH(QStringList, expected);
+    toolkit::ListBox lb;
+    lb.SetColumnCount(3);
+    lb.AddRow({"old", "row", "x"});
+    lb.SetSortedColumn(sortColumn);
+    toolkit::RecordSet rs = records({"ID", "ListItem"}, {"3|Used", "1|new", "2|Reconditioned"});
+    for (int i = 0; i < startAt; ++i) rs.MoveNext();
+
+    mod_DB::FillListbox(&lb, rs);
+    QCOMPARE(rowsOf(lb), expected);
+    QVERIFY(rs.AtEOF());
+    QCOMPARE(rs.RecordCount(), 3); // read, not closed
   }
 
   void validateDateField_data() {

@@ -11,6 +11,9 @@
 #include "toolkit/SQLiteDatabase.h"
 
 class QWidget;
+namespace toolkit {
+class ListBox;
+}
 
 namespace mod_DB {
 
@@ -78,6 +81,10 @@ bool CheckMandatoryFields(const QList<QWidget*>& controls, const QStringList& na
 // the focus on the field with its text selected. A blank field is left alone.
 // Takes a single-line text field (a QLineEdit).
 void ValidateDateField(QWidget* textField);
+// Empties the list box and adds one row per record from the record set's
+// current row to its end, field n in column n - 1; sorts the list when it has a
+// sort column. The record set is left at its end, not closed.
+void FillListbox(toolkit::ListBox* listBox, toolkit::RecordSet& records);
 // Red for a date before today, black otherwise (and for a text that is no date).
 QColor ExpirationDateColor(const QString& dateText);
 
