@@ -20,6 +20,8 @@ qelmar_Application::~qelmar_Application() {
   if (gApp == this) gApp = nullptr;
 }
 
+qelmar_Menubar* qelmar_Application::MenuBar() const { return GetMenubarInstance(); }
+
 int qelmar_Application::MajorVersion() const { return STASHWISE_VERSION_MAJOR; }
 int qelmar_Application::MinorVersion() const { return STASHWISE_VERSION_MINOR; }
 int qelmar_Application::BugVersion() const { return STASHWISE_VERSION_PATCH; }
@@ -57,8 +59,8 @@ void InitFileTypeSets() {
 }
 
 void CreateApplicationObject() {
-  auto* app = new qelmar_Application();
-  app->SetMenuBar(GetMenubarInstance());
+  new qelmar_Application();
+  GetMenubarInstance(); // the application's menubar exists before it opens
 }
 
 void OpenDefaultWindow() { GetMainWindowInstance(); }

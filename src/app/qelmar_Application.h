@@ -24,13 +24,10 @@ public:
   int MinorVersion() const;
   int BugVersion() const;
 
-  qelmar_Menubar* MenuBar() const { return menuBar_; }
-  void SetMenuBar(qelmar_Menubar* menubar) { menuBar_ = menubar; }
+  // The shared menubar; it outlives every window that shows it.
+  qelmar_Menubar* MenuBar() const;
 
   std::unique_ptr<toolkit::InstanceLock> qelmar_Mutex;
-
-private:
-  qelmar_Menubar* menuBar_ = nullptr;
 };
 
 // The application object, or nullptr before it is created.
