@@ -5,6 +5,7 @@
 
 #include "app/AppGlobals.h"
 #include "app/qelmar_Application.h"
+#include "db/UserPrefs.h"
 #include "db/mod_DB.h"
 
 namespace testsupport {
@@ -94,6 +95,9 @@ void AppFixture::StopCore() {
     delete app;
   }
   mod_DB::qelmar.reset();
+  mod_DB::gVariablesDB.reset();
+  mod_DB::gDatabaseCreatedThisRun = false;
+  ResetPreferenceGlobals();
   gAppIdentifier.clear();
   gPathSeparator.clear();
 }
