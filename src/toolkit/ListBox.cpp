@@ -138,11 +138,22 @@ void ListBox::removeRange(int first, int end) {
   viewport()->update();
 }
 
+bool ListBox::anySelected(int first, int end) const {
+  for (int i = qMax(0, first); i < end && i < ListCount(); ++i)
+    if (rows_[i].selected) return true;
+  return false;
+}
+
 void ListBox::RemoveRow(int row) {
   if (!validRow(row)) return;
-  const QVector<int> before = selectedRows();
-  removeRange(row, subtreeEnd(row));
-  notifyIfSelectionChanged(before);
+  const int end = subtreeEnd(row);
+  // Rows moving up keep their selection: only losing a selected row is a change.
+  const bool lostSelection = anySelected(row, end);
+  removeRange(row, end);
+  if (lostSelection) {
+    viewport()->update();
+    Q_EMIT Change();
+  }
 }
 
 void ListBox::DeleteAllRows() {
@@ -286,9 +297,13 @@ void ListBox::SetExpanded(int row, bool expanded) {
   }
   Q_EMIT CollapseRow(row);
   if (!validRow(row)) return;  // the handler took the row away
-  const QVector<int> before = selectedRows();
-  removeRange(row + 1, subtreeEnd(row));
-  notifyIfSelectionChanged(before);
+  const int end = subtreeEnd(row);
+  const bool lostSelection = anySelected(row + 1, end);
+  removeRange(row + 1, end);
+  if (lostSelection) {
+    viewport()->update();
+    Q_EMIT Change();
+  }
 }
 
 // ---- selection -----------------------------------------------------------------

@@ -299,6 +299,7 @@ private:
   int subtreeEnd(int row) const;  // one past the last descendant
   void removeRange(int first, int end);
   QVector<int> selectedRows() const;
+  bool anySelected(int first, int end) const;
   void notifyIfSelectionChanged(const QVector<int>& before);
   void clickSelect(int row, Qt::KeyboardModifiers mods);
   int effectiveType(int row, int column) const;

@@ -1,0 +1,529 @@
+// The list box: its width text, headings, folders that open and close by code
+// as by hand, selection events, per-cell and per-row values, cell-relative
+// paint and click events, and reordering rows by dragging.
+#include <QtTest>
+
+#include "toolkit/Graphics.h"
+#include "toolkit/ListBox.h"
+
+using toolkit::ListBox;
+
+namespace {
+
+// A shown window holding one list whose viewport is exactly 500 x 300 (no
+// border, no vertical scroll bar), so widths and positions are known.
+struct Fixture {
+  QWidget window;
+  ListBox* list;
+  Fixture() {
+    window.resize(600, 400);
+    list = new ListBox(&window);
+    list->setObjectName("lbTest");
+    list->SetBorder(false);
+    list->SetScrollBarVertical(false);
+    list->setGeometry(10, 10, 500, 300);
+    list->SetDefaultRowHeight(20);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+  }
+  QStringList column0() const {
+    QStringList out;
+    for (int i = 0; i < list->ListCount(); ++i) out << list->Cell(i, 0);
+    return out;
+  }
+  QImage render() const {
+    QImage img(list->viewport()->size(), QImage::Format_ARGB32);
+    img.fill(Qt::white);
+    list->viewport()->render(&img);
+    return img;
+  }
+};
+
+void sendLeave(QWidget* w) {
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(w, &leave);
+}
+
+} // namespace
+
+class TestListBox : public QObject {
+  Q_OBJECT
+
+private Q_SLOTS:
+  void widthText_data() {
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<int>>("widths");
+    QTest::newRow("warranty list: hidden id, automatic second") << 6 << "0,,150,125,100,100" << QList<int>{0, 25, 150, 125, 100, 100};
+    QTest::newRow("maintenance list: automatic third") << 5 << "0,100,,200,100" << QList<int>{0, 100, 100, 200, 100};
+    QTest::newRow("blanks around entries") << 3 << "25, 150 ,125" << QList<int>{25, 150, 125};
+    QTest::newRow("tree: second column hidden") << 2 << "180,0" << QList<int>{180, 0};
+    QTest::newRow("trailing comma") << 4 << "0,125,200,200," << QList<int>{0, 125, 200, 200};
+    QTest::newRow("nothing given: equal shares") << 3 << "" << QList<int>{166, 166, 168};
+    QTest::newRow("fewer entries than columns") << 3 << "100" << QList<int>{100, 200, 200};
+    QTest::newRow("percent and weighted shares") << 3 << "50%,2*,*" << QList<int>{250, 166, 84};
+    QTest::newRow("fixed wider than the list") << 2 << "400,300" << QList<int>{400, 300};
+  }
+
+  void widthText() {
+    QFETCH(int, columns);
+    QFETCH(QString, text);
+    QFETCH(QList<int>, widths);
+    Fixture f;
+    f.list->SetColumnCount(columns);
+    f.list->setProperty("ColumnWidths", text);
+    QCOMPARE(f.list->ColumnWidths(), text);
+    QCOMPARE(f.list->property("ColumnWidths").toString(), text);
+    QList<int> actual;
+    for (int c = 0; c < columns; ++c) actual << f.list->ColumnWidth(c);
+    QCOMPARE(actual, widths);
+  }
+
+  void hiddenColumnIsNeitherPaintedNorClicked() {
+    Fixture f;
+    f.list->SetColumnCount(3);
+    f.list->SetColumnWidths("0,100,");
+    f.list->AddRow({"7", "Kitchen", "Chair"});
+    QSet<int> painted;
+    connect(f.list, &ListBox::CellBackgroundPaint, f.list,
+            [&](toolkit::Graphics&, int, int column, bool*) { painted.insert(column); });
+    QList<int> clicked;
+    connect(f.list, &ListBox::CellClick, f.list, [&](int, int column, int, int, bool*) { clicked << column; });
+    f.render();
+    QCOMPARE(painted, (QSet<int>{1, 2}));
+    QTest::mouseClick(f.list->viewport(), Qt::LeftButton, {}, QPoint(0, 5));
+    QTest::mouseClick(f.list->viewport(), Qt::LeftButton, {}, QPoint(150, 5));
+    QCOMPARE(clicked, (QList<int>{1, 2}));
+    QCOMPARE(f.list->Cell(0, 0), QString("7"));  // the hidden cell keeps its text
+  }
+
+  void widthTextChangesOnlyWhenTheUserResizes() {
+    Fixture f;
+    f.list->SetColumnCount(3);
+    f.list->SetHasHeading(true);
+    f.list->SetInitialValue("ID\tName\tPlace");
+    f.list->SetColumnsResizable(true);
+    f.list->SetColumnWidths("0, ,150");
+    f.list->AddRow({"1", "a", "b"});
+    QWidget* vp = f.list->viewport();
+
+    // Pointer moves, leaving the list and clicking rows write nothing.
+    QTest::mouseMove(vp, QPoint(100, 40));
+    QTest::mouseClick(vp, Qt::LeftButton, {}, QPoint(100, f.list->HeaderHeight() + 5));
+    sendLeave(f.list);
+    QCOMPARE(f.list->ColumnWidths(), QString("0, ,150"));
+
+    // Dragging the border between the name and the place columns 30 pixels left.
+    const int border = f.list->ColumnLeft(2);
+    QCOMPARE(border, 350);
+    QTest::mousePress(vp, Qt::LeftButton, {}, QPoint(border, 5));
+    QTest::mouseMove(vp, QPoint(border - 30, 5));
+    QTest::mouseRelease(vp, Qt::LeftButton, {}, QPoint(border - 30, 5));
+    QCOMPARE(f.list->ColumnWidths(), QString("0,320,150"));
+    QCOMPARE(f.list->ColumnWidth(1), 320);
+
+    // Without ColumnsResizable the same drag leaves the text alone.
+    f.list->SetColumnsResizable(false);
+    f.list->SetColumnWidths("0,,150");
+    QTest::mousePress(vp, Qt::LeftButton, {}, QPoint(border, 5));
+    QTest::mouseMove(vp, QPoint(border - 30, 5));
+    QTest::mouseRelease(vp, Qt::LeftButton, {}, QPoint(border - 30, 5));
+    QCOMPARE(f.list->ColumnWidths(), QString("0,,150"));
+  }
+
+  void headings() {
+    Fixture f;
+    f.list->SetColumnCount(5);
+    // Applied in either order, as property lists may give them.
+    f.list->setProperty("InitialValue", "ID\tDate\tDescription\tType\tCost\t");
+    QCOMPARE(f.list->HeaderHeight(), 0);
+    QCOMPARE(f.list->Heading(0), QString());
+    f.list->setProperty("HasHeading", true);
+    QCOMPARE(f.list->Heading(0), QString("ID"));
+    QCOMPARE(f.list->Heading(4), QString("Cost"));
+    QCOMPARE(f.list->ListCount(), 0);  // the heading line is no row
+
+    f.list->SetHeading(2, "What");
+    QCOMPARE(f.list->Heading(2), QString("What"));
+    f.list->SetHeading(-1, " \tSign\tSymbol");
+    QCOMPARE(f.list->Heading(1), QString("Sign"));
+    QCOMPARE(f.list->Heading(-1), QString(" \tSign\tSymbol"));
+
+    // Rows start below the heading.
+    f.list->AddRow({"1"});
+    QVERIFY(f.list->HeaderHeight() > 0);
+    QCOMPARE(f.list->CellBounds(0, 0).top(), f.list->HeaderHeight());
+    QCOMPARE(f.list->RowFromXY(10, f.list->HeaderHeight() - 1), -1);
+    QCOMPARE(f.list->RowFromXY(10, f.list->HeaderHeight()), 0);
+  }
+
+  void clickingAHeadingSorts() {
+    Fixture f;
+    f.list->SetColumnCount(2);
+    f.list->SetHasHeading(true);
+    f.list->SetInitialValue("A\tB");
+    for (const QString s : {"pear", "Apple", "fig"}) f.list->AddRow({s, ""});
+    QList<int> pressed;
+    connect(f.list, &ListBox::HeaderPressed, f.list, [&](int c, bool*) { pressed << c; });
+    QTest::mouseClick(f.list->viewport(), Qt::LeftButton, {}, QPoint(20, 5));
+    QCOMPARE(f.column0(), (QStringList{"Apple", "fig", "pear"}));
+    QTest::mouseClick(f.list->viewport(), Qt::LeftButton, {}, QPoint(20, 5));
+    QCOMPARE(f.column0(), (QStringList{"pear", "fig", "Apple"}));
+    QCOMPARE(pressed, (QList<int>{0, 0}));
+  }
+
+  void foldersOpenAndCloseByCodeAndByHand() {
+    Fixture f;
+    f.list->SetHierarchical(true);
+    f.list->SetColumnCount(1);
+    QStringList log;
+    connect(f.list, &ListBox::ExpandRow, f.list, [&](int row) {
+      log << QString("expand %1").arg(row);
+      for (const QString& piece : f.list->Cell(row, 1).split(',', Qt::SkipEmptyParts)) {
+        f.list->AddRow({piece});
+        f.list->SetRowTag(f.list->LastIndex(), f.list->Cell(row, 0));
+      }
+    });
+    connect(f.list, &ListBox::CollapseRow, f.list, [&](int row) { log << QString("collapse %1").arg(row); });
+    f.list->AddFolder({"Location", "Kitchen,Garage"});
+    f.list->SetRowTag(0, "Parent");
+    f.list->AddFolder({"Category", "Tools"});
+    f.list->AddRow({"Loose"});
+    QVERIFY(f.list->RowIsFolder(0));
+    QVERIFY(!f.list->RowIsFolder(2));
+    QVERIFY(!f.list->Expanded(0));
+
+    f.list->SetExpanded(0, true);
+    QCOMPARE(log, QStringList{"expand 0"});
+    QCOMPARE(f.column0(), (QStringList{"Location", "Kitchen", "Garage", "Category", "Loose"}));
+    QCOMPARE(f.list->RowDepth(1), 1);
+    QCOMPARE(f.list->RowTag(2).toString(), QString("Location"));
+    QCOMPARE(f.list->LastIndex(), 2);
+
+    f.list->SetExpanded(0, true);  // already open: nothing happens
+    f.list->SetExpanded(4, true);  // not a folder
+    QCOMPARE(log.size(), 1);
+
+    // By hand: a click on the triangle of the folder at row 3.
+    QTest::mouseClick(f.list->viewport(), Qt::LeftButton, {}, QPoint(8, 3 * 20 + 10));
+    QCOMPARE(log.last(), QString("expand 3"));
+    QVERIFY(f.list->Expanded(3));
+    QCOMPARE(f.column0(), (QStringList{"Location", "Kitchen", "Garage", "Category", "Tools", "Loose"}));
+    QCOMPARE(f.list->ListIndex(), -1);  // the triangle does not select
+
+    // Closing removes the children and raises CollapseRow; a selected child
+    // going away is a selection change.
+    int changes = 0;
+    connect(f.list, &ListBox::Change, f.list, [&] { ++changes; });
+    f.list->SetListIndex(2);
+    QCOMPARE(changes, 1);
+    f.list->SetExpanded(0, false);
+    QCOMPARE(log.last(), QString("collapse 0"));
+    QCOMPARE(f.column0(), (QStringList{"Location", "Category", "Tools", "Loose"}));
+    QCOMPARE(changes, 2);
+    QCOMPARE(f.list->ListIndex(), -1);
+    QCOMPARE(f.list->RowTag(0).toString(), QString("Parent"));
+
+    // The keyboard opens and closes the selected folder too.
+    f.list->SetListIndex(0);
+    f.list->setFocus();
+    QTest::keyClick(f.list, Qt::Key_Right);
+    QCOMPARE(log.last(), QString("expand 0"));
+    QTest::keyClick(f.list, Qt::Key_Left);
+    QCOMPARE(log.last(), QString("collapse 0"));
+  }
+
+  void foldersOpenedInsideAnExpandHandlerNest() {
+    Fixture f;
+    f.list->SetHierarchical(true);
+    const QHash<QString, QStringList> children{{"+A", {"+B", "a2"}}, {"+B", {"b1", "b2"}}};
+    connect(f.list, &ListBox::ExpandRow, f.list, [&](int row) {
+      for (const QString& name : children.value(f.list->Cell(row, 0))) {
+        if (name.startsWith('+')) {
+          const int child = f.list->AddFolder({name});
+          f.list->SetExpanded(child, true);
+        } else {
+          f.list->AddRow({name});
+        }
+      }
+    });
+    f.list->AddFolder({"+A"});
+    f.list->AddRow({"after"});
+    f.list->SetExpanded(0, true);
+    QCOMPARE(f.column0(), (QStringList{"+A", "+B", "b1", "b2", "a2", "after"}));
+    QList<int> depths;
+    for (int i = 0; i < f.list->ListCount(); ++i) depths << f.list->RowDepth(i);
+    QCOMPARE(depths, (QList<int>{0, 1, 2, 2, 1, 0}));
+    f.list->SetExpanded(1, false);
+    QCOMPARE(f.column0(), (QStringList{"+A", "+B", "a2", "after"}));
+    f.list->SetExpanded(0, false);
+    QCOMPARE(f.column0(), (QStringList{"+A", "after"}));
+  }
+
+  void selectionByCodeRaisesChangeAtOnce() {
+    Fixture f;
+    for (const QString s : {"a", "b", "c", "d"}) f.list->AddRow({s});
+    QList<int> seen;  // ListIndex as each Change handler saw it
+    connect(f.list, &ListBox::Change, f.list, [&] { seen << f.list->ListIndex(); });
+
+    f.list->SetListIndex(1);
+    QCOMPARE(seen, QList<int>{1});
+    f.list->setProperty("ListIndex", 1);  // unchanged: no event
+    QCOMPARE(seen, QList<int>{1});
+    f.list->SetSelected(3, true);  // single selection: replaces
+    QCOMPARE(seen, (QList<int>{1, 3}));
+    QVERIFY(!f.list->Selected(1));
+    QCOMPARE(f.list->SelCount(), 1);
+    f.list->RemoveRow(0);  // an unselected row: no event, the selection moves up
+    QCOMPARE(seen.size(), 2);
+    QCOMPARE(f.list->ListIndex(), 2);
+    f.list->DeleteAllRows();
+    QCOMPARE(seen, (QList<int>{1, 3, -1}));
+    QCOMPARE(f.list->ListIndex(), -1);
+    QCOMPARE(f.list->ListCount(), 0);
+    QCOMPARE(f.list->LastIndex(), -1);
+  }
+
+  void selectionByHand() {
+    Fixture f;
+    for (const QString s : {"a", "b", "c", "d"}) f.list->AddRow({s});
+    int changes = 0;
+    connect(f.list, &ListBox::Change, f.list, [&] { ++changes; });
+    QWidget* vp = f.list->viewport();
+    auto rowPoint = [&](int row) { return QPoint(50, row * 20 + 10); };
+
+    QTest::mouseClick(vp, Qt::LeftButton, {}, rowPoint(1));
+    QCOMPARE(f.list->ListIndex(), 1);
+    QTest::mouseClick(vp, Qt::LeftButton, {}, QPoint(50, 250));  // below the last row
+    QCOMPARE(f.list->ListIndex(), -1);
+    QCOMPARE(changes, 2);
+
+    f.list->SetRequiresSelection(true);
+    QTest::mouseClick(vp, Qt::LeftButton, {}, rowPoint(2));
+    QTest::mouseClick(vp, Qt::LeftButton, {}, QPoint(50, 250));
+    QCOMPARE(f.list->ListIndex(), 2);
+
+    f.list->setProperty("SelectionType", 1);
+    QTest::mouseClick(vp, Qt::LeftButton, Qt::ControlModifier, rowPoint(0));
+    QCOMPARE(f.list->SelCount(), 2);
+    QTest::mouseClick(vp, Qt::LeftButton, Qt::ShiftModifier, rowPoint(3));
+    QCOMPARE(f.list->SelCount(), 4);
+    QTest::mouseClick(vp, Qt::LeftButton, Qt::ControlModifier, rowPoint(1));
+    QVERIFY(!f.list->Selected(1));
+    QCOMPARE(f.list->ListIndex(), 0);
+
+    f.list->setFocus();
+    f.list->SetSelectionType(0);
+    QCOMPARE(f.list->SelCount(), 1);
+    QTest::keyClick(f.list, Qt::Key_Down);
+    QCOMPARE(f.list->ListIndex(), 1);
+  }
+
+  void valuesStayWithTheirCellsAndRows() {
+    Fixture f;
+    f.list->SetColumnCount(1);  // cells beyond the column count are kept
+    f.list->AddRow({"a", "hidden a"});
+    f.list->AddRow({"b"});
+    f.list->AddRow({"c"});
+    f.list->SetCellTag(1, 0, QStringList{"Manual", "PopUp Calendar"});
+    f.list->SetCellType(1, 2, 99);
+    f.list->SetCellTag(2, 3, 42);
+    f.list->SetRowTag(2, "Parent");
+    f.list->SetCellBold(2, 0, true);
+    f.list->SetCellCheck(2, 1, true);
+
+    QCOMPARE(f.list->Cell(0, 1), QString("hidden a"));
+    QCOMPARE(f.list->CellType(1, 2), 99);
+    QCOMPARE(f.list->CellType(1, 1), 0);
+    QCOMPARE(f.list->CellTag(1, 1), QVariant());
+    QCOMPARE(f.list->Cell(1, 2), QString());  // typed but empty
+
+    // Removing a row moves the later rows' values up with them.
+    f.list->RemoveRow(0);
+    QCOMPARE(f.list->CellTag(0, 0).toStringList(), (QStringList{"Manual", "PopUp Calendar"}));
+    QCOMPARE(f.list->CellType(0, 2), 99);
+    QCOMPARE(f.list->CellTag(1, 3).toInt(), 42);
+    QCOMPARE(f.list->RowTag(1).toString(), QString("Parent"));
+    QVERIFY(f.list->CellBold(1, 0));
+    QVERIFY(f.list->CellCheck(1, 1));
+    QVERIFY(!f.list->CellBold(0, 0));
+
+    // Inserting moves them down; the new row has none.
+    f.list->InsertRow(0, {"new"});
+    QCOMPARE(f.list->LastIndex(), 0);
+    QCOMPARE(f.list->List(0), QString("new"));
+    QCOMPARE(f.list->RowTag(0), QVariant());
+    QCOMPARE(f.list->RowTag(2).toString(), QString("Parent"));
+    QCOMPARE(f.list->CellType(1, 2), 99);
+
+    // Out of range reads give nothing and writes are ignored.
+    QCOMPARE(f.list->Cell(9, 0), QString());
+    f.list->SetCell(9, 0, "x");
+    f.list->SetRowTag(-1, "x");
+    QCOMPARE(f.list->ListCount(), 3);
+  }
+
+  void cellClickIsCellRelative_data() {
+    QTest::addColumn<bool>("heading");
+    QTest::addColumn<int>("scroll");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QPoint>("offset");
+    QTest::newRow("first cell") << false << 0 << 0 << 0 << QPoint(3, 4);
+    QTest::newRow("third column") << false << 0 << 2 << 2 << QPoint(10, 19);
+    QTest::newRow("under a heading") << true << 0 << 1 << 1 << QPoint(0, 0);
+    QTest::newRow("scrolled down") << false << 5 << 7 << 1 << QPoint(99, 12);
+    QTest::newRow("scrolled, heading") << true << 3 << 4 << 2 << QPoint(50, 7);
+  }
+
+  void cellClickIsCellRelative() {
+    QFETCH(bool, heading);
+    QFETCH(int, scroll);
+    QFETCH(int, row);
+    QFETCH(int, column);
+    QFETCH(QPoint, offset);
+    Fixture f;
+    f.list->SetColumnCount(3);
+    f.list->SetColumnWidths("100,150,");
+    f.list->SetHasHeading(heading);
+    f.list->SetInitialValue("A\tB\tC");
+    for (int i = 0; i < 40; ++i) f.list->AddRow({QString::number(i), "x", "y"});
+    f.list->SetScrollPosition(scroll);
+    QCOMPARE(f.list->ScrollPosition(), scroll);
+
+    QList<QList<int>> clicks;
+    bool take = true;
+    connect(f.list, &ListBox::CellClick, f.list, [&](int r, int c, int x, int y, bool* handled) {
+      clicks << QList<int>{r, c, x, y};
+      *handled = take;
+    });
+    const QPoint at = f.list->CellBounds(row, column).topLeft() + offset;
+    QTest::mouseClick(f.list->viewport(), Qt::LeftButton, {}, at);
+    QCOMPARE(clicks, (QList<QList<int>>{{row, column, offset.x(), offset.y()}}));
+    QCOMPARE(f.list->ListIndex(), -1);  // a taken click does not select
+
+    take = false;
+    QTest::mouseClick(f.list->viewport(), Qt::LeftButton, {}, at);
+    QCOMPARE(f.list->ListIndex(), row);
+  }
+
+  void cellPaintHasACellSizedSurface() {
+    Fixture f;
+    f.list->SetColumnCount(2);
+    f.list->SetColumnWidths("120,");
+    f.list->SetHasHeading(true);
+    f.list->SetInitialValue("A\tB");
+    f.list->AddRow({"one", "two"});
+    f.list->AddRow({"three", "four"});
+    QSet<int> rowsPainted;
+    QSize surface;
+    connect(f.list, &ListBox::CellBackgroundPaint, f.list, [&](toolkit::Graphics& g, int row, int column, bool* handled) {
+      rowsPainted.insert(row);
+      if (row == 1 && column == 1) {
+        surface = QSize(g.Width(), g.Height());
+        g.SetForeColor(Qt::red);
+        g.FillRect(0, 0, g.Width(), g.Height());
+        *handled = true;
+      }
+    });
+    QList<QPoint> proposed;
+    connect(f.list, &ListBox::CellTextPaint, f.list, [&](toolkit::Graphics& g, int row, int column, int x, int y, bool* handled) {
+      if (row == 0 && column == 1) proposed << QPoint(x, y);
+      if (row == 0 && column == 0) g.SetForeColor(QColor(0, 0, 255));  // the list draws in it
+      if (row == 1 && column == 0) *handled = true;                      // no text at all
+    });
+    const QImage img = f.render();
+    QCOMPARE(surface, QSize(f.list->ColumnWidth(1), f.list->RowHeight()));
+    const QRect red = f.list->CellBounds(1, 1);
+    QCOMPARE(img.pixelColor(red.topLeft()), QColor(Qt::red));
+    QCOMPARE(img.pixelColor(red.bottomRight()), QColor(Qt::red));
+    QVERIFY(img.pixelColor(red.topLeft() - QPoint(1, 0)) != QColor(Qt::red));
+    QVERIFY(img.pixelColor(red.bottomLeft() + QPoint(0, 1)) != QColor(Qt::red));
+    // Empty rows below the last row are painted too.
+    QVERIFY(rowsPainted.contains(2));
+    QVERIFY(rowsPainted.contains(5));
+    // The proposed text place lies inside the cell, on a baseline.
+    QCOMPARE(proposed.size(), 1);
+    QVERIFY(proposed[0].x() > 0 && proposed[0].x() < 20);
+    QVERIFY(proposed[0].y() > 0 && proposed[0].y() < f.list->RowHeight());
+
+    auto countColour = [&](const QRect& r, auto pred) {
+      int n = 0;
+      for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) n += pred(img.pixelColor(x, y)) ? 1 : 0;
+      return n;
+    };
+    auto bluish = [](const QColor& c) { return c.blue() > 150 && c.red() < 120 && c.green() < 120; };
+    auto dark = [](const QColor& c) { return c.lightness() < 100; };
+    QVERIFY(countColour(f.list->CellBounds(0, 0), bluish) > 5);
+    QCOMPARE(countColour(f.list->CellBounds(0, 1), bluish), 0);
+    QVERIFY(countColour(f.list->CellBounds(0, 1), dark) > 5);
+    QCOMPARE(countColour(f.list->CellBounds(1, 0), dark), 0);
+  }
+
+  void dragReordering_data() {
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("handlerMoves");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("toY");  // pointer y of the drop inside the list
+    QTest::addColumn<QStringList>("order");
+    QTest::addColumn<QList<int>>("reported");
+    QTest::newRow("down, below the third row") << true << false << 0 << 2 * 20 + 15 << QStringList{"b", "c", "a", "d"} << QList<int>{2};
+    QTest::newRow("up, above the first row") << true << false << 3 << 5 << QStringList{"d", "a", "b", "c"} << QList<int>{0};
+    QTest::newRow("past the last row") << true << false << 1 << 200 << QStringList{"a", "c", "d", "b"} << QList<int>{3};
+    QTest::newRow("onto itself") << true << false << 1 << 20 + 5 << QStringList{"a", "b", "c", "d"} << QList<int>{};
+    QTest::newRow("handler takes it") << true << true << 0 << 2 * 20 + 15 << QStringList{"a", "b", "c", "d"} << QList<int>{2};
+    QTest::newRow("not enabled") << false << false << 0 << 2 * 20 + 15 << QStringList{"a", "b", "c", "d"} << QList<int>{};
+  }
+
+  void dragReordering() {
+    QFETCH(bool, enabled);
+    QFETCH(bool, handlerMoves);
+    QFETCH(int, from);
+    QFETCH(int, toY);
+    QFETCH(QStringList, order);
+    QFETCH(QList<int>, reported);
+    Fixture f;
+    f.list->setProperty("EnableDragReorder", enabled);
+    for (const QString s : {"a", "b", "c", "d"}) {
+      f.list->AddRow({s});
+      f.list->SetRowTag(f.list->LastIndex(), s.toUpper());
+    }
+    QList<int> positions;
+    connect(f.list, &ListBox::DragReorderRows, f.list, [&](int newPosition, int parentRow, bool* handled) {
+      QCOMPARE(parentRow, -1);
+      positions << newPosition;
+      *handled = handlerMoves;
+    });
+    QWidget* vp = f.list->viewport();
+    const QPoint start(50, from * 20 + 10);
+    QTest::mousePress(vp, Qt::LeftButton, {}, start);
+    QTest::mouseMove(vp, start + QPoint(0, toY > start.y() ? 8 : -8));
+    QTest::mouseMove(vp, QPoint(50, toY));
+    QTest::mouseRelease(vp, Qt::LeftButton, {}, QPoint(50, toY));
+    QCOMPARE(f.column0(), order);
+    QCOMPARE(positions, reported);
+    for (int i = 0; i < f.list->ListCount(); ++i) QCOMPARE(f.list->RowTag(i).toString(), f.list->Cell(i, 0).toUpper());
+  }
+
+  void graphicsShortensTextWithAnEllipsis() {
+    QImage img(200, 30, QImage::Format_ARGB32);
+    img.fill(Qt::white);
+    {
+      toolkit::Graphics g(&img);
+      QCOMPARE(g.Width(), 200);
+      const QString text = "A rather long document type name";
+      QVERIFY(g.StringWidth(text) > 60);
+      g.DrawString(text, 0, 20, 60, true);
+    }
+    int rightmostInk = -1;
+    for (int x = 0; x < img.width(); ++x)
+      for (int y = 0; y < img.height(); ++y)
+        if (img.pixelColor(x, y).lightness() < 128) rightmostInk = qMax(rightmostInk, x);
+    QVERIFY(rightmostInk > 20);
+    QVERIFY(rightmostInk < 60);
+  }
+};
+
+QTEST_MAIN(TestListBox)
+#include "tst_listbox.moc"
