@@ -17,8 +17,8 @@ QPointer<qelmar_Window> gMainWindow;
 qelmar_Window::qelmar_Window() {
   setObjectName(QStringLiteral("qelmar_Window"));
   setAttribute(Qt::WA_DeleteOnClose);
-  Layout();
-  CreateControls();
+  ccSaveClose::Kind(); // the layout tables create the Save/Close bars by this kind
+  Build();
   AddMenuHandlers();
 }
 
@@ -33,21 +33,7 @@ qelmar_Window::~qelmar_Window() {
 
 void qelmar_Window::Layout() {
   setMenuBar(GetMenubarInstance());
-  const auto settings = qelmar_WindowLayout::Window();
-  QSize size, minSize, maxSize;
-  for (const auto& [name, value] : settings) {
-    if (name == QLatin1String("Width")) size.setWidth(value.toInt());
-    else if (name == QLatin1String("Height")) size.setHeight(value.toInt());
-    else if (name == QLatin1String("MinWidth")) minSize.setWidth(value.toInt());
-    else if (name == QLatin1String("MinHeight")) minSize.setHeight(value.toInt());
-    else if (name == QLatin1String("MaxWidth")) maxSize.setWidth(value.toInt());
-    else if (name == QLatin1String("MaxHeight")) maxSize.setHeight(value.toInt());
-    else if (name == QLatin1String("Title")) setWindowTitle(value.toString());
-    else if (name == QLatin1String("MenuBarVisible")) GetMenubarInstance()->setVisible(value.toBool());
-  }
-  setMinimumSize(minSize);
-  setMaximumSize(maxSize);
-  resize(size);
+  ApplyWindowSettings(qelmar_WindowLayout::Window());
 }
 
 void qelmar_Window::CreateControls() {
@@ -59,14 +45,12 @@ void qelmar_Window::CreateControls() {
   _CreateControls5();
 }
 
-void qelmar_Window::_CreateControls0() { CreateFrom(qelmar_WindowLayout::Controls0()); }
-void qelmar_Window::_CreateControls1() { CreateFrom(qelmar_WindowLayout::Controls1()); }
-void qelmar_Window::_CreateControls2() { CreateFrom(qelmar_WindowLayout::Controls2()); }
-void qelmar_Window::_CreateControls3() { CreateFrom(qelmar_WindowLayout::Controls3()); }
-void qelmar_Window::_CreateControls4() { CreateFrom(qelmar_WindowLayout::Controls4()); }
-void qelmar_Window::_CreateControls5() { CreateFrom(qelmar_WindowLayout::Controls5()); }
-
-void qelmar_Window::CreateFrom(const QList<toolkit::ControlDef>& controls) { Q_UNUSED(controls); }
+void qelmar_Window::_CreateControls0() { CreateControlsFrom(qelmar_WindowLayout::Controls0()); }
+void qelmar_Window::_CreateControls1() { CreateControlsFrom(qelmar_WindowLayout::Controls1()); }
+void qelmar_Window::_CreateControls2() { CreateControlsFrom(qelmar_WindowLayout::Controls2()); }
+void qelmar_Window::_CreateControls3() { CreateControlsFrom(qelmar_WindowLayout::Controls3()); }
+void qelmar_Window::_CreateControls4() { CreateControlsFrom(qelmar_WindowLayout::Controls4()); }
+void qelmar_Window::_CreateControls5() { CreateControlsFrom(qelmar_WindowLayout::Controls5()); }
 
 // --- menu actions ------------------------------------------------------------
 
@@ -148,20 +132,8 @@ void qelmar_Window::Event_Open() {}
 
 void qelmar_Window::Event_Resized() {}
 
-void qelmar_Window::showEvent(QShowEvent* event) {
-  QMainWindow::showEvent(event);
-  if (opened_) return;
-  opened_ = true;
-  Event_Open();
-}
-
-void qelmar_Window::resizeEvent(QResizeEvent* event) {
-  QMainWindow::resizeEvent(event);
-  Event_Resized();
-}
-
 void qelmar_Window::closeEvent(QCloseEvent* event) {
-  QMainWindow::closeEvent(event);
+  toolkit::Window::closeEvent(event);
   if (event->isAccepted() && gMainWindow == this) gMainWindow = nullptr;
 }
 
