@@ -6,6 +6,7 @@
 #include "TestSupport.h"
 #include "common/ListBoxPopup.h"
 #include "common/ProjectPictures.h"
+#include "toolkit/ControlHost.h"
 #include "toolkit/Graphics.h"
 
 namespace {
@@ -263,6 +264,16 @@ private Q_SLOTS:
         if (img.pixelColor(x, y).lightness() < 100) rightmost = qMax(rightmost, x);
     QVERIFY(rightmost > arrowLeft - 30);
     QVERIFY(showsArrow(img, cell));
+  }
+
+  void layoutTablesMakeItByKind() {
+    QWidget parent;
+    QWidget* made = toolkit::MakeControl(ListBoxPopup::Kind(), &parent);
+    auto* list = qobject_cast<ListBoxPopup*>(made);
+    QVERIFY(list);
+    QVERIFY(list->setProperty("MyRowHeight", 0));
+    QVERIFY(list->setProperty("ColumnWidths", "0,,175"));
+    QCOMPARE(list->ColumnWidths(), QString("0,,175"));
   }
 
   void textPaintNeverReachesTheHost() {

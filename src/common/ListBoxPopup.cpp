@@ -3,6 +3,7 @@
 #include <QMetaType>
 
 #include "common/ProjectPictures.h"
+#include "toolkit/ControlHost.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/EventLoop.h"
 #include "toolkit/Graphics.h"
@@ -16,6 +17,15 @@ int arrowPlaceWidth(const QImage& mac, const QImage& win) {
   return mac.isNull() ? 0 : mac.width();
 }
 } // namespace
+
+QString ListBoxPopup::Kind() {
+  static const QString kind = [] {
+    const QString name = QStringLiteral("ListBoxPopup");
+    toolkit::RegisterControlKind(name, [](QWidget* parent) -> QWidget* { return new ListBoxPopup(parent); });
+    return name;
+  }();
+  return kind;
+}
 
 QStringList ListBoxPopup::MenuChoices(const QVariant& tag) {
   const int type = tag.metaType().id();

@@ -29,6 +29,10 @@ public:
 
   using toolkit::ListBox::ListBox;
 
+  // The control kind "ListBoxPopup" for layout tables, registered with the
+  // control factory at the first call.
+  static QString Kind();
+
   // Height of one row as measured at the first cell paint; 0 until then.
   int MyRowHeight() const { return myRowHeight_; }
   void SetMyRowHeight(int h) { myRowHeight_ = h; }

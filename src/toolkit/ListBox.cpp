@@ -1,6 +1,8 @@
 #include "toolkit/ListBox.h"
 
 #include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -1070,6 +1072,20 @@ void ListBox::showEvent(QShowEvent* event) {
   QAbstractScrollArea::showEvent(event);
   relayout();
   RaiseOpen();
+}
+
+void ListBox::dragEnterEvent(QDragEnterEvent* event) {
+  if (acceptDrops()) event->acceptProposedAction();
+}
+
+void ListBox::dragMoveEvent(QDragMoveEvent* event) {
+  if (acceptDrops()) event->acceptProposedAction();
+}
+
+void ListBox::dropEvent(QDropEvent* event) {
+  if (!acceptDrops()) return;
+  event->acceptProposedAction();
+  Q_EMIT DropObject(event->mimeData(), int(event->dropAction()));
 }
 
 // ---- editing ------------------------------------------------------------------------------

@@ -36,6 +36,7 @@
 #include <QVector>
 
 class QLineEdit;
+class QMimeData;
 
 namespace toolkit {
 
@@ -245,6 +246,9 @@ Q_SIGNALS:
   void KeyDown(const QString& key, bool* handled);
   void GotFocus();
   void LostFocus();
+  // Something was dropped on the list; raised only while it accepts drops
+  // (setAcceptDrops). action is the drop action (Qt::DropAction).
+  void DropObject(const QMimeData* item, int action);
 
 protected:
   // The list's own handlers of its paint and click events. They raise the
@@ -266,6 +270,9 @@ protected:
   void focusOutEvent(QFocusEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void scrollContentsBy(int dx, int dy) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
 private:
   struct CellData {
