@@ -11,6 +11,7 @@ void ContainerControl::Build() {
   Layout();
   CreateControls();
   UpdateTabOrder();
+  built_ = true;
 }
 
 void ContainerControl::ApplyOwnSettings(const PropertyList& settings) {
@@ -37,6 +38,11 @@ void ContainerControl::UpdateBackground() {
 }
 
 void ContainerControl::DoOpen() {
+  // Shown before its controls exist: it opens once it is built.
+  if (!built_) {
+    opened_ = false;
+    return;
+  }
   OpenControls();
   Guarded(window(), [this] { Event_Open(); });
   detail::Raise(static_cast<QObject*>(this), "Open");

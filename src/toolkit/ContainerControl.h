@@ -53,6 +53,7 @@ protected:
 private:
   void UpdateBackground();
   bool hasBack_ = false;
+  bool built_ = false;
   QColor back_{Qt::white};
 };
 

@@ -182,7 +182,8 @@ void ApplyControlSettings(QWidget* control, const PropertyList& settings, QWidge
   SetBounds(control, r);
 
   if (enabled) control->setEnabled(*enabled);
-  if (visible) control->setVisible(*visible);
+  // A control not (yet) placed in a window is not shown as a window of its own.
+  if (visible && (!*visible || !control->isWindow())) control->setVisible(*visible);
 }
 
 void ReportHandlerException(const QString& what, QWidget* parent) {
