@@ -1,6 +1,7 @@
 // The main window's third creation step: the rest of the maintenance box, the
 // Images and Documents tabs, the value field of the General tab and the
 // appraisal box (all but its Save button).
+#include "common/ListBoxPopup.h"
 #include "mainwindow/qelmar_WindowLayout.h"
 #include "mainwindow/qelmar_WindowLayoutMoreKinds.h"
 
@@ -53,7 +54,7 @@ QList<toolkit::ControlDef> Controls2() {
       Label({"lblImageFileName", tabs, 4, 625, 471, 347, 20, "TR"}, "", {{"TextAlign", 2}}),
 
       // Documents tab: the document list and its two buttons.
-      PopupListBox({"lbDocuments", tabs, 5, 216, 247, 751, 301, "LTRB", 0},
+      PopupListBox(ListBoxPopup::Kind(), {"lbDocuments", tabs, 5, 216, 247, 751, 301, "LTRB", 0},
                    {{"ColumnCount", 5},
                     {"ColumnWidths", "0,125,200,200,"},
                     {"HasHeading", false},

@@ -2,6 +2,8 @@
 // picture area and owner flag of the Personal page, the contacts page's
 // Save/Close bar, the parked line and the toolbar.
 #include "mainwindow/qelmar_WindowLayout.h"
+#include "common/ccSaveClose.h"
+#include "mainwindow/qelmar_Toolbar.h"
 #include "mainwindow/qelmar_WindowLayoutMoreKinds.h"
 
 namespace qelmar_WindowLayout {
@@ -15,6 +17,10 @@ QList<toolkit::ControlDef> Controls5() {
   const PropertyList right{{"TextAlign", 2}};
   const int personal = 1;
   const int work = 2;
+
+  // The contacts page's Save/Close bar, of the program's own kind.
+  ControlDef bar = SaveCloseBar({"ccSaveCloseContacts", panel, 2, 746, 554, 212, 24, "RB", 2}, {}, {"CloseIt", "SaveIt"});
+  bar.Kind = ccSaveClose::Kind();
 
   return {
       // Company box: the last labels, then the fields (their focus order
@@ -52,13 +58,11 @@ QList<toolkit::ControlDef> Controls5() {
                         {"BottomRightColor", kBlack}}),
       Canvas({"cvContactImage", "Rectangle1", personal, 811, 244, 147, 174, ""}, {}, {"Open", "DropObject"}),
 
-      // The contacts page's Save/Close bar.
-      SaveCloseBar({"ccSaveCloseContacts", panel, 2, 746, 554, 212, 24, "RB", 2}, {}, {"CloseIt", "SaveIt"}),
+      bar,
 
       // Window level: the parked line and the toolbar, created last.
       LineControl({"Line1", "", 0, 980, 77, 100, 50, ""}, 980, 77, 1080, 127, {{"Visible", false}}, {"Open"}),
-      ToolbarControl(QStringLiteral("qelmar_Toolbar"), {"qelmar_Toolbar1", "", 0, 970, 0, 121, 45, ""},
-                     {"Open", "Action"}),
+      ToolbarControl(qelmar_Toolbar::Kind(), {"qelmar_Toolbar1", "", 0, 970, 0, 121, 45, ""}, {"Open", "Action"}),
   };
 }
 

@@ -50,10 +50,11 @@ inline ControlDef ToolbarControl(const QString& kind, const Place& at, const QSt
   return {kind, Head(at, false), events};
 }
 
-// A list box whose pop-up cells offer a menu (the program's own kind).
-inline ControlDef PopupListBox(const Place& at, const PropertyList& changes = {}, const QStringList& events = {}) {
+// A list box whose pop-up cells offer a menu (the program's own `kind`).
+inline ControlDef PopupListBox(const QString& kind, const Place& at, const PropertyList& changes = {},
+                               const QStringList& events = {}) {
   ControlDef def = ListBox(at, changes, events);
-  def.Kind = QStringLiteral("ListBoxPopup");
+  def.Kind = kind;
   Set(def.Props, QStringLiteral("MyRowHeight"), 0);
   return def;
 }
