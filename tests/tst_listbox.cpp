@@ -523,6 +523,31 @@ private Q_SLOTS:
     QVERIFY(rightmostInk > 20);
     QVERIFY(rightmostInk < 60);
   }
+
+  void graphicsDrawsPicturesScaled_data() {
+    QTest::addColumn<QRect>("dest");  // width/height -1: the picture's own size
+    QTest::addColumn<QRect>("covered");
+    QTest::newRow("own size") << QRect(5, 6, -1, -1) << QRect(5, 6, 8, 4);
+    QTest::newRow("scaled up") << QRect(2, 3, 16, 12) << QRect(2, 3, 16, 12);
+    QTest::newRow("scaled down") << QRect(0, 0, 4, 2) << QRect(0, 0, 4, 2);
+  }
+
+  void graphicsDrawsPicturesScaled() {
+    QFETCH(QRect, dest);
+    QFETCH(QRect, covered);
+    QImage picture(8, 4, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    QImage img(40, 30, QImage::Format_ARGB32);
+    img.fill(Qt::white);
+    {
+      toolkit::Graphics g(&img);
+      g.DrawPicture(picture, dest.x(), dest.y(), dest.width(), dest.height());
+      g.DrawPicture(QImage(), 0, 0, 10, 10);  // nothing to draw, no harm
+    }
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x)
+        QCOMPARE(img.pixelColor(x, y) == QColor(Qt::red), covered.contains(x, y));
+  }
 };
 
 QTEST_MAIN(TestListBox)
