@@ -6,7 +6,9 @@
 #include "db/mod_DB.h"
 #include "mainwindow/qelmar_Menubar.h"
 #include "mainwindow/qelmar_Window.h"
+#include "common/ProjectPictures.h"
 #include "media/PictureFileTypes.h"
+#include "toolkit/Controls.h"
 
 namespace {
 qelmar_Application* gApp = nullptr;
@@ -14,7 +16,11 @@ qelmar_Application* gApp = nullptr;
 
 qelmar_Application* CurrentApp() { return gApp; }
 
-qelmar_Application::qelmar_Application() { gApp = this; }
+qelmar_Application::qelmar_Application() {
+  gApp = this;
+  // Controls whose settings name a picture take it from the project's pictures.
+  toolkit::SetPictureLoader([](const QString& name) { return ProjectPictures::Picture(name); });
+}
 
 qelmar_Application::~qelmar_Application() {
   if (gApp == this) gApp = nullptr;
