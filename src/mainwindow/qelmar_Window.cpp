@@ -17,6 +17,9 @@ QPointer<qelmar_Window> gMainWindow;
 qelmar_Window::qelmar_Window() {
   setObjectName(QStringLiteral("qelmar_Window"));
   setAttribute(Qt::WA_DeleteOnClose);
+  // The window opens while it is built: what its start-up runs reaches it
+  // through GetMainWindowInstance already.
+  gMainWindow = this;
   ccSaveClose::Kind(); // the layout tables create the Save/Close bars by this kind
   Build();
   AddMenuHandlers();
@@ -128,7 +131,7 @@ bool qelmar_Window::_FileExportData_Action() { return true; }
 
 // --- window events -------------------------------------------------------------
 
-void qelmar_Window::Event_Open() {}
+// Event_Open is in Startup.cpp.
 
 void qelmar_Window::Event_Resized() {}
 

@@ -325,6 +325,26 @@ public Q_SLOTS:
 
 protected:
   void closeEvent(QCloseEvent* event) override;
+
+public:
+  // ---- navigation, toolbar and modes ----
+  // Start-up (mainwindow/Startup.cpp): the resting pictures of the small add
+  // and delete buttons.
+  void Set_buttons();
+  // The navigation list (mainwindow/Navigation.cpp): the main lists as
+  // folders, reopening those named in ExpandedArray_String.
+  void RefreshMainMenu();
+  // The content modes and the General-tab guard (mainwindow/Modes.cpp).
+  void SwitchContentMode(const QString& mode);
+  void ChangeTab(qint8 index);
+  void ExpandNavigationRows();
+  // The toolbar (mainwindow/ToolbarActions.cpp): the four help tags from the
+  // help text globals (empty while help tags are off), the Contacts button's
+  // caption and icon for the shown mode, and the Delete button's contact
+  // deletion.
+  void ApplyToolbarHelpTags();
+  void ShowContactsButton(bool inventoryShown);
+  void DeleteSelectedContact();
 };
 
 // The open main window, or a new one, built and shown.

@@ -3,22 +3,12 @@
 // behaviour.
 #include "mainwindow/qelmar_Window.h"
 
-void qelmar_Window::MainMenu_Listbox_DoubleClick(toolkit::ListBox*) {}
-void qelmar_Window::MainMenu_Listbox_ExpandRow(toolkit::ListBox*, int) {}
-bool qelmar_Window::MainMenu_Listbox_CellBackgroundPaint(toolkit::ListBox*, toolkit::Graphics*, int, int) { return false; }
-bool qelmar_Window::MainMenu_Listbox_CellTextPaint(toolkit::ListBox*, toolkit::Graphics*, int, int, int, int) { return false; }
-void qelmar_Window::MainMenu_Listbox_Open(toolkit::ListBox*) {}
-void qelmar_Window::MainMenu_Listbox_Change(toolkit::ListBox*) {}
-void qelmar_Window::MainMenu_Listbox_CollapseRow(toolkit::ListBox*, int) {}
 void qelmar_Window::VerticalSplitter_Canvas_MouseDrag(toolkit::Canvas*, int, int) {}
 void qelmar_Window::VerticalSplitter_Canvas_MouseEnter(toolkit::Canvas*) {}
 void qelmar_Window::VerticalSplitter_Canvas_MouseExit(toolkit::Canvas*) {}
 void qelmar_Window::VerticalSplitter_Canvas_Open(toolkit::Canvas*) {}
 void qelmar_Window::VerticalSplitter_Canvas_Paint(toolkit::Canvas*, toolkit::Graphics*, const QList<QRect>&) {}
 bool qelmar_Window::VerticalSplitter_Canvas_MouseDown(toolkit::Canvas*, int, int) { return false; }
-void qelmar_Window::MainPanel_PagePanel_Open(toolkit::PagePanel*) {}
-void qelmar_Window::ItemEditor_TabPanel_Open(toolkit::TabPanel*) {}
-void qelmar_Window::ItemEditor_TabPanel_Change(toolkit::TabPanel*) {}
 void qelmar_Window::tfItemName_GotFocus(toolkit::TextField*) {}
 void qelmar_Window::tfItemName_LostFocus(toolkit::TextField*) {}
 void qelmar_Window::tfItemName_TextChange(toolkit::TextField*) {}
@@ -212,5 +202,3 @@ void qelmar_Window::cvContactImage_DropObject(toolkit::Canvas*, const QMimeData*
 void qelmar_Window::ccSaveCloseContacts_CloseIt(ccSaveClose*) {}
 void qelmar_Window::ccSaveCloseContacts_SaveIt(ccSaveClose*) {}
 void qelmar_Window::Line1_Open(toolkit::Line*) {}
-void qelmar_Window::qelmar_Toolbar1_Open(QWidget*) {}
-void qelmar_Window::qelmar_Toolbar1_Action(QWidget*, QAction*) {}

@@ -1,0 +1,41 @@
+#include "mainwindow/FrameCalls.h"
+
+#include "mainwindow/qelmar_Window.h"
+
+namespace FrameCalls {
+
+Routine LabelTranslations;
+Routine LoadInventoryList;
+Routine GetInventoryMenuSelection;
+Routine LOAD_ALL_PMs;
+Routine AddNewItem;
+Routine DeleteItem;
+Routine RefreshContactsMainMenu;
+Routine ClearContactFields;
+Routine AddNewContact;
+std::function<void(qelmar_Window&, const QString&)> GetContacts;
+Routine LoadContactGroup_cbx;
+std::function<void(const QString&, QWidget*)> CheckVersion;
+
+// The wiring: each routine whose pane exists calls it; the rest stay empty
+// until their pane is written (the comment names what each will call).
+void Reset() {
+  LabelTranslations = [](qelmar_Window& w) { w.LabelTranslations(); };
+  LoadInventoryList = [](qelmar_Window& w) { w.LoadInventoryList(); };
+  GetInventoryMenuSelection = nullptr;  // w.GetInventoryMenuSelection()
+  LOAD_ALL_PMs = nullptr;               // w.LOAD_ALL_PMs()
+  AddNewItem = nullptr;                 // w.AddNewItem()
+  DeleteItem = nullptr;                 // w.DeleteItem()
+  RefreshContactsMainMenu = nullptr;    // w.RefreshContactsMainMenu()
+  ClearContactFields = nullptr;         // w.ClearContactFields()
+  AddNewContact = nullptr;              // w.AddNewContact()
+  GetContacts = nullptr;                // w.GetContacts(filter)
+  LoadContactGroup_cbx = [](qelmar_Window& w) { w.LoadContactGroup_cbx(); };
+  CheckVersion = nullptr;               // a new cAutoUpdate's CheckVersion(mode, parent)
+}
+
+namespace {
+const bool wired = (Reset(), true);
+} // namespace
+
+} // namespace FrameCalls

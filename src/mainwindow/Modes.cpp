@@ -1,0 +1,73 @@
+// The two content modes, "Inventory" and "Contacts", and the guard that keeps
+// the item editor on its General tab while no stored item is loaded.
+#include "db/UserPrefs.h"
+#include "mainwindow/FrameCalls.h"
+#include "mainwindow/qelmar_Window.h"
+#include "toolkit/Controls.h"
+#include "toolkit/Dialogs.h"
+#include "toolkit/EventLoop.h"
+#include "toolkit/ListBox.h"
+
+namespace {
+
+bool IsMode(const QString& mode, const char* name) {
+  return mode.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+void qelmar_Window::SwitchContentMode(const QString& mode) {
+  if (IsMode(mode, "Inventory")) {
+    AddButtonHelp = QStringLiteral("Add new inventory item");
+    DeleteButtonHelp = QStringLiteral("Delete inventory item");
+    RefreshButtonHelp = QStringLiteral("Refresh inventory list");
+    ShowContactsButton(true);
+    RefreshMainMenu();
+    MenuSelection_String = QStringLiteral("Inventory");
+    MainMenu_Listbox()->setVisible(true);
+    MainPanel_PagePanel()->SetValue(0);
+    // Every item is listed again, so no navigation entry filters any more.
+    ParentListItem_String.clear();
+    ChildListItem_String.clear();
+    FrameCalls::Run(FrameCalls::LoadInventoryList, *this);
+  } else if (IsMode(mode, "Contacts")) {
+    MainPanel_PagePanel()->SetValue(1);
+    AddButtonHelp = QStringLiteral("Add new contact");
+    DeleteButtonHelp = QStringLiteral("Delete contact");
+    RefreshButtonHelp = QStringLiteral("Refresh contact list");
+    ShowContactsButton(false);
+    MenuSelection_String = QStringLiteral("Contacts");
+    ContactGroup_String = QStringLiteral("All");
+    FrameCalls::Run(FrameCalls::RefreshContactsMainMenu, *this);
+    ExpandNavigationRows();
+    FrameCalls::Run(FrameCalls::ClearContactFields, *this);
+    if (FrameCalls::GetContacts) FrameCalls::GetContacts(*this, ContactGroup_String);
+    FrameCalls::Run(FrameCalls::LoadContactGroup_cbx, *this);
+  }
+  ApplyToolbarHelpTags();
+}
+
+void qelmar_Window::ExpandNavigationRows() {
+  toolkit::ListBox* list = MainMenu_Listbox();
+  // Opening a folder adds its rows below it; they are visited too.
+  for (int i = 0; i <= list->ListCount() - 1; ++i) {
+    list->SetExpanded(i, true);
+    toolkit::YieldToEventLoop();
+  }
+}
+
+void qelmar_Window::ItemEditor_TabPanel_Change(toolkit::TabPanel* control) {
+  const int tab = control->Value();
+  if (tab != 0 && ItemRecordID_String.trimmed().isEmpty()) ChangeTab(qint8(tab));
+}
+
+void qelmar_Window::ChangeTab(qint8) {
+  if (!tfItemName()->text().trimmed().isEmpty()) {
+    ItemEditor_TabPanel()->SetValue(0);
+    toolkit::MsgBox(QStringLiteral("Please click the save button on the general tab before proceeding."), this);
+  } else {
+    ItemEditor_TabPanel()->SetValue(0);
+    tfItemName()->setFocus();
+    toolkit::MsgBox(QStringLiteral("Please select an item from the list or add a new item."), this);
+  }
+}

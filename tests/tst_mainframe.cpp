@@ -1,0 +1,629 @@
+// The main window's frame: its start-up steps, the navigation list with its
+// folders and filter, the toolbar in both content modes, the mode switch and
+// the General-tab guard. Routines of panes that the frame only calls are
+// watched through FrameCalls.
+#include <QtTest>
+
+#include <QAction>
+#include <QTabBar>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "TestSupport.h"
+#include "common/ListBoxPopup.h"
+#include "common/ProjectPictures.h"
+#include "db/UserPrefs.h"
+#include "db/mod_DB.h"
+#include "mainwindow/FrameCalls.h"
+#include "mainwindow/qelmar_Toolbar.h"
+#include "mainwindow/qelmar_Window.h"
+#include "toolkit/Controls.h"
+#include "toolkit/ListBox.h"
+
+using testsupport::AppFixture;
+using Button = toolkit::MessageDialog::Button;
+
+namespace {
+
+const QString kDefaultWidths =
+    QStringLiteral("0, 200, 100, 100, 100, 100, 100, 100, 100, 100, 50, 100, 100, 0, 0, 0, 0, 0");
+const QString kNothing = QStringLiteral("Nothing has been selected to delete");
+
+void Exec(const QString& sql, const QVariantList& values = {}) {
+  QVERIFY2(mod_DB::qelmar->SQLExecute(sql, values), qPrintable(mod_DB::qelmar->ErrorMessage()));
+  QVERIFY(mod_DB::qelmar->Commit());
+}
+
+QString Scalar(const QString& sql, const QVariantList& values = {}) {
+  toolkit::RecordSet rs = mod_DB::qelmar->SQLSelect(sql, values);
+  return rs.AtEOF() ? QString() : rs.IdxField(1).StringValue();
+}
+
+// The rows of the navigation list: cell 0, and "+" for an open folder.
+QStringList Rows(toolkit::ListBox* list) {
+  QStringList out;
+  for (int r = 0; r < list->ListCount(); ++r) out << list->Cell(r, 0) + (list->Expanded(r) ? QStringLiteral("+") : QString());
+  return out;
+}
+
+int RowOf(toolkit::ListBox* list, const QString& text) {
+  for (int r = 0; r < list->ListCount(); ++r)
+    if (list->Cell(r, 0) == text) return r;
+  return -1;
+}
+
+void ClickRow(toolkit::ListBox* list, int row) {
+  QVERIFY(row >= 0);
+  const QRect cell = list->CellBounds(row, 0);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+}
+
+QImage Argb(const QImage& i) { return i.convertToFormat(QImage::Format_ARGB32); }
+
+QImage IconImage(const QAction* a) { return Argb(a->icon().pixmap(32, 32).toImage()); }
+
+QColor Pixel(const QImage& image, int x, int y) { return QColor(image.pixel(x, y)); }
+
+} // namespace
+
+class TestMainFrame : public QObject {
+  Q_OBJECT
+
+  std::unique_ptr<AppFixture> fixture_;
+  QStringList calls_;
+
+  // Records the call of each watched routine, in order.
+  void Watch() {
+    auto note = [this](const char* name) {
+      return [this, name](qelmar_Window&) { calls_ << QString::fromLatin1(name); };
+    };
+    FrameCalls::LOAD_ALL_PMs = note("LOAD_ALL_PMs");
+    FrameCalls::AddNewItem = note("AddNewItem");
+    FrameCalls::DeleteItem = note("DeleteItem");
+    FrameCalls::ClearContactFields = note("ClearContactFields");
+    FrameCalls::AddNewContact = note("AddNewContact");
+    FrameCalls::LoadContactGroup_cbx = note("LoadContactGroup_cbx");
+    FrameCalls::GetContacts = [this](qelmar_Window&, const QString& filter) { calls_ << "GetContacts " + filter; };
+    // The contacts pane's navigation rows: one group folder, as that pane makes it.
+    FrameCalls::RefreshContactsMainMenu = [this](qelmar_Window& w) {
+      calls_ << QStringLiteral("RefreshContactsMainMenu");
+      toolkit::ListBox* list = w.MainMenu_Listbox();
+      list->DeleteAllRows();
+      const int row = list->AddFolder({QStringLiteral("Contact Group"), QStringLiteral("Friends,Mom's side")});
+      list->SetRowTag(row, QStringLiteral("Parent"));
+    };
+  }
+
+  qelmar_Window* Open() {
+    qelmar_Window* w = GetMainWindowInstance();
+    w->activateWindow();
+    QApplication::setActiveWindow(w);
+    return w;
+  }
+
+  QAction* Tool(qelmar_Window* w, const char* name) {
+    for (QAction* a : w->qelmar_Toolbar1()->actions())
+      if (a->objectName() == QLatin1String(name)) return a;
+    return nullptr;
+  }
+
+  QString HelpTagOf(qelmar_Window* w, QAction* a) { return w->qelmar_Toolbar1()->widgetForAction(a)->toolTip(); }
+
+private Q_SLOTS:
+  void init() {
+    calls_.clear();
+    FrameCalls::Reset();
+    fixture_ = std::make_unique<AppFixture>();
+    QVERIFY(fixture_->StartCore());
+  }
+  void cleanup() {
+    fixture_.reset();
+    FrameCalls::Reset();
+  }
+
+  // ---- start-up -------------------------------------------------------------
+
+  void openRunsStartupInOrder_data() {
+    QTest::addColumn<QString>("autoCheck");
+    QTest::addColumn<QStringList>("expected");
+    const QStringList steps{"LabelTranslations: 6 folders, pictures set, title set, dates not loaded",
+                            "LoadInventoryList: dates loaded", "LOAD_ALL_PMs"};
+    QTest::newRow("no automatic check") << "False" << steps;
+    QTest::newRow("automatic check") << "True"
+                                     << (steps + QStringList{"CheckVersion AutoCheck, parent is the window, "
+                                                             "widths not yet set"});
+  }
+  void openRunsStartupInOrder() {
+    QFETCH(QString, autoCheck);
+    QFETCH(QStringList, expected);
+    Exec(QStringLiteral("UPDATE UserPrefs SET AutoUpdateCheck = ?, InventoryListColumnWidths = ''"), {autoCheck});
+    LoadUserPrefs();
+    FrameCalls::LabelTranslations = [this](qelmar_Window& w) {
+      const bool pictures = !w.cvAddImage()->Backdrop().isNull() && !w.cvDeleteDocument()->Backdrop().isNull();
+      calls_ << QStringLiteral("LabelTranslations: %1 folders, pictures %2, title %3, dates %4")
+                    .arg(w.MainMenu_Listbox()->ListCount())
+                    .arg(pictures ? "set" : "missing")
+                    .arg(w.windowTitle() == QLatin1String("Korvanta LLC - Stashwise") ? "set" : "missing")
+                    .arg(gDateInputManufacturedDate.isEmpty() ? "not loaded" : "loaded");
+    };
+    FrameCalls::LoadInventoryList = [this](qelmar_Window&) {
+      calls_ << QStringLiteral("LoadInventoryList: dates %1")
+                    .arg(gDateInputManufacturedDate.isEmpty() ? "not loaded" : "loaded");
+    };
+    FrameCalls::LOAD_ALL_PMs = [this](qelmar_Window&) { calls_ << QStringLiteral("LOAD_ALL_PMs"); };
+    FrameCalls::CheckVersion = [this](const QString& mode, QWidget* parent) {
+      const auto* w = qobject_cast<qelmar_Window*>(parent);
+      calls_ << QStringLiteral("CheckVersion %1, parent %2, widths %3")
+                    .arg(mode, w && w == GetMainWindowInstance() ? "is the window" : "wrong",
+                         w && gInventoryListColumnWidths.isEmpty() ? "not yet set" : "already set");
+    };
+    qelmar_Window* w = Open();
+    QCOMPARE(calls_, expected);
+    QCOMPARE(w->windowTitle(), QStringLiteral("Korvanta LLC - Stashwise"));
+
+    // Asking again opens nothing and runs nothing again.
+    calls_.clear();
+    QCOMPARE(GetMainWindowInstance(), w);
+    QVERIFY(calls_.isEmpty());
+  }
+
+  void openPlacesPanelCaptionsAndPictures() {
+    qelmar_Window* w = Open();
+    const QRect panel(w->MainPanel_PagePanel()->mapTo(w->Content(), QPoint(0, 0)), w->MainPanel_PagePanel()->size());
+    QCOMPARE(panel, QRect(202, 1, 788, 600));
+    QCOMPARE(w->MainPanel_PagePanel()->Value(), 0);
+    QCOMPARE(w->MenuSelection_String, QStringLiteral("Inventory"));
+
+    toolkit::TabPanel* tabs = w->ItemEditor_TabPanel();
+    QCOMPARE(tabs->Value(), 0);
+    const QStringList captions{"General Info", "Insurance / Appraisal", "Warranty / Maintenance", "Images", "Documents"};
+    for (int i = 0; i < captions.size(); ++i) QCOMPARE(tabs->Caption(i), captions[i]);
+
+    const QImage add = Argb(ProjectPictures::picAddLite()), del = Argb(ProjectPictures::picDeleteLite());
+    QVERIFY(!add.isNull() && !del.isNull());
+    for (toolkit::Canvas* c : {w->cvAddDocuments(), w->cvAddImage(), w->cvAddMaintenanceItem(), w->cvAddWarrantyItem()})
+      QVERIFY2(Argb(c->Backdrop()) == add, qPrintable(c->objectName()));
+    for (toolkit::Canvas* c : {w->cvDeleteAppraisalInfo(), w->cvDeleteDocument(), w->cvDeleteImage(),
+                               w->cvDeleteInsuranceInfo(), w->cvDeleteMaintenanceItem(), w->cvDeleteWarrantyItem()})
+      QVERIFY2(Argb(c->Backdrop()) == del, qPrintable(c->objectName()));
+  }
+
+  void inventoryWidthsDefaultOnlyWhenUnusable_data() {
+    QTest::addColumn<QString>("saved");
+    QTest::addColumn<QString>("applied");
+    const QString stars18 = QStringList(18, QStringLiteral("1*")).join(QStringLiteral(", "));
+    QTest::newRow("empty") << "" << kDefaultWidths;
+    QTest::newRow("18 stars") << stars18 << kDefaultWidths;
+    const QString tight = QStringList(18, QStringLiteral("1*")).join(QStringLiteral(","));
+    QTest::newRow("18 stars without blanks") << tight << tight;
+    const QString stars17 = QStringList(17, QStringLiteral("1*")).join(QStringLiteral(", "));
+    QTest::newRow("17 stars") << stars17 << stars17;
+    QTest::newRow("three widths") << "0,300,40" << "0,300,40";
+  }
+  void inventoryWidthsDefaultOnlyWhenUnusable() {
+    QFETCH(QString, saved);
+    QFETCH(QString, applied);
+    Exec(QStringLiteral("UPDATE UserPrefs SET InventoryListColumnWidths = ?, WarrantyListColumnWidths = '', "
+                        "ContactListColumnWidths = '1*, 1*'"),
+         {saved});
+    LoadUserPrefs();
+    qelmar_Window* w = Open();
+    QCOMPARE(w->InventoryList_Listbox()->ColumnWidths(), applied);
+    QCOMPARE(gInventoryListColumnWidths, applied);
+    QCOMPARE(Scalar(QStringLiteral("SELECT InventoryListColumnWidths FROM UserPrefs")), saved);
+    // The other lists take their saved texts as they are.
+    QCOMPARE(w->lbWarranties()->ColumnWidths(), QString());
+    QCOMPARE(w->lbMaintenance()->ColumnWidths(), QStringLiteral("0,100,,200,100"));
+    QCOMPARE(w->lbDocuments()->ColumnWidths(), QStringLiteral("0,125,200,200"));
+    QCOMPARE(w->lbContacts()->ColumnWidths(), QStringLiteral("1*, 1*"));
+  }
+
+  // ---- the navigation list --------------------------------------------------
+
+  void foldersOfTheMainLists() {
+    Exec(QStringLiteral("INSERT INTO ListItems (ListName, ListItem) VALUES ('Merchant', '  Corner Shop ')"));
+    qelmar_Window* w = Open();
+    toolkit::ListBox* list = w->MainMenu_Listbox();
+    QCOMPARE(Rows(list),
+             QStringList({" Location", " Category", " Condition", " Status", " Manufacturer", " Merchant"}));
+    QCOMPARE(list->ColumnCount(), 1);
+    QCOMPARE(list->ColumnWidths(), QString::number(list->width()) + QStringLiteral(",0"));
+    for (int r = 0; r < list->ListCount(); ++r) {
+      QVERIFY(list->RowIsFolder(r));
+      QVERIFY(list->CellBold(r, 0));
+      QCOMPARE(list->RowTag(r).toString(), QStringLiteral("Parent"));
+      QVERIFY2(!list->RowPicture(r).isNull(), qPrintable(list->Cell(r, 0)));
+    }
+    QCOMPARE(Argb(list->RowPicture(0)), Argb(ProjectPictures::picLocationPin()));
+    QCOMPARE(list->Cell(5, 1), QStringLiteral("Corner Shop"));
+    QCOMPARE(list->ListIndex(), -1);
+
+    // A list without entries opens to nothing; a double-click opens the
+    // chosen folder and lists its entries under it, tagged with its caption.
+    list->SetExpanded(4, true);
+    QCOMPARE(list->ListCount(), 6);
+    ClickRow(list, 2);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->CellBounds(2, 0).center());
+    QCOMPARE(Rows(list), QStringList({" Location", " Category", " Condition+", "New", "Used", "Reconditioned",
+                                      " Status", " Manufacturer+", " Merchant"}));
+    QCOMPARE(list->RowTag(3).toString(), QStringLiteral(" Condition"));
+    QVERIFY(list->Selected(2));
+    // A double-click on an entry changes nothing.
+    ClickRow(list, 4);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->CellBounds(4, 0).center());
+    QCOMPARE(list->ListCount(), 9);
+  }
+
+  void choosingAnEntryFiltersAndTheFilterStays_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("stored");  // the Items value that matches
+    QTest::newRow("seeded entry") << " Location" << "Kitchen" << "Kitchen";
+    QTest::newRow("apostrophe") << " Location" << "Kid's Room" << "Kid's Room";
+    // An entry holding a comma shows as pieces; a piece filters on its own.
+    QTest::newRow("comma piece") << " Category" << " Magazines" << "Magazines";
+  }
+  void choosingAnEntryFiltersAndTheFilterStays() {
+    QFETCH(QString, folder);
+    QFETCH(QString, entry);
+    QFETCH(QString, stored);
+    Exec(QStringLiteral("INSERT INTO ListItems (ListName, ListItem) VALUES ('Location', 'Kid''s Room')"));
+    Exec(QStringLiteral("INSERT INTO ListItems (ListName, ListItem) VALUES ('Category', 'Books, Magazines')"));
+    const QString column = folder.trimmed();
+    Exec(QStringLiteral("INSERT INTO Items (ItemName, Location, Category) VALUES ('Match', ?, ?)"),
+         {column == "Location" ? stored : QStringLiteral("Attic"), column == "Category" ? stored : QStringLiteral("Furniture")});
+    Exec(QStringLiteral("INSERT INTO Items (ItemName, Location, Category) VALUES ('Other', 'Garage', 'Appliances')"));
+
+    // The inventory's own load of the chosen entry stands in for the item
+    // editor's handler, which also clears its panes.
+    QStringList chosen;
+    FrameCalls::GetInventoryMenuSelection = [&chosen](qelmar_Window& w) {
+      chosen << w.ParentListItem_String + "|" + w.ChildListItem_String;
+      w.RefreshInventoryList(true);
+    };
+    qelmar_Window* w = Open();
+    toolkit::ListBox* nav = w->MainMenu_Listbox();
+    toolkit::ListBox* items = w->InventoryList_Listbox();
+    QCOMPARE(items->ListCount(), 2);
+
+    nav->SetExpanded(RowOf(nav, folder), true);
+    ClickRow(nav, RowOf(nav, entry));
+    QCOMPARE(chosen, QStringList{folder + "|" + entry});
+    QCOMPARE(items->ListCount(), 1);
+    QCOMPARE(items->Cell(0, 1), QStringLiteral("Match"));
+
+    // Choosing a folder filters nothing; opening another folder and
+    // rebuilding (as a save does before it reloads) keep the filter.
+    ClickRow(nav, RowOf(nav, " Status"));
+    nav->SetExpanded(RowOf(nav, " Condition"), true);
+    w->ExpandedArray_String = QStringLiteral(" Condition");
+    w->ExpandedListCount_Integer = nav->ListCount();
+    w->RefreshMainMenu();
+    QCOMPARE(chosen.size(), 1);
+    QCOMPARE(w->ParentListItem_String + "|" + w->ChildListItem_String, folder + "|" + entry);
+    w->RefreshInventoryList(true);
+    QCOMPARE(items->ListCount(), 1);
+    QCOMPARE(items->Cell(0, 1), QStringLiteral("Match"));
+    QVERIFY(fixture_->Dialogs.MessageTexts().isEmpty());
+  }
+
+  void commaEntryShowsUntrimmedPieces() {
+    Exec(QStringLiteral("INSERT INTO ListItems (ListName, ListItem) VALUES ('Category', ' Books, Magazines ')"));
+    toolkit::ListBox* nav = Open()->MainMenu_Listbox();
+    QCOMPARE(nav->Cell(1, 1), QStringLiteral("Appliances,Electronics,Furniture,Books, Magazines"));
+    nav->SetExpanded(1, true);
+    QCOMPARE(Rows(nav).mid(1, 6),
+             QStringList({" Category+", "Appliances", "Electronics", "Furniture", "Books", " Magazines"}));
+  }
+
+  void listNameWithQuoteReadsItsEntries() {
+    Exec(QStringLiteral("INSERT INTO Lists (ListName, MainList) VALUES ('Bob''s Things', 1)"));
+    Exec(QStringLiteral("INSERT INTO ListItems (ListName, ListItem) VALUES ('Bob''s Things', 'Kite')"));
+    FrameCalls::GetInventoryMenuSelection = [this](qelmar_Window&) { calls_ << "filtered"; };
+    qelmar_Window* w = Open();
+    toolkit::ListBox* nav = w->MainMenu_Listbox();
+    QCOMPARE(nav->Cell(6, 0), QStringLiteral(" Bob's Things"));
+    QCOMPARE(nav->Cell(6, 1), QStringLiteral("Kite"));
+    QVERIFY(nav->RowPicture(6).isNull());
+    // It names no Items column, so its entries filter nothing.
+    nav->SetExpanded(6, true);
+    ClickRow(nav, 7);
+    QVERIFY(calls_.isEmpty());
+    QVERIFY(w->ParentListItem_String.isEmpty());
+    QVERIFY(fixture_->Dialogs.MessageTexts().isEmpty());
+  }
+
+  void rebuildReopensSavedFolders_data() {
+    QTest::addColumn<QString>("saved");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QStringList>("open");
+    QTest::newRow("two folders, any case") << " location, Condition" << 20 << QStringList{" Location", " Condition"};
+    QTest::newRow("none") << "" << 20 << QStringList{};
+    QTest::newRow("unknown caption passed over") << " Nowhere, Status" << 20 << QStringList{" Status"};
+    QTest::newRow("last row within the count") << " Merchant" << 6 << QStringList{" Merchant"};
+    QTest::newRow("last row beyond the count") << " Merchant" << 5 << QStringList{};
+  }
+  void rebuildReopensSavedFolders() {
+    QFETCH(QString, saved);
+    QFETCH(int, count);
+    QFETCH(QStringList, open);
+    qelmar_Window* w = Open();
+    w->ExpandedArray_String = saved;
+    w->ExpandedListCount_Integer = count;
+    w->RefreshMainMenu();
+    toolkit::ListBox* nav = w->MainMenu_Listbox();
+    QStringList opened;
+    for (int r = 0; r < nav->ListCount(); ++r)
+      if (nav->Expanded(r)) opened << nav->Cell(r, 0);
+    QCOMPARE(opened, open);
+    if (open.contains(" Location")) QCOMPARE(nav->Cell(1, 0), QStringLiteral("Kitchen"));
+  }
+
+  void selectionBarColours() {
+    gLeftMenuSolidColor = QColor(217, 222, 231);
+    gToolbarStartColor = QColor(101, 162, 225);
+    gToolbarEndColor = QColor(55, 92, 134);
+    gToolbarTopCapColor = QColor(27, 107, 209);
+    qelmar_Window* w = Open();
+    toolkit::ListBox* nav = w->MainMenu_Listbox();
+    nav->SetExpanded(0, true);
+    ClickRow(nav, 1);
+    const QImage shot = nav->viewport()->grab().toImage();
+    const int x = nav->CellBounds(1, 0).right() - 2;
+    const int top = nav->CellBounds(1, 0).top();
+    QCOMPARE(Pixel(shot, x, top), gLeftMenuSolidColor);
+    QCOMPARE(Pixel(shot, x, top + 1), gToolbarTopCapColor);
+    QCOMPARE(Pixel(shot, x, top + 2), QColor(98, 158, 220));
+    QCOMPARE(Pixel(shot, x, top + 11), QColor(79, 128, 181));
+    // A folder row and the empty space below the rows get the background only.
+    QCOMPARE(Pixel(shot, x, nav->CellBounds(0, 0).top() + 5), gLeftMenuSolidColor);
+    QCOMPARE(Pixel(shot, x, nav->CellBounds(nav->ListCount() + 1, 0).top() + 5), gLeftMenuSolidColor);
+  }
+
+  void contactGroupFiltersContactsOnly() {
+    Watch();
+    FrameCalls::GetInventoryMenuSelection = [this](qelmar_Window&) { calls_ << "inventory filtered"; };
+    qelmar_Window* w = Open();
+    toolkit::ListBox* nav = w->MainMenu_Listbox();
+    nav->SetExpanded(0, true);
+    ClickRow(nav, 1);
+    calls_.clear();
+
+    w->SwitchContentMode(QStringLiteral("Contacts"));
+    QCOMPARE(Rows(nav), QStringList({"Contact Group+", "Friends", "Mom's side"}));
+    calls_.clear();
+    ClickRow(nav, 2);
+    QCOMPARE(calls_, QStringList({"ClearContactFields", "GetContacts Mom's side"}));
+    QCOMPARE(w->ContactGroup_String, QStringLiteral("Mom's side"));
+    // The folder row passes its caption as a group.
+    calls_.clear();
+    ClickRow(nav, 0);
+    QCOMPARE(calls_, QStringList({"ClearContactFields", "GetContacts Contact Group"}));
+    // The inventory's filter is the one chosen in the inventory mode.
+    QCOMPARE(w->ParentListItem_String + "|" + w->ChildListItem_String, QStringLiteral(" Location|Kitchen"));
+  }
+
+  // ---- the toolbar ---------------------------------------------------------
+
+  void toolbarItemsAndHelpTags_data() {
+    QTest::addColumn<bool>("helpTags");
+    QTest::newRow("help tags on") << true;
+    QTest::newRow("help tags off") << false;
+  }
+  void toolbarItemsAndHelpTags() {
+    QFETCH(bool, helpTags);
+    Exec(QStringLiteral("UPDATE UserPrefs SET ShowHelpTags = ?"), {helpTags ? "True" : "False"});
+    LoadUserPrefs();
+    Watch();
+    qelmar_Window* w = Open();
+    const QList<QAction*> items = w->qelmar_Toolbar1()->actions();
+    QStringList texts, names;
+    for (QAction* a : items) {
+      texts << (a->isSeparator() ? QStringLiteral("|") : a->text());
+      names << a->objectName();
+    }
+    QCOMPARE(texts, QStringList({"  Add  ", " Delete ", "|", "Refresh", "|", "Contacts"}));
+    QCOMPARE(names, QStringList({"AddItem", "DeleteItem", "", "RefreshList", "", "Contacts"}));
+    QCOMPARE(items[0], w->AddItem_ToolButton.data());
+    QCOMPARE(items[2], w->Separator_ToolItem.data());
+    QCOMPARE(IconImage(w->AddItem_ToolButton), Argb(ProjectPictures::picAdd()));
+    QCOMPARE(IconImage(w->Contacts_ToolButton), Argb(ProjectPictures::picGroup()));
+
+    const auto tags = [&] {
+      return QStringList{HelpTagOf(w, w->AddItem_ToolButton), HelpTagOf(w, w->DeleteItem_ToolButton),
+                         HelpTagOf(w, w->RefreshList_ToolButton), HelpTagOf(w, w->Contacts_ToolButton)};
+    };
+    const QStringList inventory{"Add new inventory item", "Delete inventory item", "Refresh inventory list",
+                                "View contacts"};
+    const QStringList contacts{"Add new contact", "Delete contact", "Refresh contact list", "View inventory"};
+    const QStringList none{"", "", "", ""};
+    const auto globals = [] { return QStringList{AddButtonHelp, DeleteButtonHelp, RefreshButtonHelp, ContactsButtonHelp}; };
+    QCOMPARE(tags(), helpTags ? inventory : none);
+    QCOMPARE(globals(), inventory);
+
+    w->Contacts_ToolButton->trigger();
+    QCOMPARE(w->Contacts_ToolButton->text(), QStringLiteral("Inventory"));
+    QCOMPARE(IconImage(w->Contacts_ToolButton), Argb(ProjectPictures::picHomePage()));
+    QCOMPARE(tags(), helpTags ? contacts : none);
+    QCOMPARE(globals(), contacts);
+
+    w->Contacts_ToolButton->trigger();
+    QCOMPARE(w->Contacts_ToolButton->text(), QStringLiteral("Contacts"));
+    QCOMPARE(w->MainPanel_PagePanel()->Value(), 0);
+    QCOMPARE(tags(), helpTags ? inventory : none);
+  }
+
+  void addAndRefreshFollowThePage() {
+    Watch();
+    FrameCalls::LoadInventoryList = [this](qelmar_Window&) { calls_ << "LoadInventoryList"; };
+    qelmar_Window* w = Open();
+    calls_.clear();
+    w->AddItem_ToolButton->trigger();
+    QCOMPARE(calls_, QStringList{"AddNewItem"});
+
+    // Refresh in the inventory: the folders rebuilt, every item listed, no
+    // entry filtering any more.
+    toolkit::ListBox* nav = w->MainMenu_Listbox();
+    nav->SetExpanded(0, true);
+    ClickRow(nav, 1);
+    calls_.clear();
+    w->RefreshList_ToolButton->trigger();
+    QCOMPARE(calls_, QStringList{"LoadInventoryList"});
+    QCOMPARE(nav->ListCount(), 6);
+    QVERIFY(w->ParentListItem_String.isEmpty() && w->ChildListItem_String.isEmpty());
+
+    w->SwitchContentMode(QStringLiteral("Contacts"));
+    calls_.clear();
+    w->AddItem_ToolButton->trigger();
+    QCOMPARE(calls_, QStringList({"ClearContactFields", "AddNewContact"}));
+
+    // Refresh in the contacts: every contact again, the group folder open.
+    nav->SetListIndex(1);
+    calls_.clear();
+    w->RefreshList_ToolButton->trigger();
+    QCOMPARE(calls_, QStringList({"RefreshContactsMainMenu", "ClearContactFields", "GetContacts All",
+                                  "LoadContactGroup_cbx"}));
+    QCOMPARE(w->ContactGroup_String, QStringLiteral("All"));
+    QCOMPARE(Rows(nav), QStringList({"Contact Group+", "Friends", "Mom's side"}));
+    QCOMPARE(w->MainPanel_PagePanel()->Value(), 1);
+  }
+
+  void deleteWithNothingSelected() {
+    Watch();
+    qelmar_Window* w = Open();
+    calls_.clear();
+    w->DeleteItem_ToolButton->trigger();
+    QCOMPARE(fixture_->Dialogs.MessageTexts(), QStringList{kNothing});
+    QVERIFY(calls_.isEmpty());
+    w->ItemRecordID_String = QStringLiteral("4");
+    w->DeleteItem_ToolButton->trigger();
+    QCOMPARE(calls_, QStringList{"DeleteItem"});
+
+    w->SwitchContentMode(QStringLiteral("Contacts"));
+    fixture_->Dialogs.Clear();
+    w->lbContacts()->AddRow({"1", "Ann"});
+    w->DeleteItem_ToolButton->trigger();
+    // Only the message: no confirmation was asked.
+    QCOMPARE(fixture_->Dialogs.Shown().size(), 1);
+    QCOMPARE(fixture_->Dialogs.MessageTexts(), QStringList{kNothing});
+  }
+
+  void deleteContact_data() {
+    QTest::addColumn<Button>("answer");
+    QTest::addColumn<bool>("failing");
+    QTest::addColumn<bool>("deleted");
+    QTest::newRow("confirmed") << Button::Action << false << true;
+    QTest::newRow("declined") << Button::Cancel << false << false;
+    QTest::newRow("second statement fails") << Button::Action << true << false;
+  }
+  void deleteContact() {
+    QFETCH(Button, answer);
+    QFETCH(bool, failing);
+    QFETCH(bool, deleted);
+    Exec(QStringLiteral("INSERT INTO Contacts (ID, FirstName) VALUES (7, 'Ann'), (8, 'Bea')"));
+    Exec(QStringLiteral("INSERT INTO ContactImages (ContactID, ImageFile) VALUES ('7', x'00'), ('8', x'00')"));
+    if (failing)
+      Exec(QStringLiteral("CREATE TRIGGER keep BEFORE DELETE ON Contacts BEGIN SELECT RAISE(ABORT, 'kept'); END"));
+    Watch();
+    qelmar_Window* w = Open();
+    w->SwitchContentMode(QStringLiteral("Contacts"));
+    toolkit::ListBox* list = w->lbContacts();
+    list->AddRow({"7", "Ann"});
+    list->AddRow({"8", "Bea"});
+    list->SetListIndex(0);
+    calls_.clear();
+    fixture_->Dialogs.AnswerButton(answer);
+    w->DeleteItem_ToolButton->trigger();
+
+    const auto& shown = fixture_->Dialogs.Shown();
+    QVERIFY(!shown.isEmpty());
+    QCOMPARE(shown[0].Title, QStringLiteral("Confirm Delete"));
+    QCOMPARE(shown[0].Text, QStringLiteral("Are you sure you want to delete the selected contact?"));
+    QVERIFY(!mod_DB::qelmar->InTransaction());
+    const QString contacts = Scalar(QStringLiteral("SELECT group_concat(ID) FROM Contacts"));
+    const QString images = Scalar(QStringLiteral("SELECT group_concat(ContactID) FROM ContactImages"));
+    QCOMPARE(contacts, deleted ? QStringLiteral("8") : QStringLiteral("7,8"));
+    QCOMPARE(images, deleted ? QStringLiteral("8") : QStringLiteral("7,8"));
+    QCOMPARE(list->ListCount(), deleted ? 1 : 2);
+    QCOMPARE(list->Cell(0, 0), deleted ? QStringLiteral("8") : QStringLiteral("7"));
+    QCOMPARE(calls_, deleted ? QStringList{"ClearContactFields"} : QStringList{});
+    if (deleted) QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->tfFirstName()));
+    if (failing)
+      QCOMPARE(fixture_->Dialogs.MessageTexts().mid(1),
+               QStringList{"qelmar.ErrorCode = 19\nqelmar.ErrorMessage = kept\nCould not delete record."});
+    else
+      QCOMPARE(shown.size(), 1);
+  }
+
+  // ---- content modes --------------------------------------------------------
+
+  void switchingModes() {
+    Watch();
+    FrameCalls::LoadInventoryList = [this](qelmar_Window&) { calls_ << "LoadInventoryList"; };
+    qelmar_Window* w = Open();
+    calls_.clear();
+    w->SwitchContentMode(QStringLiteral("contacts"));
+    QCOMPARE(calls_, QStringList({"RefreshContactsMainMenu", "ClearContactFields", "GetContacts All",
+                                  "LoadContactGroup_cbx"}));
+    QCOMPARE(w->MainPanel_PagePanel()->Value(), 1);
+    QCOMPARE(w->MenuSelection_String, QStringLiteral("Contacts"));
+    QCOMPARE(w->ContactGroup_String, QStringLiteral("All"));
+
+    // Neither mode: only the help tags are applied again.
+    calls_.clear();
+    w->SwitchContentMode(QStringLiteral("Lists"));
+    QVERIFY(calls_.isEmpty());
+    QCOMPARE(w->MainPanel_PagePanel()->Value(), 1);
+    QCOMPARE(w->Contacts_ToolButton->text(), QStringLiteral("Inventory"));
+    QCOMPARE(AddButtonHelp, QStringLiteral("Add new contact"));
+
+    w->tfItemName()->setText(QStringLiteral("Lamp"));
+    w->SwitchContentMode(QStringLiteral("INVENTORY"));
+    QCOMPARE(calls_, QStringList{"LoadInventoryList"});
+    QCOMPARE(w->MainPanel_PagePanel()->Value(), 0);
+    QCOMPARE(w->MenuSelection_String, QStringLiteral("Inventory"));
+    QCOMPARE(w->MainMenu_Listbox()->ListCount(), 6);
+    QVERIFY(w->MainMenu_Listbox()->isVisible());
+    QCOMPARE(w->Contacts_ToolButton->text(), QStringLiteral("Contacts"));
+    QCOMPARE(w->ContactGroup_String, QStringLiteral("All"));
+    QCOMPARE(w->tfItemName()->text(), QStringLiteral("Lamp"));
+  }
+
+  void generalTabGuard_data() {
+    QTest::addColumn<QString>("itemID");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("focusName");
+    const QString select = QStringLiteral("Please select an item from the list or add a new item.");
+    const QString save = QStringLiteral("Please click the save button on the general tab before proceeding.");
+    QTest::newRow("nothing loaded") << "" << "" << 3 << 0 << select << true;
+    QTest::newRow("blank name") << " " << "   " << 1 << 0 << select << true;
+    QTest::newRow("unsaved name") << "" << "Lamp" << 4 << 0 << save << false;
+    QTest::newRow("item loaded") << "12" << "Lamp" << 2 << 2 << "" << false;
+  }
+  void generalTabGuard() {
+    QFETCH(QString, itemID);
+    QFETCH(QString, name);
+    QFETCH(int, tab);
+    QFETCH(int, shown);
+    QFETCH(QString, message);
+    QFETCH(bool, focusName);
+    qelmar_Window* w = Open();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    w->ItemRecordID_String = itemID;
+    w->tfItemName()->setText(name);
+    w->MainMenu_Listbox()->setFocus();
+    toolkit::TabPanel* tabs = w->ItemEditor_TabPanel();
+    QTest::mouseClick(tabs->Tabs(), Qt::LeftButton, {}, tabs->Tabs()->tabRect(tab).center());
+    QCOMPARE(tabs->Value(), shown);
+    QCOMPARE(tabs->Tabs()->currentIndex(), shown);
+    QCOMPARE(fixture_->Dialogs.MessageTexts(), message.isEmpty() ? QStringList{} : QStringList{message});
+    QCOMPARE(QApplication::focusWidget() == w->tfItemName(), focusName);
+    QCOMPARE(w->tfItemName()->text(), name);
+  }
+};
+
+QTEST_MAIN(TestMainFrame)
+#include "tst_mainframe.moc"
