@@ -327,6 +327,20 @@ protected:
   void closeEvent(QCloseEvent* event) override;
 
 public:
+  // ---- pop-up loaders ----
+  // Each refills one combo box from its list, keeping the typed text and
+  // selecting no row (items/, records/ and contacts/PopupLoaders.cpp).
+  void LoadLocation_PM();
+  void LoadItemCategory_PM();
+  void LoadCondition_PM();
+  void LoadManufacturer_PM();
+  void LoadMerchant_PM();
+  void LoadStatus_PM();
+  void LoadInsurer_PM();
+  void LoadAppraiser_PM();
+  void LoadContactGroup_cbx();
+
+public:
   // ---- navigation, toolbar and modes ----
   // Start-up (mainwindow/Startup.cpp): the resting pictures of the small add
   // and delete buttons.

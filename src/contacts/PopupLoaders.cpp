@@ -1,0 +1,11 @@
+// The contact form's group pop-up: the entries of the list "Contact Group",
+// with no create row.
+#include "items/PopupFill.h"
+#include "mainwindow/qelmar_Window.h"
+
+void qelmar_Window::LoadContactGroup_cbx() {
+  PopupFill::Source s;
+  s.Sql = QStringLiteral("SELECT ID, ListItem FROM ListItems WHERE ListName = 'Contact Group'");
+  s.TextColumn = QStringLiteral("ListItem");
+  PopupFill::Fill(cbx_ContactGroup(), s);
+}

@@ -1,0 +1,32 @@
+// The shared body of the main window's pop-up loaders: one select, one combo
+// box row per result row, an optional last row.
+#pragma once
+
+#include <QString>
+#include <QVariantList>
+
+namespace toolkit {
+class ComboBox;
+}
+
+namespace PopupFill {
+
+struct Source {
+  QString Sql;              // the select, with '?' for each bound value
+  QVariantList Values;      // its bound values
+  QString TextColumn;       // the column that gives each row's text
+  QString TagColumn;        // the column that gives each row's tag; none when empty
+  bool TrimText = false;    // take the text without surrounding blanks
+  QString LastRow;          // added after the rows, without a tag; none when empty
+};
+
+// Empties `box`, runs the select and adds its rows in the order the database
+// returns them, then the last row. A failed select shows the database error
+// (no rollback, no place text) and leaves the box without rows. The box keeps
+// its typed text and has no row selected afterwards.
+void Fill(toolkit::ComboBox* box, const Source& source);
+
+// "<Create " + list name + ">".
+QString CreateRow(const QString& listName);
+
+} // namespace PopupFill
