@@ -327,6 +327,26 @@ protected:
   void closeEvent(QCloseEvent* event) override;
 
 public:
+  // ---- inventory items ----
+  // The inventory list (items/InventoryList.cpp).
+  void LoadInventoryList();
+  void RefreshInventoryList(bool filtered);
+  void Header_InventoryList_Listbox();
+  // The General tab's fields (items/GeneralTab.cpp).
+  void LoadItemFields(toolkit::ListBox* list);
+  void ClearItemFields();
+  void popupCalendar(toolkit::TextField* field);
+  // The item pop-up lists (items/ItemPopups.cpp).
+  void LoadOwner_PM();
+  void Set_PM_Choices_InventorySelection(toolkit::ListBox* list);
+  void RefreshPopupMenus(toolkit::ListBox* list, int row);
+  void Set_PM_Choices_AddItem(const QString& listName, const QString& value);
+  // Choosing an item or a navigation entry, and saving (items/ItemSelection.cpp,
+  // items/SaveItem.cpp).
+  void GetInventoryMenuSelection();
+  void LOAD_ALL_PMs();
+  void SaveItem();
+
   // ---- pop-up loaders ----
   // Each refills one combo box from its list, keeping the typed text and
   // selecting no row (items/, records/ and contacts/PopupLoaders.cpp).

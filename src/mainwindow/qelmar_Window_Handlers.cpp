@@ -9,37 +9,6 @@ void qelmar_Window::VerticalSplitter_Canvas_MouseExit(toolkit::Canvas*) {}
 void qelmar_Window::VerticalSplitter_Canvas_Open(toolkit::Canvas*) {}
 void qelmar_Window::VerticalSplitter_Canvas_Paint(toolkit::Canvas*, toolkit::Graphics*, const QList<QRect>&) {}
 bool qelmar_Window::VerticalSplitter_Canvas_MouseDown(toolkit::Canvas*, int, int) { return false; }
-void qelmar_Window::tfItemName_GotFocus(toolkit::TextField*) {}
-void qelmar_Window::tfItemName_LostFocus(toolkit::TextField*) {}
-void qelmar_Window::tfItemName_TextChange(toolkit::TextField*) {}
-void qelmar_Window::cbx_ItemManufacturer_Change(toolkit::ComboBox*) {}
-void qelmar_Window::tfModel_GotFocus(toolkit::TextField*) {}
-void qelmar_Window::tfModel_LostFocus(toolkit::TextField*) {}
-void qelmar_Window::tfSerialNo_GotFocus(toolkit::TextField*) {}
-void qelmar_Window::tfSerialNo_LostFocus(toolkit::TextField*) {}
-void qelmar_Window::cbx_ItemMerchant_Change(toolkit::ComboBox*) {}
-void qelmar_Window::tfManufacturedDate_GotFocus(toolkit::TextField*) {}
-void qelmar_Window::tfManufacturedDate_LostFocus(toolkit::TextField*) {}
-bool qelmar_Window::tfManufacturedDate_KeyDown(toolkit::TextField*, const QString&) { return false; }
-void qelmar_Window::cbx_ItemCategory_Change(toolkit::ComboBox*) {}
-void qelmar_Window::cbx_ItemLocation_Change(toolkit::ComboBox*) {}
-void qelmar_Window::cbx_ItemCondition_Change(toolkit::ComboBox*) {}
-void qelmar_Window::cbx_ItemStatus_Change(toolkit::ComboBox*) {}
-void qelmar_Window::cbx_ItemOwner_Change(toolkit::ComboBox*) {}
-void qelmar_Window::tfPrice_GotFocus(toolkit::TextField*) {}
-void qelmar_Window::tfPrice_LostFocus(toolkit::TextField*) {}
-void qelmar_Window::taItemComments_GotFocus(toolkit::TextArea*) {}
-void qelmar_Window::taItemComments_LostFocus(toolkit::TextArea*) {}
-void qelmar_Window::tfQuantity_GotFocus(toolkit::TextField*) {}
-void qelmar_Window::tfQuantity_LostFocus(toolkit::TextField*) {}
-void qelmar_Window::tfPurchaseDate_GotFocus(toolkit::TextField*) {}
-void qelmar_Window::tfPurchaseDate_LostFocus(toolkit::TextField*) {}
-bool qelmar_Window::tfPurchaseDate_KeyDown(toolkit::TextField*, const QString&) { return false; }
-void qelmar_Window::cvDefaultImage_DoubleClick(toolkit::Canvas*, int, int) {}
-void qelmar_Window::cvDefaultImage_Paint(toolkit::Canvas*, toolkit::Graphics*, const QList<QRect>&) {}
-void qelmar_Window::cvDefaultImage_MouseEnter(toolkit::Canvas*) {}
-void qelmar_Window::ccSaveClose1_CloseIt(ccSaveClose*) {}
-void qelmar_Window::ccSaveClose1_SaveIt(ccSaveClose*) {}
 void qelmar_Window::cbx_InsuranceCompany_Change(toolkit::ComboBox*) {}
 void qelmar_Window::tfInsPolicyNumber_GotFocus(toolkit::TextField*) {}
 void qelmar_Window::tfInsPolicyNumber_LostFocus(toolkit::TextField*) {}
@@ -115,8 +84,6 @@ void qelmar_Window::cvAddDocuments_MouseEnter(toolkit::Canvas*) {}
 void qelmar_Window::cvDeleteDocument_MouseUp(toolkit::Canvas*, int, int) {}
 bool qelmar_Window::cvDeleteDocument_MouseDown(toolkit::Canvas*, int, int) { return false; }
 void qelmar_Window::cvDeleteDocument_MouseEnter(toolkit::Canvas*) {}
-void qelmar_Window::tfValue_GotFocus(toolkit::TextField*) {}
-void qelmar_Window::tfValue_LostFocus(toolkit::TextField*) {}
 void qelmar_Window::cbx_AppraisalCompany_Change(toolkit::ComboBox*) {}
 void qelmar_Window::bbAppraisalCompanyInfo_Action(toolkit::BevelButton*) {}
 void qelmar_Window::bbAppraisalCompanyInfo_MouseEnter(toolkit::BevelButton*) {}
@@ -133,11 +100,6 @@ void qelmar_Window::cvDeleteAppraisalInfo_MouseEnter(toolkit::Canvas*) {}
 void qelmar_Window::cvDeleteAppraisalInfo_Open(toolkit::Canvas*) {}
 void qelmar_Window::pbSaveAppraisal_Action(toolkit::PushButton*) {}
 void qelmar_Window::pbSaveAppraisal_MouseEnter(toolkit::PushButton*) {}
-bool qelmar_Window::InventoryList_Listbox_CellBackgroundPaint(toolkit::ListBox*, toolkit::Graphics*, int, int) { return false; }
-void qelmar_Window::InventoryList_Listbox_Open(toolkit::ListBox*) {}
-void qelmar_Window::InventoryList_Listbox_Change(toolkit::ListBox*) {}
-void qelmar_Window::InventoryList_Listbox_LostFocus(toolkit::ListBox*) {}
-void qelmar_Window::InventoryList_Listbox_MouseExit(toolkit::ListBox*) {}
 bool qelmar_Window::lbContacts_CellBackgroundPaint(toolkit::ListBox*, toolkit::Graphics*, int, int) { return false; }
 void qelmar_Window::lbContacts_Change(toolkit::ListBox*) {}
 void qelmar_Window::lbContacts_MouseExit(toolkit::ListBox*) {}

@@ -1,0 +1,47 @@
+// Reading and showing numbers the way every pane does it.
+//
+// Stored numbers are read with "." as the decimal point whatever the user's
+// language (the database prints them so). Amounts and quantities are shown
+// with "," between thousands and "." before the decimals, and the strict test
+// accepts exactly those forms, so that whatever passes the test reads back as
+// the same number.
+#pragma once
+
+#include <QString>
+
+namespace Numbers {
+
+// The number at the start of `text`: leading blanks skipped, an optional sign,
+// digits with an optional "." and fraction, an optional exponent. Reading
+// stops at the first character that does not fit ("1,234.50" reads as 1);
+// 0 when there is no number.
+double Val(const QString& text);
+
+// True when the whole text, blanks around it aside, is a plain decimal number:
+// an optional sign, digits with "," only between groups of three
+// ("1,234,567"), and an optional "." with decimals. "", ".", "1e5", "12$",
+// "1,23" are not numbers.
+bool IsNumeric(const QString& text);
+
+// The number written by a mask of the kind "###,##0.00": "0" is a digit that
+// is always written, "#" one that is written only when needed, a "," in the
+// integer part asks for thousands separators, "." starts the decimals (as many
+// as the mask has places, at least as many as it has "0"s), a backslash makes
+// the next character literal, and every other character is written as it
+// stands. A negative number gets its "-" in front of everything.
+QString Format(double value, const QString& mask);
+
+// An amount: the currency symbol, whole, then the number as "###,##0.00".
+// With "$", 1234.5 shows as "$1,234.50".
+QString FormatAmount(double value, const QString& currencySymbol);
+
+// A money field's text as it goes to the database: trimmed, every ","
+// removed, then the first occurrence of the currency symbol (letter case
+// ignored) taken out.
+QString CleanAmount(const QString& text, const QString& currencySymbol);
+
+// A number typed by the user, read in the user's language (falling back to
+// the "." form); 0 when it is none.
+double LocaleNumber(const QString& text, bool* ok = nullptr);
+
+} // namespace Numbers

@@ -1,0 +1,123 @@
+// The item pop-up lists: the owner list, following an inventory row or a
+// named value to its row without regard to letter case, and the create rows
+// that open the list editor (or start a new owner contact).
+#include "common/CaseFold.h"
+#include "common/mod_TranslateStrings.h"
+#include "items/ItemCalls.h"
+#include "items/PopupFill.h"
+#include "mainwindow/qelmar_Window.h"
+#include "toolkit/EventLoop.h"
+
+namespace {
+
+// Selects the first row whose text equals `value` ignoring letter case (no
+// trimming), or none.
+void SelectEqualRow(toolkit::ComboBox* box, const QString& value) {
+  if (!box) return;
+  box->SetListIndex(-1);
+  for (int i = 0; i < box->ListCount(); ++i) {
+    if (EqualsIgnoringCase(box->List(i), value)) {
+      box->SetListIndex(i);
+      return;
+    }
+    toolkit::YieldToEventLoop();
+  }
+}
+
+// True, after taking the selection away, when the box shows its create row.
+bool ChoseCreateRow(toolkit::ComboBox* box, const QString& listName) {
+  if (!box || !EqualsIgnoringCase(box->Text(), PopupFill::CreateRow(listName))) return false;
+  box->SetListIndex(-1);
+  return true;
+}
+
+void OpenListEditor(const QString& listName, int mode) {
+  if (ItemCalls::EditEntity) ItemCalls::EditEntity(listName, QStringLiteral("Parent"), mode, QStringLiteral("menu"));
+}
+
+} // namespace
+
+// --- the owner list ------------------------------------------------------------------
+
+void qelmar_Window::LoadOwner_PM() {
+  PopupFill::Source source;
+  source.Sql = QStringLiteral(
+      "Select FirstName || ' ' || Lastname as Name From Contacts WHERE OwnerList = ?");
+  source.Values = {QStringLiteral("True")};
+  source.TextColumn = QStringLiteral("Name");
+  source.TrimText = true;
+  source.LastRow = PopupFill::CreateRow(mod_TranslateStrings::kOwner());
+  PopupFill::Fill(cbx_ItemOwner(), source);
+}
+
+// --- following an inventory row -----------------------------------------------------
+
+void qelmar_Window::Set_PM_Choices_InventorySelection(toolkit::ListBox* list) {
+  if (list) RefreshPopupMenus(list, list->ListIndex());
+}
+
+void qelmar_Window::RefreshPopupMenus(toolkit::ListBox* list, int row) {
+  // A row the list does not have leaves the boxes as they are.
+  if (!list || row < 0 || row >= list->ListCount()) return;
+  const QList<QPair<toolkit::ComboBox*, int>> boxes{
+      {cbx_ItemCategory(), 2}, {cbx_ItemLocation(), 3}, {cbx_ItemStatus(), 4},  {cbx_ItemManufacturer(), 5},
+      {cbx_ItemMerchant(), 8}, {cbx_ItemCondition(), 11}, {cbx_ItemOwner(), 12}};
+  for (const auto& [box, column] : boxes) SelectEqualRow(box, list->Cell(row, column));
+}
+
+void qelmar_Window::Set_PM_Choices_AddItem(const QString& listName, const QString& value) {
+  namespace T = mod_TranslateStrings;
+  const QList<QPair<QString, toolkit::ComboBox*>> lists{
+      {T::kLocation(), cbx_ItemLocation()},         {T::kCategory(), cbx_ItemCategory()},
+      {T::kCondition(), cbx_ItemCondition()},       {T::kStatus(), cbx_ItemStatus()},
+      {T::kManufacturer(), cbx_ItemManufacturer()}, {T::kMerchant(), cbx_ItemMerchant()},
+      {T::kOwner(), cbx_ItemOwner()},               {T::kInsurer(), cbx_InsuranceCompany()},
+      {T::kAppraiser(), cbx_AppraisalCompany()}};
+  const QString name = listName.trimmed();
+  for (const auto& [list, box] : lists) {
+    if (EqualsIgnoringCase(name, list)) {
+      SelectEqualRow(box, value);
+      return;
+    }
+  }
+}
+
+// --- the create rows ----------------------------------------------------------------
+
+void qelmar_Window::cbx_ItemManufacturer_Change(toolkit::ComboBox* control) {
+  const QString list = mod_TranslateStrings::kManufacturer();
+  if (ChoseCreateRow(control, list)) OpenListEditor(list, ItemCalls::EditMode_Entity);
+}
+
+void qelmar_Window::cbx_ItemMerchant_Change(toolkit::ComboBox* control) {
+  const QString list = mod_TranslateStrings::kMerchant();
+  if (ChoseCreateRow(control, list)) OpenListEditor(list, ItemCalls::EditMode_Entity);
+}
+
+void qelmar_Window::cbx_ItemCategory_Change(toolkit::ComboBox* control) {
+  const QString list = mod_TranslateStrings::kCategory();
+  if (ChoseCreateRow(control, list)) OpenListEditor(list, ItemCalls::EditMode_PlainList);
+}
+
+void qelmar_Window::cbx_ItemLocation_Change(toolkit::ComboBox* control) {
+  const QString list = mod_TranslateStrings::kLocation();
+  if (ChoseCreateRow(control, list)) OpenListEditor(list, ItemCalls::EditMode_PlainList);
+}
+
+void qelmar_Window::cbx_ItemCondition_Change(toolkit::ComboBox* control) {
+  const QString list = mod_TranslateStrings::kCondition();
+  if (ChoseCreateRow(control, list)) OpenListEditor(list, ItemCalls::EditMode_PlainList);
+}
+
+void qelmar_Window::cbx_ItemStatus_Change(toolkit::ComboBox* control) {
+  const QString list = mod_TranslateStrings::kStatus();
+  if (ChoseCreateRow(control, list)) OpenListEditor(list, ItemCalls::EditMode_PlainList);
+}
+
+void qelmar_Window::cbx_ItemOwner_Change(toolkit::ComboBox* control) {
+  if (!ChoseCreateRow(control, mod_TranslateStrings::kOwner())) return;
+  // A new contact marked as an owner; nothing is stored until it is saved.
+  SwitchContentMode(QStringLiteral("Contacts"));
+  if (chkOwner()) chkOwner()->SetValue(true);
+  ItemCalls::Run(ItemCalls::AddNewContact, *this);
+}
