@@ -96,44 +96,13 @@ void qelmar_Window::AddMenuHandlers() {
     bar->Bind(QString::fromLatin1(name), this, [this, action = action] { (this->*action)(); });
 }
 
-// What each command does lives with the menus; until then a command is handled
-// by doing nothing.
-bool qelmar_Window::_kListEditorkAppraiser_Action() { return true; }
-bool qelmar_Window::_kListEditorkMaintenanceType_Action() { return true; }
-bool qelmar_Window::_kListEditorkManufacturer_Action() { return true; }
-bool qelmar_Window::_kListEditorkMerchant_Action() { return true; }
-bool qelmar_Window::_kListEditorkServiceLocation_Action() { return true; }
-bool qelmar_Window::_kListEditorkWarrantyCompany_Action() { return true; }
-bool qelmar_Window::_kListEditorkWarrantyType_Action() { return true; }
-bool qelmar_Window::_kListEditorkInsurer_Action() { return true; }
-bool qelmar_Window::_ToolsOptions_Action() { return true; }
-bool qelmar_Window::_NewItem_Action() { return true; }
-bool qelmar_Window::_NewContact_Action() { return true; }
-bool qelmar_Window::_HelpCheckforupdates_Action() { return true; }
-bool qelmar_Window::_kListEditorkLocation_Action() { return true; }
-bool qelmar_Window::_kListEditorkCategory_Action() { return true; }
-bool qelmar_Window::_klistEditorkCondition_Action() { return true; }
-bool qelmar_Window::_kListEditorkStatus_Action() { return true; }
-bool qelmar_Window::_kListEditorkOwner_Action() { return true; }
-bool qelmar_Window::_kReportskLocation_Action() { return true; }
-bool qelmar_Window::_kReportskCategory_Action() { return true; }
-bool qelmar_Window::_kReportskCondition_Action() { return true; }
-bool qelmar_Window::_kReportskAppraiser_Action() { return true; }
-bool qelmar_Window::_kReportskInsurer_Action() { return true; }
-bool qelmar_Window::_kReportskManufacturer_Action() { return true; }
-bool qelmar_Window::_kReportskMerchant_Action() { return true; }
-bool qelmar_Window::_kReportskOwner_Action() { return true; }
-bool qelmar_Window::_kReportsKServiceLocation_Action() { return true; }
-bool qelmar_Window::_kReportskStatus_Action() { return true; }
-bool qelmar_Window::_HelpkAbout_Action() { return true; }
-bool qelmar_Window::_kListEditorkDocumentType_Action() { return true; }
-bool qelmar_Window::_FileExportData_Action() { return true; }
+// The commands themselves are in MenuCommands.cpp.
 
 // --- window events -------------------------------------------------------------
 
 // Event_Open is in Startup.cpp.
 
-void qelmar_Window::Event_Resized() {}
+// Event_Resized is in Splitter.cpp.
 
 void qelmar_Window::closeEvent(QCloseEvent* event) {
   toolkit::Window::closeEvent(event);

@@ -361,6 +361,14 @@ public:
   void LoadContactGroup_cbx();
 
 public:
+  // ---- menus, captions and resizing ----
+  // The menu item accessors (mainwindow/MenuAccessors.cpp).
+#include "mainwindow/qelmar_Window_MenuAccessors.inc"
+  // The texts over the layout's key captions and the menubar's key texts,
+  // written once when the window opens (mainwindow/Captions.cpp).
+  void LabelTranslations();
+
+public:
   // ---- navigation, toolbar and modes ----
   // Start-up (mainwindow/Startup.cpp): the resting pictures of the small add
   // and delete buttons.

@@ -3,12 +3,6 @@
 // behaviour.
 #include "mainwindow/qelmar_Window.h"
 
-void qelmar_Window::VerticalSplitter_Canvas_MouseDrag(toolkit::Canvas*, int, int) {}
-void qelmar_Window::VerticalSplitter_Canvas_MouseEnter(toolkit::Canvas*) {}
-void qelmar_Window::VerticalSplitter_Canvas_MouseExit(toolkit::Canvas*) {}
-void qelmar_Window::VerticalSplitter_Canvas_Open(toolkit::Canvas*) {}
-void qelmar_Window::VerticalSplitter_Canvas_Paint(toolkit::Canvas*, toolkit::Graphics*, const QList<QRect>&) {}
-bool qelmar_Window::VerticalSplitter_Canvas_MouseDown(toolkit::Canvas*, int, int) { return false; }
 void qelmar_Window::cbx_InsuranceCompany_Change(toolkit::ComboBox*) {}
 void qelmar_Window::tfInsPolicyNumber_GotFocus(toolkit::TextField*) {}
 void qelmar_Window::tfInsPolicyNumber_LostFocus(toolkit::TextField*) {}
