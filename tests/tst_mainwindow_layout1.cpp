@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QImage>
 
+#include "LaidOutMainWindow.h"
 #include "TestSupport.h"
 #include "mainwindow/qelmar_Window.h"
 #include "toolkit/Controls.h"
@@ -17,6 +18,7 @@
 #include "toolkit/Locks.h"
 
 using testsupport::AppFixture;
+using testsupport::LaidOutWindow;
 using testsupport::Find;
 
 namespace {
@@ -217,7 +219,8 @@ private Q_SLOTS:
   }
 
   void windowIsFixedAt990x600WithoutTitle() {
-    qelmar_Window* w = GetMainWindowInstance();
+    LaidOutWindow laid;
+    toolkit::Window* w = &laid;
     QCOMPARE(ContentArea(w)->size(), QSize(990, 600));
     QVERIFY(w->windowTitle().isEmpty());
     // Neither smaller nor larger until the open handler widens the maximum.
@@ -243,7 +246,8 @@ private Q_SLOTS:
     QFETCH(int, page);
     QFETCH(QRect, rect);
     QFETCH(bool, visible);
-    qelmar_Window* w = GetMainWindowInstance();
+    LaidOutWindow laid;
+    toolkit::Window* w = &laid;
     const QString name = QString::fromLatin1(QTest::currentDataTag());
     const auto all = w->findChildren<QWidget*>(name);
     QCOMPARE(all.size(), 1);
@@ -259,7 +263,8 @@ private Q_SLOTS:
   // Labels draw their text in dark blue: some pixel of the text has exactly
   // that colour.
   void labelsAreDarkBlue() {
-    qelmar_Window* w = GetMainWindowInstance();
+    LaidOutWindow laid;
+    toolkit::Window* w = &laid;
     int checked = 0;
     for (const Laid& l : kLaid) {
       if (QByteArray(l.Kind) != "toolkit::Label" || QByteArray(l.Name) == "stTotlblMaintenanceCosts") continue;
@@ -300,7 +305,8 @@ private Q_SLOTS:
 
   void growingTheWindowFollowsTheLocks() {
     QFETCH(QRect, grown);
-    qelmar_Window* w = GetMainWindowInstance();
+    LaidOutWindow laid;
+    toolkit::Window* w = &laid;
     w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     w->resize(w->size() + QSize(100, 50));
     QTRY_COMPARE(ContentArea(w)->size(), QSize(1090, 650));
@@ -325,7 +331,8 @@ private Q_SLOTS:
 
   void wideningTheInsuranceBox() {
     QFETCH(QRect, widened);
-    qelmar_Window* w = GetMainWindowInstance();
+    LaidOutWindow laid;
+    toolkit::Window* w = &laid;
     QWidget* box = Find(w, QStringLiteral("gbInsurance"));
     QVERIFY(box);
     toolkit::SetBounds(box, box->geometry().adjusted(0, 0, 40, 0));

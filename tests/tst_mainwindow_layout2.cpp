@@ -18,6 +18,7 @@
 #include "TestSupport.h"
 #include "common/ListBoxPopup.h"
 #include "common/ccSaveClose.h"
+#include "LaidOutMainWindow.h"
 #include "mainwindow/qelmar_Toolbar.h"
 #include "mainwindow/qelmar_Window.h"
 #include "mainwindow/qelmar_WindowLayout.h"
@@ -29,21 +30,7 @@ using testsupport::AppFixture;
 
 namespace {
 
-// A window built from the main window's layout tables alone: every control of
-// every creation step, no event hooked.
-class LaidOutWindow : public toolkit::Window {
-public:
-  LaidOutWindow() { Build(); }
-  void Layout() override { ApplyWindowSettings(qelmar_WindowLayout::Window()); }
-  void CreateControls() override {
-    for (auto table : {qelmar_WindowLayout::Controls0(), qelmar_WindowLayout::Controls1(),
-                       qelmar_WindowLayout::Controls2(), qelmar_WindowLayout::Controls3(),
-                       qelmar_WindowLayout::Controls4(), qelmar_WindowLayout::Controls5()}) {
-      for (auto& def : table) def.Events.clear();
-      CreateControlsFrom(table);
-    }
-  }
-};
+using testsupport::LaidOutWindow;
 
 // One control as laid out: set index (-1 for none), kind, parent control
 // ("" for the window), 1-based page of the enclosing panel (0 for none),
