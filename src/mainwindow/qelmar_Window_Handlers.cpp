@@ -112,20 +112,6 @@ void qelmar_Window::tfLastName_LostFocus(toolkit::TextField*) {}
 void qelmar_Window::tfFirstName_GotFocus(toolkit::TextField*) {}
 void qelmar_Window::tfFirstName_LostFocus(toolkit::TextField*) {}
 void qelmar_Window::tfFirstName_TextChange(toolkit::TextField*) {}
-void qelmar_Window::tfWorkEmail_GotFocus(toolkit::TextField*) {}
-void qelmar_Window::tfWorkEmail_LostFocus(toolkit::TextField*) {}
-void qelmar_Window::tfWorkCell_GotFocus(toolkit::TextField*) {}
-void qelmar_Window::tfWorkCell_LostFocus(toolkit::TextField*) {}
-void qelmar_Window::tfWorkFax_GotFocus(toolkit::TextField*) {}
-void qelmar_Window::tfWorkFax_LostFocus(toolkit::TextField*) {}
-void qelmar_Window::tfWorkPhone_GotFocus(toolkit::TextField*) {}
-void qelmar_Window::tfWorkPhone_LostFocus(toolkit::TextField*) {}
-void qelmar_Window::tfWorkExtension_GotFocus(toolkit::TextField*) {}
-void qelmar_Window::tfWorkExtension_LostFocus(toolkit::TextField*) {}
-void qelmar_Window::tfWorkTitle_GotFocus(toolkit::TextField*) {}
-void qelmar_Window::tfWorkTitle_LostFocus(toolkit::TextField*) {}
-void qelmar_Window::tfWorkDepartment_GotFocus(toolkit::TextField*) {}
-void qelmar_Window::tfWorkDepartment_LostFocus(toolkit::TextField*) {}
 void qelmar_Window::tfPersonalFax_GotFocus(toolkit::TextField*) {}
 void qelmar_Window::tfPersonalFax_LostFocus(toolkit::TextField*) {}
 void qelmar_Window::tfPersonalEmail_GotFocus(toolkit::TextField*) {}
@@ -149,8 +135,6 @@ void qelmar_Window::tfBirthDate_LostFocus(toolkit::TextField*) {}
 bool qelmar_Window::tfBirthDate_KeyDown(toolkit::TextField*, const QString&) { return false; }
 void qelmar_Window::taPersonalNotes_GotFocus(toolkit::TextArea*) {}
 void qelmar_Window::taPersonalNotes_LostFocus(toolkit::TextArea*) {}
-void qelmar_Window::taWorkNotes_GotFocus(toolkit::TextArea*) {}
-void qelmar_Window::taWorkNotes_LostFocus(toolkit::TextArea*) {}
 void qelmar_Window::cbx_ContactCompany_Change(toolkit::ComboBox*) {}
 void qelmar_Window::chkPrimaryContact_MouseEnter(toolkit::CheckBox*) {}
 void qelmar_Window::cvContactImage_Open(toolkit::Canvas*) {}
