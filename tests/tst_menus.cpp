@@ -172,7 +172,8 @@ private Q_SLOTS:
     const QString shots = qEnvironmentVariable("STASHWISE_SHOTS");
     if (!shots.isEmpty()) {
       window_->grab().save(shots + "/inventory.png");
-      window_->MainPanel_PagePanel()->SetValue(1);
+      window_->ItemEditor_TabPanel()->Page(1)->grab().save(shots + "/insurance-appraisal.png");
+      window_->SwitchContentMode(QStringLiteral("Contacts"));
       window_->grab().save(shots + "/contacts.png");
       window_->Control<toolkit::TabPanel>("tpContacts")->SetValue(1);
       window_->grab().save(shots + "/contacts-work.png");
