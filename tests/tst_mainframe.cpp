@@ -510,20 +510,22 @@ private Q_SLOTS:
 
   void deleteContact_data() {
     QTest::addColumn<Button>("answer");
-    QTest::addColumn<bool>("failing");
+    QTest::addColumn<QString>("failing");  // the table whose delete fails
     QTest::addColumn<bool>("deleted");
-    QTest::newRow("confirmed") << Button::Action << false << true;
-    QTest::newRow("declined") << Button::Cancel << false << false;
-    QTest::newRow("second statement fails") << Button::Action << true << false;
+    QTest::newRow("confirmed") << Button::Action << "" << true;
+    QTest::newRow("declined") << Button::Cancel << "" << false;
+    // A failure of the first statement must not be hidden by the second.
+    QTest::newRow("first statement fails") << Button::Action << "ContactImages" << false;
+    QTest::newRow("second statement fails") << Button::Action << "Contacts" << false;
   }
   void deleteContact() {
     QFETCH(Button, answer);
-    QFETCH(bool, failing);
+    QFETCH(QString, failing);
     QFETCH(bool, deleted);
     Exec(QStringLiteral("INSERT INTO Contacts (ID, FirstName) VALUES (7, 'Ann'), (8, 'Bea')"));
     Exec(QStringLiteral("INSERT INTO ContactImages (ContactID, ImageFile) VALUES ('7', x'00'), ('8', x'00')"));
-    if (failing)
-      Exec(QStringLiteral("CREATE TRIGGER keep BEFORE DELETE ON Contacts BEGIN SELECT RAISE(ABORT, 'kept'); END"));
+    if (!failing.isEmpty())
+      Exec(QStringLiteral("CREATE TRIGGER keep BEFORE DELETE ON %1 BEGIN SELECT RAISE(ABORT, 'kept'); END").arg(failing));
     Watch();
     qelmar_Window* w = Open();
     w->SwitchContentMode(QStringLiteral("Contacts"));
@@ -548,7 +550,7 @@ private Q_SLOTS:
     QCOMPARE(list->Cell(0, 0), deleted ? QStringLiteral("8") : QStringLiteral("7"));
     QCOMPARE(calls_, deleted ? QStringList{"ClearContactFields"} : QStringList{});
     if (deleted) QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->tfFirstName()));
-    if (failing)
+    if (!failing.isEmpty())
       QCOMPARE(fixture_->Dialogs.MessageTexts().mid(1),
                QStringList{"qelmar.ErrorCode = 19\nqelmar.ErrorMessage = kept\nCould not delete record."});
     else
