@@ -274,12 +274,11 @@ private Q_SLOTS:
          {column == "Location" ? stored : QStringLiteral("Attic"), column == "Category" ? stored : QStringLiteral("Furniture")});
     Exec(QStringLiteral("INSERT INTO Items (ItemName, Location, Category) VALUES ('Other', 'Garage', 'Appliances')"));
 
-    // The inventory's own load of the chosen entry stands in for the item
-    // editor's handler, which also clears its panes.
+    // The item editor's own handler loads the chosen entry's items.
     QStringList chosen;
     FrameCalls::GetInventoryMenuSelection = [&chosen](qelmar_Window& w) {
       chosen << w.ParentListItem_String + "|" + w.ChildListItem_String;
-      w.RefreshInventoryList(true);
+      w.GetInventoryMenuSelection();
     };
     qelmar_Window* w = Open();
     toolkit::ListBox* nav = w->MainMenu_Listbox();

@@ -22,8 +22,8 @@ std::function<void(const QString&, QWidget*)> CheckVersion;
 void Reset() {
   LabelTranslations = [](qelmar_Window& w) { w.LabelTranslations(); };
   LoadInventoryList = [](qelmar_Window& w) { w.LoadInventoryList(); };
-  GetInventoryMenuSelection = nullptr;  // w.GetInventoryMenuSelection()
-  LOAD_ALL_PMs = nullptr;               // w.LOAD_ALL_PMs()
+  GetInventoryMenuSelection = [](qelmar_Window& w) { w.GetInventoryMenuSelection(); };
+  LOAD_ALL_PMs = [](qelmar_Window& w) { w.LOAD_ALL_PMs(); };
   AddNewItem = nullptr;                 // w.AddNewItem()
   DeleteItem = nullptr;                 // w.DeleteItem()
   RefreshContactsMainMenu = nullptr;    // w.RefreshContactsMainMenu()
