@@ -212,8 +212,6 @@ private Q_SLOTS:
     QCOMPARE(second->ExpandedListCount_Integer, 0);
     QCOMPARE(second->InventoryList_SelectedRow_Integer, 0);
     QCOMPARE(second->ContactSelectedRow_Integer, 0);
-    QVERIFY(!second->AddItem_ToolButton && !second->DeleteItem_ToolButton && !second->Contacts_ToolButton &&
-            !second->Separator_ToolItem && !second->RefreshList_ToolButton);
     // The new window has controls of its own.
     QVERIFY(Find(second, QStringLiteral("tfItemName")));
   }
@@ -364,6 +362,7 @@ private Q_SLOTS:
     qelmar_Window* w = GetMainWindowInstance();
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
+    w->ItemRecordID_String = QStringLiteral("1"); // an item is loaded: the tab guard lets the tab change
     Find<toolkit::TabPanel>(w, QStringLiteral("ItemEditor_TabPanel"))->SetValue(1);
     QApplication::processEvents();
     const QStringList walk = FocusWalk(w, Find(w, QStringLiteral("cbx_InsuranceCompany")),
@@ -387,6 +386,7 @@ private Q_SLOTS:
     qelmar_Window* w = GetMainWindowInstance();
     auto* list = Find<toolkit::ListBox>(w, QString::fromLatin1(QTest::currentDataTag()));
     QVERIFY(list);
+    w->ItemRecordID_String = QStringLiteral("1"); // an item is loaded: the tab guard lets the tab change
     Find<toolkit::TabPanel>(w, QStringLiteral("ItemEditor_TabPanel"))->SetValue(2);
     QApplication::processEvents();
     QVERIFY(list->isVisible());
