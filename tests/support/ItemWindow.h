@@ -1,0 +1,78 @@
+// Helpers of the item editor's tests: the main window opened on a started
+// core with its inventory routines wired, rows put into Items, and the
+// typing, clicking and focus moves a user makes.
+#pragma once
+
+#include <QApplication>
+#include <QtTest>
+
+#include "db/mod_DB.h"
+#include "items/ItemCalls.h"
+#include "mainwindow/FrameCalls.h"
+#include "mainwindow/qelmar_Window.h"
+#include "toolkit/Controls.h"
+#include "toolkit/ListBox.h"
+
+namespace itemtests {
+
+inline void Exec(const QString& sql, const QVariantList& values = {}) {
+  QVERIFY2(mod_DB::qelmar->SQLExecute(sql, values), qPrintable(mod_DB::qelmar->ErrorMessage()));
+  QVERIFY(mod_DB::qelmar->Commit());
+}
+
+inline QString Scalar(const QString& sql, const QVariantList& values = {}) {
+  toolkit::RecordSet rs = mod_DB::qelmar->SQLSelect(sql, values);
+  return rs.AtEOF() ? QString() : rs.IdxField(1).StringValue();
+}
+
+// Adds an Items row; columns not given stay NULL.
+inline void AddItem(const QString& name, const QVariantMap& columns = {}) {
+  QStringList names{QStringLiteral("ItemName")};
+  QVariantList values{name};
+  for (auto it = columns.begin(); it != columns.end(); ++it) {
+    names << it.key();  // the tests' own fixed column names
+    values << it.value();
+  }
+  QStringList marks;
+  for (int i = 0; i < values.size(); ++i) marks << QStringLiteral("?");
+  Exec(QStringLiteral("INSERT INTO Items(%1) VALUES (%2)").arg(names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
+       values);
+}
+
+// The main window of a started core, active so that focus moves deliver
+// their events; the inventory routines that the frame calls are wired.
+inline qelmar_Window* OpenWindow() {
+  if (!FrameCalls::LOAD_ALL_PMs) FrameCalls::LOAD_ALL_PMs = [](qelmar_Window& w) { w.LOAD_ALL_PMs(); };
+  if (!FrameCalls::GetInventoryMenuSelection)
+    FrameCalls::GetInventoryMenuSelection = [](qelmar_Window& w) { w.GetInventoryMenuSelection(); };
+  qelmar_Window* w = GetMainWindowInstance();
+  w->activateWindow();
+  QApplication::setActiveWindow(w);
+  return w;
+}
+
+inline void ClickRow(toolkit::ListBox* list, int row, int column = 1) {
+  QVERIFY(row >= 0 && row < list->ListCount());
+  list->SetScrollPosition(row);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->CellBounds(row, column).center());
+}
+
+inline int RowWithText(toolkit::ListBox* list, const QString& text, int column = 0) {
+  for (int r = 0; r < list->ListCount(); ++r)
+    if (list->Cell(r, column) == text) return r;
+  return -1;
+}
+
+// Gives a control the focus and types into it, as a user does.
+inline void TypeInto(QWidget* control, const QString& text) {
+  control->setFocus();
+  QTest::keyClicks(control, text);
+}
+
+// Types into an editable combo box's own text field.
+inline void TypeInto(toolkit::ComboBox* box, const QString& text) {
+  box->setFocus();
+  QTest::keyClicks(box->lineEdit(), text);
+}
+
+} // namespace itemtests

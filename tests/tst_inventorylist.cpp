@@ -1,0 +1,365 @@
+// The inventory list and the General tab's fields, driven through the real
+// main window: columns and headings, prices, the filter, the striped rows,
+// the widths written back, the field checks, the Save button and the
+// calendar key.
+#include <QtTest>
+
+#include "ItemWindow.h"
+#include "TestSupport.h"
+#include "common/ccSaveClose.h"
+#include "common/winPopupCal.h"
+#include "db/UserPrefs.h"
+#include "toolkit/DateValue.h"
+#include "toolkit/EventLoop.h"
+
+using namespace itemtests;
+using testsupport::AppFixture;
+
+class TestInventoryList : public QObject {
+  Q_OBJECT
+  std::unique_ptr<AppFixture> fixture_;
+
+  QStringList Messages() const { return fixture_->Dialogs.MessageTexts(); }
+
+private Q_SLOTS:
+  void init() {
+    FrameCalls::Reset();
+    ItemCalls::Reset();
+    fixture_ = std::make_unique<AppFixture>();
+    QVERIFY(fixture_->StartCore());
+  }
+  void cleanup() {
+    fixture_.reset();
+    toolkit::SetToday(QDate());
+  }
+
+  // ---- the list -----------------------------------------------------------------
+
+  void startupGivesEighteenColumnsAndHeadings() {
+    qelmar_Window* w = OpenWindow();
+    toolkit::ListBox* list = w->InventoryList_Listbox();
+    QCOMPARE(list->ColumnCount(), 18);
+    QCOMPARE(list->ListCount(), 0);
+    const QStringList expected{"ID",           "Item Name", "Category", "Location",      "Status", "Manufacturer",
+                               "Model",        "Serial Number", "Merchant", "Purchase Date", "Price",  "Condition",
+                               "Owner",        "",          "",         "",              "",       ""};
+    for (int c = 0; c < 18; ++c) QCOMPARE(list->Heading(c), expected[c]);
+    QCOMPARE(list->ColumnWidth(0), 0);
+    QCOMPARE(list->ColumnWidth(1), 200);
+    QCOMPARE(list->ColumnAlignment(10), int(toolkit::ListBox::AlignRight));
+    QVERIFY(Messages().isEmpty());
+  }
+
+  // Prices show as stored after the plain load, formatted after a reload.
+  void pricesAfterLoadAndReload_data() {
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QString>("afterLoad");
+    QTest::addColumn<QString>("afterReload");
+    QTest::newRow("real") << QVariant(QStringLiteral("1234.50")) << "1234.5" << "1,234.50";
+    QTest::newRow("millions") << QVariant(QStringLiteral("1234567.89")) << "1234567.89" << "1,234,567.89";
+    QTest::newRow("integer") << QVariant(QStringLiteral("10.00")) << "10" << "10.00";
+    QTest::newRow("empty") << QVariant(QString()) << "" << "0.00";
+    QTest::newRow("text") << QVariant(QStringLiteral("n/a")) << "n/a" << "0.00";
+  }
+  void pricesAfterLoadAndReload() {
+    QFETCH(QVariant, stored);
+    QFETCH(QString, afterLoad);
+    QFETCH(QString, afterReload);
+    AddItem(QStringLiteral("Lamp"), {{QStringLiteral("Price"), stored}});
+    qelmar_Window* w = OpenWindow();
+    toolkit::ListBox* list = w->InventoryList_Listbox();
+    w->LoadInventoryList();
+    QCOMPARE(list->Cell(0, 10), afterLoad);
+    w->RefreshInventoryList(false);
+    QCOMPARE(list->Cell(0, 10), afterReload);
+    QCOMPARE(list->Cell(0, 1), QStringLiteral("Lamp"));
+  }
+
+  // The folder names a fixed column; the entry is a bound value, so a quote
+  // is just a character and an entry nobody uses lists nothing.
+  void filteredReload_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("apostrophe") << " Location" << "Bob's Room" << QStringList{"Radio"};
+    QTest::newRow("entry trimmed as quoted") << " Location" << " Kitchen " << QStringList{"Kettle"};
+    QTest::newRow("other column") << " Category" << "Furniture" << QStringList{"Kettle", "Chair"};
+    QTest::newRow("unused entry") << " Location" << "Attic" << QStringList{};
+    QTest::newRow("quote trick is a plain value") << " Location" << "x' OR '1'='1" << QStringList{};
+  }
+  void filteredReload() {
+    QFETCH(QString, folder);
+    QFETCH(QString, entry);
+    QFETCH(QStringList, names);
+    AddItem(QStringLiteral("Radio"), {{"Location", "Bob's Room"}, {"Category", "Electronics"}});
+    AddItem(QStringLiteral("Kettle"), {{"Location", "Kitchen"}, {"Category", "Furniture"}});
+    AddItem(QStringLiteral("Chair"), {{"Location", "Garage"}, {"Category", "Furniture"}});
+    qelmar_Window* w = OpenWindow();
+    w->ParentListItem_String = folder;
+    w->ChildListItem_String = entry;
+    w->RefreshInventoryList(true);
+    toolkit::ListBox* list = w->InventoryList_Listbox();
+    QStringList shown;
+    for (int r = 0; r < list->ListCount(); ++r) shown << list->Cell(r, 1);
+    QCOMPARE(shown, names);
+    QCOMPARE(list->ColumnCount(), 18);
+    QVERIFY(Messages().isEmpty());
+  }
+
+  // A folder that names no list column runs nothing: the list stays.
+  void unknownFolderLeavesTheList() {
+    AddItem(QStringLiteral("Radio"), {{"Price", "5"}});
+    qelmar_Window* w = OpenWindow();
+    w->RefreshInventoryList(false);
+    w->ParentListItem_String = QStringLiteral(" ItemName");
+    w->ChildListItem_String = QStringLiteral("Radio");
+    w->RefreshInventoryList(true);
+    QCOMPARE(w->InventoryList_Listbox()->ListCount(), 1);
+    QCOMPARE(w->InventoryList_Listbox()->Cell(0, 10), QStringLiteral("5.00"));
+  }
+
+  // A failed select keeps the rows, and their formatted prices are not read
+  // again ("1,234.50" must not turn into "1.00").
+  void failedReloadKeepsFormattedPrices() {
+    AddItem(QStringLiteral("Lamp"), {{"Price", "1234.5"}});
+    qelmar_Window* w = OpenWindow();
+    w->RefreshInventoryList(false);
+    Exec(QStringLiteral("ALTER TABLE Items RENAME TO Items_away"));
+    w->RefreshInventoryList(false);
+    QCOMPARE(w->InventoryList_Listbox()->Cell(0, 10), QStringLiteral("1,234.50"));
+    QVERIFY(Messages().isEmpty());
+    Exec(QStringLiteral("ALTER TABLE Items_away RENAME TO Items"));
+  }
+
+  void rowsAreStriped() {
+    AddItem(QStringLiteral("One"));
+    AddItem(QStringLiteral("Two"));
+    gListboxRowColor = QColor(10, 200, 30);
+    qelmar_Window* w = OpenWindow();
+    toolkit::ListBox* list = w->InventoryList_Listbox();
+    w->LoadInventoryList();
+    const QImage shot = list->viewport()->grab().toImage();
+    auto colourAt = [&](int row) {
+      const QRect cell = list->CellBounds(row, 1);
+      return QColor(shot.pixel(cell.right() - 3, cell.center().y()));
+    };
+    QCOMPARE(colourAt(0), QColor(10, 200, 30));
+    QCOMPARE(colourAt(1), QColor(255, 255, 255));
+  }
+
+  // Resizing a column and leaving writes the widths once; leaving again
+  // without a change writes nothing; the next start brings them back.
+  void widthsWrittenOnlyWhenChanged() {
+    qelmar_Window* w = OpenWindow();
+    toolkit::ListBox* list = w->InventoryList_Listbox();
+    const QString before = gInventoryListColumnWidths;
+    QEvent leave(QEvent::Leave);
+
+    // Leaving without a change writes nothing.
+    Exec(QStringLiteral("UPDATE UserPrefs SET InventoryListColumnWidths = 'untouched'"));
+    QApplication::sendEvent(list, &leave);
+    QCOMPARE(Scalar(QStringLiteral("SELECT InventoryListColumnWidths FROM UserPrefs")), QStringLiteral("untouched"));
+    Exec(QStringLiteral("UPDATE UserPrefs SET InventoryListColumnWidths = ?"), {before});
+
+    // Drag the border between Item Name and Category 40 pixels right.
+    const int border = list->ColumnLeft(2) - list->ColumnLeft(0);
+    const int y = list->HeaderHeight() / 2;
+    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, QPoint(border, y));
+    QTest::mouseMove(list->viewport(), QPoint(border + 40, y));
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, QPoint(border + 40, y));
+    QCOMPARE(list->ColumnWidth(1), 240);
+    const QString resized = list->ColumnWidths();
+    QVERIFY(resized != before);
+
+    QApplication::sendEvent(list, &leave);
+    QCOMPARE(gInventoryListColumnWidths, resized);
+    QCOMPARE(Scalar(QStringLiteral("SELECT InventoryListColumnWidths FROM UserPrefs")), resized);
+    QVERIFY(!mod_DB::qelmar->InTransaction());
+
+    Exec(QStringLiteral("UPDATE UserPrefs SET InventoryListColumnWidths = 'second'"));
+    QApplication::sendEvent(list, &leave);
+    QCOMPARE(Scalar(QStringLiteral("SELECT InventoryListColumnWidths FROM UserPrefs")), QStringLiteral("second"));
+    Exec(QStringLiteral("UPDATE UserPrefs SET InventoryListColumnWidths = ?"), {resized});
+
+    // The next start applies them, and a reload keeps them.
+    fixture_->StopCore();
+    QVERIFY(fixture_->StartCore());
+    w = OpenWindow();
+    QCOMPARE(w->InventoryList_Listbox()->ColumnWidths(), resized);
+    w->RefreshInventoryList(false);
+    QCOMPARE(w->InventoryList_Listbox()->ColumnWidth(1), 240);
+  }
+
+  // ---- the General tab's fields -----------------------------------------------------
+
+  // Leaving a money or quantity field: what stays in it and what is said.
+  void fieldChecksOnLeaving_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("symbol");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("symbol after the number") << "tfPrice" << "$" << "12$" << "" << true;
+    QTest::newRow("leading symbol dropped") << "tfPrice" << "$" << "$12.50" << "12.50" << false;
+    QTest::newRow("shown amount passes") << "tfValue" << "$" << "$1,234.50" << "1,234.50" << false;
+    QTest::newRow("blanks untouched") << "tfPrice" << "$" << "   " << "   " << false;
+    QTest::newRow("letters refused") << "tfValue" << "$" << "12abc" << "" << true;
+    QTest::newRow("whole long symbol") << "tfPrice" << "kr" << "kr5" << "5" << false;
+    QTest::newRow("long symbol any case") << "tfValue" << "kr" << "KR1,000" << "1,000" << false;
+    QTest::newRow("quantity kept when refused") << "tfQuantity" << "$" << " 3 pcs " << "3 pcs" << true;
+    QTest::newRow("quantity with separators") << "tfQuantity" << "$" << "1,000" << "1,000" << false;
+    QTest::newRow("quantity removes no symbol") << "tfQuantity" << "$" << "$5" << "$5" << true;
+  }
+  void fieldChecksOnLeaving() {
+    QFETCH(QString, field);
+    QFETCH(QString, symbol);
+    QFETCH(QString, typed);
+    QFETCH(QString, left);
+    QFETCH(bool, refused);
+    gCurrencySymbol = symbol;
+    qelmar_Window* w = OpenWindow();
+    auto* f = testsupport::Find<toolkit::TextField>(w, field);
+    TypeInto(f, typed);
+    w->tfModel()->setFocus();
+    QCOMPARE(f->Text(), left);
+    if (refused) {
+      QCOMPARE(Messages(), QStringList{"This field must be numeric."});
+      QVERIFY(f->hasFocus());
+    } else {
+      QVERIFY(Messages().isEmpty());
+      QVERIFY(w->tfModel()->hasFocus());
+      QCOMPARE(f->BackColor(), QColor(255, 255, 255));
+    }
+  }
+
+  void focusColour() {
+    gFocusColor = QColor(255, 255, 160);
+    qelmar_Window* w = OpenWindow();
+    for (toolkit::TextField* f : {w->tfItemName(), w->tfSerialNo(), w->tfPurchaseDate(), w->tfPrice()}) {
+      f->setFocus();
+      QCOMPARE(f->BackColor(), gFocusColor);
+      w->tfModel()->setFocus();
+      QCOMPARE(f->BackColor(), QColor(255, 255, 255));
+    }
+    w->taItemComments()->setFocus();
+    QCOMPARE(w->taItemComments()->BackColor(), gFocusColor);
+  }
+
+  void itemNameHoldsSave() {
+    qelmar_Window* w = OpenWindow();
+    toolkit::PushButton* save = w->ccSaveClose1()->pbSave();
+    QVERIFY(!save->isEnabled());
+    TypeInto(w->tfItemName(), QStringLiteral("  "));
+    QVERIFY(!save->isEnabled());
+    QTest::keyClicks(w->tfItemName(), QStringLiteral("L"));
+    QVERIFY(save->isEnabled());
+    w->tfItemName()->selectAll();
+    QTest::keyClick(w->tfItemName(), Qt::Key_Backspace);
+    QVERIFY(!save->isEnabled());
+  }
+
+  // A stored row fills the fields: amounts with the symbol, the quantity
+  // with separators, dates as stored, empty numbers as zero.
+  void selectedRowFillsTheFields() {
+    AddItem(QStringLiteral("Lamp"), {{"Price", "1234.5"},
+                                     {"Quantity", "1000"},
+                                     {"Model", "X1"},
+                                     {"SerialNo", "S-9"},
+                                     {"PurchaseDate", "2024-01-05"},
+                                     {"ItemComments", "by the door"},
+                                     {"DefaultImageId", "7"}});
+    qelmar_Window* w = OpenWindow();
+    w->RefreshInventoryList(false);
+    ClickRow(w->InventoryList_Listbox(), 0);
+    QCOMPARE(w->ItemRecordID_String, Scalar(QStringLiteral("SELECT ID FROM Items")));
+    QCOMPARE(w->tfItemName()->Text(), QStringLiteral("Lamp"));
+    QCOMPARE(w->tfPrice()->Text(), QStringLiteral("$1,234.50"));
+    QCOMPARE(w->tfValue()->Text(), QStringLiteral("$0.00"));
+    QCOMPARE(w->tfQuantity()->Text(), QStringLiteral("1,000"));
+    QCOMPARE(w->tfModel()->Text(), QStringLiteral("X1"));
+    QCOMPARE(w->tfSerialNo()->Text(), QStringLiteral("S-9"));
+    QCOMPARE(w->tfPurchaseDate()->Text(), QStringLiteral("2024-01-05"));
+    QCOMPARE(w->taItemComments()->Text(), QStringLiteral("by the door"));
+    QCOMPARE(w->tfManufacturedDate()->Text(), QString());
+
+    // A loaded amount passes the check unchanged but for its symbol.
+    w->tfPrice()->setFocus();
+    w->tfModel()->setFocus();
+    QCOMPARE(w->tfPrice()->Text(), QStringLiteral("1,234.50"));
+    QVERIFY(Messages().isEmpty());
+  }
+
+  // With "PopUp Calendar" a digit or letter opens the calendar and is not
+  // typed; a separator is typed; with "Manual" everything is typed.
+  void calendarKey_data() {
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("digit, purchase date") << "PopUp Calendar" << "tfPurchaseDate" << "1" << true;
+    QTest::newRow("letter, manufacture date") << "popup calendar" << "tfManufacturedDate" << "a" << true;
+    QTest::newRow("colon") << "PopUp Calendar" << "tfPurchaseDate" << ":" << true;
+    QTest::newRow("slash typed") << "PopUp Calendar" << "tfPurchaseDate" << "/" << false;
+    QTest::newRow("manual") << "Manual" << "tfPurchaseDate" << "1" << false;
+  }
+  void calendarKey() {
+    QFETCH(QString, setting);
+    QFETCH(QString, field);
+    QFETCH(QString, key);
+    QFETCH(bool, opens);
+    qelmar_Window* w = OpenWindow();
+    gDateInputPurchaseDate = setting;
+    gDateInputManufacturedDate = setting;
+    auto* f = testsupport::Find<toolkit::TextField>(w, field);
+    bool calendarShown = false;
+    fixture_->Dialogs.OnModal([&](QWidget* modal) {
+      auto* cal = qobject_cast<winPopupCal*>(modal);
+      calendarShown = cal != nullptr;
+      if (cal) QTest::mouseClick(cal->pbClose(), Qt::LeftButton);
+    });
+    TypeInto(f, key);
+    QCOMPARE(calendarShown, opens);
+    QCOMPARE(f->Text(), opens ? QString() : key);
+  }
+
+  // Choosing in the calendar writes the short date; closing it leaves the
+  // field alone.
+  void calendarChoice() {
+    toolkit::SetToday(QDate(2024, 3, 9));
+    qelmar_Window* w = OpenWindow();
+    gDateInputPurchaseDate = QStringLiteral("PopUp Calendar");
+    w->tfPurchaseDate()->SetText(QStringLiteral("old"));
+    fixture_->Dialogs.OnModal([](QWidget* modal) {
+      auto* cal = qobject_cast<winPopupCal*>(modal);
+      QVERIFY(cal);
+      QTest::mouseClick(cal->pbToday(), Qt::LeftButton);
+    });
+    TypeInto(w->tfPurchaseDate(), QStringLiteral("5"));
+    QCOMPARE(w->tfPurchaseDate()->Text(), toolkit::ShortDateText(QDate(2024, 3, 9)));
+
+    fixture_->Dialogs.OnModal([](QWidget* modal) {
+      QTest::mouseClick(qobject_cast<winPopupCal*>(modal)->pbClose(), Qt::LeftButton);
+    });
+    QTest::keyClicks(w->tfPurchaseDate(), QStringLiteral("5"));
+    QCOMPARE(w->tfPurchaseDate()->Text(), toolkit::ShortDateText(QDate(2024, 3, 9)));
+  }
+
+  void defaultPictureHelpTag_data() {
+    QTest::addColumn<bool>("helpTags");
+    QTest::addColumn<QString>("tag");
+    QTest::newRow("on") << true << "Double-click image to view enlarged";
+    QTest::newRow("off") << false << "";
+  }
+  void defaultPictureHelpTag() {
+    QFETCH(bool, helpTags);
+    QFETCH(QString, tag);
+    gShowHelpTags = helpTags;
+    qelmar_Window* w = OpenWindow();
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(w->cvDefaultImage(), &enter);
+    QCOMPARE(w->cvDefaultImage()->toolTip(), tag);
+  }
+};
+
+QTEST_MAIN(TestInventoryList)
+#include "tst_inventorylist.moc"

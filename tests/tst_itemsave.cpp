@@ -1,0 +1,375 @@
+// Adding, finding and changing items as a user does: typing into the General
+// tab, pressing Save, choosing rows and navigation entries; the item pop-ups
+// with their create rows.
+#include <QtTest>
+
+#include "ItemWindow.h"
+#include "TestSupport.h"
+#include "common/ccSaveClose.h"
+#include "db/UserPrefs.h"
+
+using namespace itemtests;
+using testsupport::AppFixture;
+
+namespace {
+
+int ItemCount() { return Scalar(QStringLiteral("SELECT COUNT(*) FROM Items")).toInt(); }
+
+QStringList Rows(toolkit::ComboBox* box) {
+  QStringList out;
+  for (int i = 0; i < box->ListCount(); ++i) out << box->List(i);
+  return out;
+}
+
+} // namespace
+
+class TestItemSave : public QObject {
+  Q_OBJECT
+  std::unique_ptr<AppFixture> fixture_;
+  QStringList calls_;
+
+  void PressSave(qelmar_Window* w) { QTest::mouseClick(w->ccSaveClose1()->pbSave(), Qt::LeftButton); }
+
+private Q_SLOTS:
+  void init() {
+    calls_.clear();
+    FrameCalls::Reset();
+    ItemCalls::Reset();
+    fixture_ = std::make_unique<AppFixture>();
+    QVERIFY(fixture_->StartCore());
+  }
+  void cleanup() {
+    fixture_.reset();
+    ItemCalls::Reset();
+  }
+
+  // ---- saving ---------------------------------------------------------------------
+
+  void newItemThenUpdate() {
+    qelmar_Window* w = OpenWindow();
+    TypeInto(w->tfItemName(), QStringLiteral("Lamp"));
+    TypeInto(w->tfQuantity(), QStringLiteral("1,000"));
+    TypeInto(w->cbx_ItemCategory(), QStringLiteral("Lighting"));
+    TypeInto(w->cbx_ItemLocation(), QStringLiteral("Kitchen"));
+    TypeInto(w->tfPrice(), QStringLiteral("$1,234,567.89"));
+    PressSave(w);
+
+    QCOMPARE(ItemCount(), 1);
+    const QString id = Scalar(QStringLiteral("SELECT ID FROM Items"));
+    QCOMPARE(Scalar(QStringLiteral("SELECT ItemName || '|' || Quantity || '|' || Category || '|' || Location || '|' "
+                                   "|| Price || '|' || ReplacementValue FROM Items")),
+             QStringLiteral("Lamp|1000|Lighting|Kitchen|1234567.89|"));
+    QCOMPARE(Scalar(QStringLiteral("SELECT COUNT(*) FROM ListItems WHERE ListName = 'Category' AND ListItem = "
+                                   "'Lighting'")),
+             QStringLiteral("1"));
+    QVERIFY(!mod_DB::qelmar->InTransaction());
+    QCOMPARE(w->lblItemFeedback()->Text(), QStringLiteral("New item saved"));
+    QVERIFY(fixture_->Dialogs.Shown().isEmpty());
+
+    // The editor shows the new item, chosen in the list by its ID.
+    QCOMPARE(w->ItemRecordID_String, id);
+    toolkit::ListBox* list = w->InventoryList_Listbox();
+    QCOMPARE(list->ListIndex(), RowWithText(list, id));
+    QCOMPARE(w->tfItemName()->Text(), QStringLiteral("Lamp"));
+    QCOMPARE(w->tfPrice()->Text(), QStringLiteral("$1,234,567.89"));
+    QCOMPARE(w->cbx_ItemCategory()->Text(), QStringLiteral("Lighting"));
+    QCOMPARE(w->cbx_ItemCategory()->List(w->cbx_ItemCategory()->ListIndex()), QStringLiteral("Lighting"));
+    // The navigation list was rebuilt with the new category.
+    toolkit::ListBox* menu = w->MainMenu_Listbox();
+    menu->SetExpanded(RowWithText(menu, QStringLiteral(" Category")), true);
+    QVERIFY(RowWithText(menu, QStringLiteral("Lighting")) >= 0);
+
+    // Saving again changes only that row, also with an amount as loaded.
+    AddItem(QStringLiteral("Other"));
+    TypeInto(w->tfModel(), QStringLiteral("X1"));
+    PressSave(w);
+    QCOMPARE(ItemCount(), 2);
+    QCOMPARE(Scalar(QStringLiteral("SELECT Model || '|' || Price FROM Items WHERE ID = ?"), {id}),
+             QStringLiteral("X1|1234567.89"));
+    QCOMPARE(Scalar(QStringLiteral("SELECT COUNT(*) FROM Items WHERE Model IS NULL")), QStringLiteral("1"));
+    QCOMPARE(w->lblItemFeedback()->Text(), QStringLiteral("Item updated"));
+    QCOMPARE(w->ItemRecordID_String, id);
+    QVERIFY(fixture_->Dialogs.Shown().isEmpty());
+  }
+
+  // Typed text is stored trimmed, its quotes as typed.
+  void typedTextStoredAsTyped_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("apostrophe") << "Bob's lamp" << "Bob's lamp";
+    QTest::newRow("blanks around") << "  Bob's lamp " << "Bob's lamp";
+    QTest::newRow("two quotes") << "a''b" << "a''b";
+  }
+  void typedTextStoredAsTyped() {
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    qelmar_Window* w = OpenWindow();
+    TypeInto(w->tfItemName(), typed);
+    TypeInto(w->tfQuantity(), QStringLiteral("1"));
+    TypeInto(w->cbx_ItemCategory(), QStringLiteral("Furniture"));
+    TypeInto(w->cbx_ItemLocation(), QStringLiteral("O'Neil Hall"));
+    w->taItemComments()->SetText(typed);
+    PressSave(w);
+    QCOMPARE(Scalar(QStringLiteral("SELECT ItemName FROM Items")), stored);
+    QCOMPARE(Scalar(QStringLiteral("SELECT ItemComments FROM Items")), stored);
+    QCOMPARE(Scalar(QStringLiteral("SELECT Location FROM Items")), QStringLiteral("O'Neil Hall"));
+  }
+
+  void mandatoryFields_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("quantity");
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<QString>("location");
+    QTest::addColumn<QStringList>("listed");
+    QTest::newRow("all four") << "" << "" << "" << "" << QStringList{"Item Name", "Quantity", "Category", "Location"};
+    QTest::newRow("location only") << "Lamp" << "1" << "Furniture" << "" << QStringList{"Location"};
+  }
+  void mandatoryFields() {
+    QFETCH(QString, name);
+    QFETCH(QString, quantity);
+    QFETCH(QString, category);
+    QFETCH(QString, location);
+    QFETCH(QStringList, listed);
+    qelmar_Window* w = OpenWindow();
+    w->tfItemName()->SetText(name);
+    w->tfQuantity()->SetText(quantity);
+    w->cbx_ItemCategory()->SetText(category);
+    w->cbx_ItemLocation()->SetText(location);
+    w->SaveItem();
+    QCOMPARE(fixture_->Dialogs.Shown().size(), 1);
+    const toolkit::DialogRecord shown = fixture_->Dialogs.Shown().first();
+    QCOMPARE(shown.Title, QStringLiteral("Missing Information"));
+    QString lines;
+    for (const QString& field : listed) lines += QStringLiteral("\n     - ") + field;
+    QVERIFY2(shown.Explanation.endsWith(QStringLiteral("These fields include:\n") + lines), qPrintable(shown.Explanation));
+    QCOMPARE(ItemCount(), 0);
+    QVERIFY(w->lblItemFeedback()->Text().isEmpty());
+  }
+
+  // Return in a field presses Save at once: a number that is none stops the
+  // save, empties that field, and writes nothing (not even new list values).
+  void numberRefusedOnSave_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("price") << "tfPrice" << "12abc" << "Price field must be numeric.";
+    QTest::newRow("value") << "tfValue" << "$1.2.3" << "Value field must be numeric.";
+    QTest::newRow("quantity") << "tfQuantity" << "3 pcs" << "Quantity field must be numeric.";
+  }
+  void numberRefusedOnSave() {
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    qelmar_Window* w = OpenWindow();
+    w->tfItemName()->SetText(QStringLiteral("Lamp"));
+    w->tfQuantity()->SetText(QStringLiteral("1"));
+    w->cbx_ItemCategory()->SetText(QStringLiteral("Brand New Category"));
+    w->cbx_ItemLocation()->SetText(QStringLiteral("Kitchen"));
+    auto* f = testsupport::Find<toolkit::TextField>(w, field);
+    TypeInto(f, typed);
+    QTest::keyClick(f, Qt::Key_Return);
+    QCOMPARE(fixture_->Dialogs.MessageTexts(), QStringList{message});
+    QCOMPARE(f->Text(), QString());
+    QVERIFY(f->hasFocus());
+    QCOMPARE(ItemCount(), 0);
+    QCOMPARE(Scalar(QStringLiteral("SELECT COUNT(*) FROM ListItems WHERE ListItem = 'Brand New Category'")),
+             QStringLiteral("0"));
+  }
+
+  // A statement that fails is reported and rolled back; the editor keeps
+  // what was typed and saving again repeats the insert.
+  void failedInsertIsReported() {
+    qelmar_Window* w = OpenWindow();
+    Exec(QStringLiteral("CREATE TRIGGER no_items BEFORE INSERT ON Items BEGIN SELECT RAISE(ABORT, 'full'); END"));
+    w->tfItemName()->SetText(QStringLiteral("Lamp"));
+    w->tfQuantity()->SetText(QStringLiteral("1"));
+    w->cbx_ItemCategory()->SetText(QStringLiteral("Furniture"));
+    w->cbx_ItemLocation()->SetText(QStringLiteral("Kitchen"));
+    w->SaveItem();
+    const QStringList texts = fixture_->Dialogs.MessageTexts();
+    QCOMPARE(texts.size(), 1);
+    QVERIFY2(texts.first().startsWith(QStringLiteral("Database Error: ")) && texts.first().contains("full"),
+             qPrintable(texts.first()));
+    QVERIFY(!mod_DB::qelmar->InTransaction());
+    QVERIFY(w->ItemRecordID_String.isEmpty());
+    QVERIFY(w->lblItemFeedback()->Text().isEmpty());
+    QCOMPARE(w->tfItemName()->Text(), QStringLiteral("Lamp"));
+    Exec(QStringLiteral("DROP TRIGGER no_items"));
+    w->SaveItem();
+    QCOMPARE(ItemCount(), 1);
+    QCOMPARE(w->lblItemFeedback()->Text(), QStringLiteral("New item saved"));
+  }
+
+  // Open folders stay open and a chosen navigation entry keeps filtering.
+  void placeKeptAcrossSave() {
+    AddItem(QStringLiteral("Kettle"), {{"Location", "Kitchen"}, {"Category", "Appliances"}});
+    AddItem(QStringLiteral("Car"), {{"Location", "Garage"}, {"Category", "Appliances"}});
+    qelmar_Window* w = OpenWindow();
+    toolkit::ListBox* menu = w->MainMenu_Listbox();
+    menu->SetExpanded(RowWithText(menu, QStringLiteral(" Category")), true);
+    menu->SetExpanded(RowWithText(menu, QStringLiteral(" Location")), true);
+    ClickRow(menu, RowWithText(menu, QStringLiteral("Kitchen")), 0);
+    QCOMPARE(w->ChildListItem_String, QStringLiteral("Kitchen"));
+    toolkit::ListBox* list = w->InventoryList_Listbox();
+    QCOMPARE(list->ListCount(), 1);
+    // The navigation choice leaves an empty editor with Save enabled.
+    QVERIFY(w->ccSaveClose1()->pbSave()->isEnabled());
+    QCOMPARE(w->ItemEditor_TabPanel()->Value(), 0);
+
+    TypeInto(w->tfItemName(), QStringLiteral("Toaster"));
+    TypeInto(w->tfQuantity(), QStringLiteral("2"));
+    TypeInto(w->cbx_ItemCategory(), QStringLiteral("Appliances"));
+    TypeInto(w->cbx_ItemLocation(), QStringLiteral("Kitchen"));
+    PressSave(w);
+
+    QStringList remembered = w->ExpandedArray_String.split(QLatin1Char(','));
+    remembered.sort();
+    QCOMPARE(remembered, (QStringList{" Category", " Location"}));
+    QVERIFY(menu->Expanded(RowWithText(menu, QStringLiteral(" Category"))));
+    QVERIFY(menu->Expanded(RowWithText(menu, QStringLiteral(" Location"))));
+    QCOMPARE(list->ListCount(), 2);
+    QCOMPARE(list->Cell(list->ListIndex(), 1), QStringLiteral("Toaster"));
+    QCOMPARE(list->Cell(0, 10), QStringLiteral("0.00"));
+
+    // An item saved out of the filter is stored; nothing is chosen.
+    w->cbx_ItemLocation()->SetText(QStringLiteral("Garage"));
+    PressSave(w);
+    QCOMPARE(list->ListCount(), 1);
+    QCOMPARE(list->ListIndex(), -1);
+    QCOMPARE(Scalar(QStringLiteral("SELECT Location FROM Items WHERE ItemName = 'Toaster'")), QStringLiteral("Garage"));
+    QCOMPARE(w->lblItemFeedback()->Text(), QStringLiteral("Item updated"));
+  }
+
+  // ---- pop-ups and choosing a row ---------------------------------------------------
+
+  void popupsAfterOpen() {
+    Exec(QStringLiteral("INSERT INTO Contacts(FirstName, LastName, OwnerList) VALUES ('Ann', 'Lee', 'True'), "
+                        "('', 'Solo', 'True'), ('Not', 'Owner', 'False')"));
+    qelmar_Window* w = OpenWindow();
+    QCOMPARE(Rows(w->cbx_ItemCategory()),
+             (QStringList{"Appliances", "Electronics", "Furniture", "<Create Category>"}));
+    QCOMPARE(Rows(w->cbx_ItemOwner()), (QStringList{"Ann Lee", "Solo", "<Create Owner>"}));
+    for (toolkit::ComboBox* box : {w->cbx_ItemManufacturer(), w->cbx_ItemMerchant(), w->cbx_ItemCategory(),
+                                   w->cbx_ItemLocation(), w->cbx_ItemCondition(), w->cbx_ItemStatus(),
+                                   w->cbx_ItemOwner()}) {
+      QCOMPARE(box->ListIndex(), -1);
+      QVERIFY(box->Text().isEmpty());
+    }
+    QVERIFY(fixture_->Dialogs.Shown().isEmpty());
+  }
+
+  // Choosing a row selects each box's row without regard to case; a value
+  // no row holds leaves that box empty.
+  void chosenRowSelectsPopups() {
+    AddItem(QStringLiteral("Sofa"), {{"Category", "furniture"}, {"Location", "KITCHEN"}, {"Status", "Gone "},
+                                     {"Owner", "ann lee"}});
+    Exec(QStringLiteral("INSERT INTO Contacts(FirstName, LastName, OwnerList) VALUES ('Ann', 'Lee', 'True')"));
+    qelmar_Window* w = OpenWindow();
+    w->cbx_ItemStatus()->SetText(QStringLiteral("left over"));
+    w->RefreshInventoryList(false);
+    ClickRow(w->InventoryList_Listbox(), 0);
+    QCOMPARE(w->InventoryList_SelectedRow_Integer, 0);
+    QCOMPARE(w->cbx_ItemCategory()->Text(), QStringLiteral("Furniture"));
+    QCOMPARE(w->cbx_ItemLocation()->Text(), QStringLiteral("Kitchen"));
+    QCOMPARE(w->cbx_ItemOwner()->Text(), QStringLiteral("Ann Lee"));
+    QCOMPARE(w->cbx_ItemStatus()->ListIndex(), -1);
+    QCOMPARE(w->cbx_ItemStatus()->Text(), QString());
+  }
+
+  // Selecting a row runs every pane's loader, in order, after emptying them.
+  void selectionRunsThePanes() {
+    AddItem(QStringLiteral("Chair"));
+    AddItem(QStringLiteral("Sofa"));
+    auto note = [this](const char* name) { return [this, name](qelmar_Window&) { calls_ << QString::fromLatin1(name); }; };
+    ItemCalls::ClearInsuranceFields = note("ClearInsuranceFields");
+    ItemCalls::ClearImagePage = note("ClearImagePage");
+    ItemCalls::GetDefaultImage = note("GetDefaultImage");
+    ItemCalls::GetItemInsuranceInfo = [this](qelmar_Window&, toolkit::ListBox*, int row) {
+      calls_ << QStringLiteral("GetItemInsuranceInfo %1").arg(row);
+    };
+    ItemCalls::RefreshMaintenanceList = note("RefreshMaintenanceList");
+    ItemCalls::LoadItemThumbnails = [this](qelmar_Window& w, toolkit::ListBox* thumbs, const QString& id) {
+      calls_ << QStringLiteral("LoadItemThumbnails %1 %2").arg(thumbs == w.lbThumbs()).arg(id == w.ItemRecordID_String);
+    };
+    ItemCalls::GetDocuments = note("GetDocuments");
+    qelmar_Window* w = OpenWindow();
+    w->RefreshInventoryList(false);
+    ClickRow(w->InventoryList_Listbox(), 0);
+    w->ItemEditor_TabPanel()->SetValue(2);
+    calls_.clear();
+    ClickRow(w->InventoryList_Listbox(), 1);
+    QCOMPARE(calls_, (QStringList{"ClearInsuranceFields", "ClearImagePage", "GetDefaultImage", "GetItemInsuranceInfo 1",
+                                  "RefreshMaintenanceList", "LoadItemThumbnails 1 1", "GetDocuments"}));
+    QCOMPARE(w->ItemEditor_TabPanel()->Value(), 2);
+    // A click below the last row changes nothing.
+    calls_.clear();
+    QTest::mouseClick(w->InventoryList_Listbox()->viewport(), Qt::LeftButton, {},
+                      QPoint(50, w->InventoryList_Listbox()->viewport()->height() - 3));
+    QVERIFY(calls_.isEmpty());
+    QCOMPARE(w->tfItemName()->Text(), QStringLiteral("Sofa"));
+  }
+
+  // A create row opens the list editor on its list and keeps no selection;
+  // the owner's starts a new owner contact.
+  void createRows_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("manufacturer") << "cbx_ItemManufacturer" << "Manufacturer" << 0;
+    QTest::newRow("merchant") << "cbx_ItemMerchant" << "Merchant" << 0;
+    QTest::newRow("category") << "cbx_ItemCategory" << "Category" << 2;
+    QTest::newRow("location") << "cbx_ItemLocation" << "Location" << 2;
+    QTest::newRow("condition") << "cbx_ItemCondition" << "Condition" << 2;
+    QTest::newRow("status") << "cbx_ItemStatus" << "Status" << 2;
+  }
+  void createRows() {
+    QFETCH(QString, box);
+    QFETCH(QString, list);
+    QFETCH(int, mode);
+    ItemCalls::EditEntity = [this](const QString& l, const QString& item, int m, const QString& source) {
+      calls_ << QStringLiteral("%1|%2|%3|%4").arg(l, item).arg(m).arg(source);
+    };
+    qelmar_Window* w = OpenWindow();
+    QVERIFY(calls_.isEmpty());  // filling the boxes opened nothing
+    auto* combo = testsupport::Find<toolkit::ComboBox>(w, box);
+    combo->SetListIndex(combo->ListCount() - 1);
+    QCOMPARE(calls_, QStringList{QStringLiteral("%1|Parent|%2|menu").arg(list).arg(mode)});
+    QCOMPARE(combo->ListIndex(), -1);
+    // An ordinary row opens nothing.
+    if (combo->ListCount() > 1) {
+      combo->SetListIndex(0);
+      QCOMPARE(calls_.size(), 1);
+    }
+  }
+
+  void ownerCreateRow() {
+    ItemCalls::AddNewContact = [this](qelmar_Window&) { calls_ << QStringLiteral("AddNewContact"); };
+    qelmar_Window* w = OpenWindow();
+    w->cbx_ItemOwner()->SetListIndex(w->cbx_ItemOwner()->ListCount() - 1);
+    QCOMPARE(w->MenuSelection_String, QStringLiteral("Contacts"));
+    QVERIFY(w->chkOwner()->Value());
+    QCOMPARE(calls_, QStringList{"AddNewContact"});
+    QCOMPARE(w->cbx_ItemOwner()->ListIndex(), -1);
+    QCOMPARE(Scalar(QStringLiteral("SELECT COUNT(*) FROM Contacts")), QStringLiteral("0"));
+  }
+
+  void addItemPicksNamedList_data() {
+    QTest::addColumn<QString>("listName");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("folder caption") << " Category" << "furniture" << "Furniture";
+    QTest::newRow("not in the list") << " Location" << "Cellar" << "";
+    QTest::newRow("no such list") << "Insurance" << "Furniture" << "";
+  }
+  void addItemPicksNamedList() {
+    QFETCH(QString, listName);
+    QFETCH(QString, value);
+    QFETCH(QString, shown);
+    qelmar_Window* w = OpenWindow();
+    w->Set_PM_Choices_AddItem(listName, value);
+    QCOMPARE(w->cbx_ItemCategory()->Text() + w->cbx_ItemLocation()->Text(), shown);
+  }
+};
+
+QTEST_MAIN(TestItemSave)
+#include "tst_itemsave.moc"

@@ -1,0 +1,116 @@
+// Reading, testing and showing numbers: what a stored or typed text reads as,
+// which texts count as numbers, and the amount and quantity forms, which must
+// read back as the numbers they show.
+#include <QtTest>
+
+#include "common/Numbers.h"
+
+class TestNumbers : public QObject {
+  Q_OBJECT
+private Q_SLOTS:
+  void leadingNumber_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("stored real") << "1234.5" << 1234.5;
+    QTest::newRow("stops at a thousands separator") << "1,234.50" << 1.0;
+    QTest::newRow("leading blanks, sign") << "  -12.25abc" << -12.25;
+    QTest::newRow("exponent with digits") << "1e3x" << 1000.0;
+    QTest::newRow("exponent without digits ignored") << "7e" << 7.0;
+    QTest::newRow("empty") << "" << 0.0;
+    QTest::newRow("no number") << "abc" << 0.0;
+    QTest::newRow("currency symbol first") << "$12" << 0.0;
+    QTest::newRow("fraction only") << ".5" << 0.5;
+  }
+  void leadingNumber() {
+    QFETCH(QString, text);
+    QFETCH(double, expected);
+    QCOMPARE(Numbers::Val(text), expected);
+  }
+
+  void strictTest_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("numeric");
+    QTest::newRow("plain") << "1234567.89" << true;
+    QTest::newRow("amount form") << "1,234,567.89" << true;
+    QTest::newRow("quantity form") << "1,000" << true;
+    QTest::newRow("blanks around") << " 12.50 " << true;
+    QTest::newRow("negative") << "-5" << true;
+    QTest::newRow("fraction only") << ".5" << true;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("point only") << "." << false;
+    QTest::newRow("symbol after") << "2$" << false;
+    QTest::newRow("letters after") << "12abc" << false;
+    QTest::newRow("unit") << "3 pcs" << false;
+    QTest::newRow("short group") << "1,23" << false;
+    QTest::newRow("long lead") << "1234,567" << false;
+    QTest::newRow("exponent") << "1e5" << false;
+    QTest::newRow("two points") << "1.2.3" << false;
+  }
+  void strictTest() {
+    QFETCH(QString, text);
+    QFETCH(bool, numeric);
+    QCOMPARE(Numbers::IsNumeric(text), numeric);
+  }
+
+  void masks_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("price") << 1234.5 << "###,##0.00" << "1,234.50";
+    QTest::newRow("zero price") << 0.0 << "###,##0.00" << "0.00";
+    QTest::newRow("millions") << 1234567.891 << "###,##0.00" << "1,234,567.89";
+    QTest::newRow("rounded up") << 999.996 << "###,##0.00" << "1,000.00";
+    QTest::newRow("negative") << -1234.5 << "###,##0.00" << "-1,234.50";
+    QTest::newRow("quantity") << 1000.0 << "###,##0" << "1,000";
+    QTest::newRow("no integer digit required") << 0.5 << "###,###.00" << ".50";
+    QTest::newRow("escaped symbol") << 1234.5 << "\\$###,##0.00" << "$1,234.50";
+    QTest::newRow("optional decimals") << 2.5 << "0.##" << "2.5";
+  }
+  void masks() {
+    QFETCH(double, value);
+    QFETCH(QString, mask);
+    QFETCH(QString, expected);
+    QCOMPARE(Numbers::Format(value, mask), expected);
+  }
+
+  // Whatever the amount form shows passes the test once cleaned, and reads
+  // back as the same number.
+  void amountsRoundTrip_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("symbol");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("dollar") << 1234567.89 << "$" << "$1,234,567.89";
+    QTest::newRow("several letters") << 12.5 << "kr" << "kr12.50";
+    QTest::newRow("symbol with a point") << 1000.0 << "Rs." << "Rs.1,000.00";
+    QTest::newRow("negative") << -3.0 << "$" << "-$3.00";
+  }
+  void amountsRoundTrip() {
+    QFETCH(double, value);
+    QFETCH(QString, symbol);
+    QFETCH(QString, shown);
+    QCOMPARE(Numbers::FormatAmount(value, symbol), shown);
+    const QString cleaned = Numbers::CleanAmount(shown, symbol);
+    QVERIFY2(Numbers::IsNumeric(cleaned), qPrintable(cleaned));
+    QCOMPARE(Numbers::Val(cleaned), value);
+  }
+
+  void cleaning_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("symbol");
+    QTest::addColumn<QString>("cleaned");
+    QTest::newRow("commas and symbol") << " $1,234,567.89 " << "$" << "1234567.89";
+    QTest::newRow("first occurrence only") << "$$5" << "$" << "$5";
+    QTest::newRow("symbol after the number") << "12$" << "$" << "12";
+    QTest::newRow("symbol in other case") << "KR12" << "kr" << "12";
+    QTest::newRow("no symbol") << "1,000" << "$" << "1000";
+  }
+  void cleaning() {
+    QFETCH(QString, text);
+    QFETCH(QString, symbol);
+    QFETCH(QString, cleaned);
+    QCOMPARE(Numbers::CleanAmount(text, symbol), cleaned);
+  }
+};
+
+QTEST_GUILESS_MAIN(TestNumbers)
+#include "tst_numbers.moc"
