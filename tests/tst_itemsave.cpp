@@ -240,6 +240,27 @@ private Q_SLOTS:
     QCOMPARE(w->lblItemFeedback()->Text(), QStringLiteral("Item updated"));
   }
 
+  // A navigation choice whose select fails says so once, after emptying the
+  // editor; the rows already listed stay as they were shown.
+  void navigationChoiceReportsFailedSelect() {
+    AddItem(QStringLiteral("Kettle"), {{"Location", "Kitchen"}, {"Price", "1234.5"}});
+    qelmar_Window* w = OpenWindow();
+    w->RefreshInventoryList(false);
+    ClickRow(w->InventoryList_Listbox(), 0);
+    QVERIFY(!w->ItemRecordID_String.isEmpty());
+    Exec(QStringLiteral("ALTER TABLE Items RENAME TO Items_away"));
+    w->ParentListItem_String = QStringLiteral(" Location");
+    w->ChildListItem_String = QStringLiteral("Kitchen");
+    w->GetInventoryMenuSelection();
+    const QStringList texts = fixture_->Dialogs.MessageTexts();
+    QCOMPARE(texts.size(), 1);
+    QVERIFY2(texts.first().startsWith(QStringLiteral("Database Error: ")), qPrintable(texts.first()));
+    QVERIFY(w->ItemRecordID_String.isEmpty());
+    QVERIFY(w->tfItemName()->Text().isEmpty());
+    QCOMPARE(w->InventoryList_Listbox()->Cell(0, 10), QStringLiteral("1,234.50"));
+    Exec(QStringLiteral("ALTER TABLE Items_away RENAME TO Items"));
+  }
+
   // ---- pop-ups and choosing a row ---------------------------------------------------
 
   void popupsAfterOpen() {
