@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include "mainwindow/qelmar_Menubar.h"
+#include "mainwindow/qelmar_Toolbar.h"
 #include "mainwindow/qelmar_WindowLayout.h"
 
 namespace {
@@ -46,6 +47,8 @@ void qelmar_Window::CreateControls() {
   _CreateControls3();
   _CreateControls4();
   _CreateControls5();
+  // The toolbar stands along the window's top edge, above the controls.
+  DockToolbar(qelmar_Toolbar1());
 }
 
 void qelmar_Window::_CreateControls0() { CreateControlsFrom(qelmar_WindowLayout::Controls0()); }

@@ -41,7 +41,19 @@ Window::~Window() = default;
 
 int Window::MenuHeight() const {
   const QWidget* bar = menuWidget();
-  return bar && bar->isVisibleTo(this) ? bar->sizeHint().height() : 0;
+  int height = bar && bar->isVisibleTo(this) ? bar->sizeHint().height() : 0;
+  for (const QToolBar* tb : findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly))
+    if (toolBarArea(const_cast<QToolBar*>(tb)) == Qt::TopToolBarArea && !tb->isHidden())
+      height += tb->sizeHint().height();
+  return height;
+}
+
+void Window::DockToolbar(QToolBar* bar) {
+  if (!bar) return;
+  bar->setMovable(false);
+  addToolBar(Qt::TopToolBarArea, bar);
+  ApplySizeLimits();
+  if (contentSize_.isValid()) resize(contentSize_.width(), contentSize_.height() + MenuHeight());
 }
 
 void Window::ApplySizeLimits() {

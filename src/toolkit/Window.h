@@ -17,6 +17,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QToolBar>
 
 #include "toolkit/ControlHost.h"
 
@@ -58,11 +59,15 @@ public:
   PushButton* CancelButton() const;
 
 protected:
+  // Docks a toolbar along the window's top edge, above the content area,
+  // which keeps its size.
+  void DockToolbar(QToolBar* bar);
   void showEvent(QShowEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
 private:
+  // Height above the content area: the menu bar and toolbars docked on top.
   int MenuHeight() const;
   void ApplySizeLimits();
 

@@ -85,7 +85,10 @@ bool AppFixture::StartCore() {
 
 void AppFixture::StopCore() {
   QList<QPointer<QWidget>> windows;
-  for (QWidget* w : QApplication::topLevelWidgets()) windows << w;
+  // Pop-up menus of the shared menubar are top-level widgets too; they go
+  // with their bar.
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (!w->parent()) windows << w;
   for (const QPointer<QWidget>& w : windows) {
     if (w) w->close();
     delete w.data();
