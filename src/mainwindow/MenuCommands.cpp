@@ -138,14 +138,7 @@ bool qelmar_Window::_kListEditorkOwner_Action() {
   DeleteButtonHelp = QStringLiteral("Delete contact");
   RefreshButtonHelp = QStringLiteral("Refresh contact list");
   ShowContactsButton(false); // "Inventory", and its help "View inventory"
-  MenuSelection_String = QStringLiteral("Contacts");
-  ContactGroup_String = QStringLiteral("Owners");
-  FrameCalls::Run(FrameCalls::RefreshContactsMainMenu, *this);
-  ExpandNavigationRows();
-  FrameCalls::Run(FrameCalls::ClearContactFields, *this);
-  MainPanel_PagePanel()->SetValue(1);
-  if (FrameCalls::GetContacts) FrameCalls::GetContacts(*this, ContactGroup_String);
-  FrameCalls::Run(FrameCalls::LoadContactGroup_cbx, *this);
+  ShowContactsGroup(QStringLiteral("Owners"));
   // Ticked after the form was cleared, so the new contact is an owner.
   chkOwner()->SetValue(true);
   FrameCalls::Run(FrameCalls::AddNewContact, *this);

@@ -36,15 +36,20 @@ void qelmar_Window::SwitchContentMode(const QString& mode) {
     DeleteButtonHelp = QStringLiteral("Delete contact");
     RefreshButtonHelp = QStringLiteral("Refresh contact list");
     ShowContactsButton(false);
-    MenuSelection_String = QStringLiteral("Contacts");
-    ContactGroup_String = QStringLiteral("All");
-    FrameCalls::Run(FrameCalls::RefreshContactsMainMenu, *this);
-    ExpandNavigationRows();
-    FrameCalls::Run(FrameCalls::ClearContactFields, *this);
-    if (FrameCalls::GetContacts) FrameCalls::GetContacts(*this, ContactGroup_String);
-    FrameCalls::Run(FrameCalls::LoadContactGroup_cbx, *this);
+    ShowContactsGroup(QStringLiteral("All"));
   }
   ApplyToolbarHelpTags();
+}
+
+void qelmar_Window::ShowContactsGroup(const QString& group) {
+  MenuSelection_String = QStringLiteral("Contacts");
+  ContactGroup_String = group;
+  FrameCalls::Run(FrameCalls::RefreshContactsMainMenu, *this);
+  ExpandNavigationRows();
+  FrameCalls::Run(FrameCalls::ClearContactFields, *this);
+  MainPanel_PagePanel()->SetValue(1);
+  if (FrameCalls::GetContacts) FrameCalls::GetContacts(*this, ContactGroup_String);
+  FrameCalls::Run(FrameCalls::LoadContactGroup_cbx, *this);
 }
 
 void qelmar_Window::ExpandNavigationRows() {

@@ -119,14 +119,7 @@ void qelmar_Window::qelmar_Toolbar1_Action(QWidget*, QAction* item) {
         Contacts_ToolButton->setText(QStringLiteral("Inventory"));
         Contacts_ToolButton->setIcon(IconOf(ProjectPictures::picHomePage()));
       }
-      MenuSelection_String = QStringLiteral("Contacts");
-      ContactGroup_String = QStringLiteral("All");
-      FrameCalls::Run(FrameCalls::RefreshContactsMainMenu, *this);
-      ExpandNavigationRows();
-      FrameCalls::Run(FrameCalls::ClearContactFields, *this);
-      MainPanel_PagePanel()->SetValue(1);
-      if (FrameCalls::GetContacts) FrameCalls::GetContacts(*this, ContactGroup_String);
-      FrameCalls::Run(FrameCalls::LoadContactGroup_cbx, *this);
+      ShowContactsGroup(QStringLiteral("All"));
     }
   } else if (Named(item, "AddItem")) {
     if (page == 0) {

@@ -378,6 +378,8 @@ public:
   void RefreshMainMenu();
   // The content modes and the General-tab guard (mainwindow/Modes.cpp).
   void SwitchContentMode(const QString& mode);
+  // The contacts page listing one group, with the contacts navigation open.
+  void ShowContactsGroup(const QString& group);
   void ChangeTab(qint8 index);
   void ExpandNavigationRows();
   // The toolbar (mainwindow/ToolbarActions.cpp): the four help tags from the
