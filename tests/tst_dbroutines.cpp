@@ -41,10 +41,9 @@ class TestDbRoutines : public QObject {
   Q_OBJECT
 
 private Q_SLOTS:
-  void initTestCase() {
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    toolkit::SetToday(QDate(2024, 6, 15));
-  }
+  void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+  // Each case's fixture puts the real clock back when it ends.
+  void init() { toolkit::SetToday(QDate(2024, 6, 15)); }
   void cleanupTestCase() { toolkit::SetToday(QDate()); }
 
   void escapeSQL_data() {

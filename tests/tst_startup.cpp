@@ -15,12 +15,7 @@ using testsupport::AppFixture;
 
 namespace {
 
-QStringList column(const QString& sql) {
-  QStringList out;
-  auto rs = mod_DB::qelmar->SQLSelect(sql);
-  for (; !rs.AtEOF(); rs.MoveNext()) out << rs.IdxField(1).StringValue();
-  return out;
-}
+using testsupport::Column;
 
 qint64 count(const QString& table) {
   return mod_DB::qelmar->SQLSelect(QStringLiteral("select count(*) from ") + table).IdxField(1).IntegerValue();
@@ -80,14 +75,14 @@ private Q_SLOTS:
     // SQLite keeps the text as given but for its first two words, which it
     // stores as "CREATE TABLE".
     QVERIFY(statement.startsWith("Create Table"));
-    QCOMPARE(column(QStringLiteral("select sql from sqlite_master where type = 'table' and name = '%1'").arg(table)),
+    QCOMPARE(Column(QStringLiteral("select sql from sqlite_master where type = 'table' and name = '%1'").arg(table)),
              QStringList{"CREATE TABLE" + statement.mid(12)});
   }
 
   void newDatabaseHoldsTheSeededRows() {
     AppFixture app;
     QVERIFY(app.StartCore());
-    QCOMPARE(column("select name from sqlite_master where type = 'table' order by rowid").size(), 18);
+    QCOMPARE(Column("select name from sqlite_master where type = 'table' order by rowid").size(), 18);
 
     const QStringList prefs = {"False", "True", "True", "False", "&h96FF96", "&cD9DEE7", "&c1B6BD1", "&c65A2E1",
                                "&c375C86", "&c4B76A2", "&cFFFFFF", "&cE2EBFA",
@@ -98,26 +93,26 @@ private Q_SLOTS:
     QCOMPARE(rs.Field("ID").IntegerValue(), 1);
     for (int i = 0; i < prefs.size(); ++i) QCOMPARE(rs.IdxField(i + 2).StringValue(), prefs[i]);
 
-    QCOMPARE(column("select ID || ' ' || CurrencyString || ' ' || CurrencySymbol from CurrencySymbol order by ID"),
+    QCOMPARE(Column("select ID || ' ' || CurrencyString || ' ' || CurrencySymbol from CurrencySymbol order by ID"),
              (QStringList{"1 USD $", QString::fromUtf8("2 GBP \xC2\xA3")}));
-    QCOMPARE(column("select hex(CurrencySymbol) from CurrencySymbol where ID = 2"), QStringList{"C2A3"});
-    QCOMPARE(column("select DateTextFieldName || '=' || DateInputType from DateSettings order by ID"),
+    QCOMPARE(Column("select hex(CurrencySymbol) from CurrencySymbol where ID = 2"), QStringList{"C2A3"});
+    QCOMPARE(Column("select DateTextFieldName || '=' || DateInputType from DateSettings order by ID"),
              (QStringList{"Manufactured Date=PopUp Calendar", "Purchase Date=PopUp Calendar",
                           "Insurance Policy Effective Date=PopUp Calendar",
                           "Insurance Policy Expiration Date=PopUp Calendar",
                           "Warranty Expiration Date=PopUp Calendar", "Maintenance Date=PopUp Calendar",
                           "Appraisal Date=PopUp Calendar", "Birthdate=PopUp Calendar"}));
-    QCOMPARE(column("select ListName || ' ' || Entity || MainList || EditorList || ' ' || ifnull(ListDesc, 'null') "
+    QCOMPARE(Column("select ListName || ' ' || Entity || MainList || EditorList || ' ' || ifnull(ListDesc, 'null') "
                     "from Lists order by ID"),
              (QStringList{"Location 011 null", "Category 011 null", "Condition 011 null", "Status 011 null",
                           "Manufacturer 111 null", "Merchant 111 null", "Insurer 101 null", "Appraiser 101 null",
                           "Service Location 101 null", "Maintenance Type 001 null", "Warranty Company 101 null",
                           "Warranty Type 001 null", "Contact Group 001 null", "Document Type 001 null",
                           "Misc 000 null"}));
-    QCOMPARE(column("select ListName from Lists WHERE MainList = 1"),
+    QCOMPARE(Column("select ListName from Lists WHERE MainList = 1"),
              (QStringList{"Location", "Category", "Condition", "Status", "Manufacturer", "Merchant"}));
-    QCOMPARE(column("select ListName from Lists Where EditorList = 1").size(), 14);
-    QCOMPARE(column("select ID || ':' || ListItem || '/' || ListName from ListItems order by ID"),
+    QCOMPARE(Column("select ListName from Lists Where EditorList = 1").size(), 14);
+    QCOMPARE(Column("select ID || ':' || ListItem || '/' || ListName from ListItems order by ID"),
              (QStringList{"1:Kitchen/Location", "2:Living Room/Location", "3:Dining Room/Location",
                           "4:Family Room/Location", "5:Master Bedroom/Location", "6:Basement/Location",
                           "7:Attic/Location", "8:Garage/Location", "9:Appliances/Category",
@@ -154,7 +149,7 @@ private Q_SLOTS:
     QVERIFY(empty.open(QIODevice::WriteOnly));
     empty.close();
     QVERIFY(app.StartCore());
-    QCOMPARE(column("select name from sqlite_master where type = 'table' and name = 'Items'"), QStringList());
+    QCOMPARE(Column("select name from sqlite_master where type = 'table' and name = 'Items'"), QStringList());
   }
 
   void aForeignFileIsReportedAndTheStartGoesOn() {

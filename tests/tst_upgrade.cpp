@@ -68,12 +68,7 @@ void makeVariables(const QString& stored) {
   gAppIdentifier.clear();
 }
 
-QStringList column(const QString& sql) {
-  QStringList out;
-  auto rs = mod_DB::qelmar->SQLSelect(sql);
-  for (; !rs.AtEOF(); rs.MoveNext()) out << rs.IdxField(1).StringValue();
-  return out;
-}
+using testsupport::Column;
 
 QByteArray bytes(const QString& path) {
   QFile f(path);
@@ -103,7 +98,7 @@ private Q_SLOTS:
     QVERIFY(!plain.Connect());
 
     QCOMPARE(mod_DB::GetVariable("schema_version"), QString("4"));
-    QCOMPARE(column("select CurrencyString || ' ' || CurrencySymbol from CurrencySymbol order by ID"),
+    QCOMPARE(Column("select CurrencyString || ' ' || CurrencySymbol from CurrencySymbol order by ID"),
              (QStringList{"USD $", QString::fromUtf8("GBP \xC2\xA3")}));
     QVERIFY(app.Dialogs.Shown().isEmpty());
     QVERIFY(!mod_DB::qelmar->InTransaction());
@@ -153,12 +148,12 @@ private Q_SLOTS:
     QVERIFY(app.StartCore());
     QCOMPARE(app.Dialogs.MessageTexts(), QStringList());
     QCOMPARE(mod_DB::GetVariable("schema_version"), QString("4"));
-    QCOMPARE(column("select InventoryListColumnWidths || '|' || WarrantyListColumnWidths || '|' || "
+    QCOMPARE(Column("select InventoryListColumnWidths || '|' || WarrantyListColumnWidths || '|' || "
                     "MaintenanceListColumnWidths || '|' || DocumentsListColumnWidths || '|' || "
                     "ContactListColumnWidths || '|' || CurrencySymbol from UserPrefs"),
              QStringList{inventoryWidths +
                          "|0,,150,125,100,100|0,100,,200,100|0,125,200,200|0,132,132,132,132,132,132|$"});
-    QCOMPARE(column("select CurrencyString || ' ' || hex(CurrencySymbol) from CurrencySymbol order by ID"),
+    QCOMPARE(Column("select CurrencyString || ' ' || hex(CurrencySymbol) from CurrencySymbol order by ID"),
              (QStringList{"USD 24", "GBP C2A3"}));
     QCOMPARE(gInventoryListColumnWidths, inventoryWidths);
     QCOMPARE(gCurrencySymbol, QString("$"));
@@ -195,8 +190,8 @@ private Q_SLOTS:
     QVERIFY(app.StartCore());
     QCOMPARE(app.Dialogs.MessageTexts(), QStringList());
     QCOMPARE(mod_DB::GetVariable("schema_version"), QString("4"));
-    QCOMPARE(column("select count(*) from CurrencySymbol"), QStringList{"2"});
-    QCOMPARE(column("select InventoryListColumnWidths from UserPrefs"),
+    QCOMPARE(Column("select count(*) from CurrencySymbol"), QStringList{"2"});
+    QCOMPARE(Column("select InventoryListColumnWidths from UserPrefs"),
              QStringList{"0,200,100,100,100,100,100,100,100,100,50,100,100,0,0,0,0,0"});
   }
 
@@ -247,9 +242,9 @@ private Q_SLOTS:
     QVERIFY(app.StartCore());
     QCOMPARE(app.Dialogs.MessageTexts(), QStringList{"Database Error: 26\n\nfile is encrypted or is not a database"});
     // The shape says version 3: the later steps ran, the saved widths stayed.
-    QCOMPARE(column("select InventoryListColumnWidths || '|' || CurrencySymbol from UserPrefs"),
+    QCOMPARE(Column("select InventoryListColumnWidths || '|' || CurrencySymbol from UserPrefs"),
              QStringList{"0,10,20|$"});
-    QCOMPARE(column("select count(*) from CurrencySymbol"), QStringList{"2"});
+    QCOMPARE(Column("select count(*) from CurrencySymbol"), QStringList{"2"});
   }
 
   void anUnconnectedMainDatabaseIsNotUpgraded() {

@@ -7,6 +7,10 @@
 #include "app/qelmar_Application.h"
 #include "db/UserPrefs.h"
 #include "db/mod_DB.h"
+#include "items/ItemCalls.h"
+#include "mainwindow/FrameCalls.h"
+#include "mainwindow/MenuTargets.h"
+#include "toolkit/EventLoop.h"
 
 namespace testsupport {
 
@@ -59,6 +63,13 @@ QStringList ScriptedResponder::MessageTexts() const {
   return out;
 }
 
+QStringList Column(const QString& sql, const QVariantList& values) {
+  QStringList out;
+  auto rs = mod_DB::qelmar->SQLSelect(sql, values);
+  for (; !rs.AtEOF(); rs.MoveNext()) out << rs.IdxField(1).StringValue();
+  return out;
+}
+
 TempHome::TempHome() {
   oldHome_ = qgetenv("HOME");
   oldData_ = qgetenv("XDG_DATA_HOME");
@@ -101,6 +112,12 @@ void AppFixture::StopCore() {
   mod_DB::gVariablesDB.reset();
   mod_DB::gDatabaseCreatedThisRun = false;
   ResetPreferenceGlobals();
+  // Every test case starts with the program's own routines behind the seams
+  // and the real clock.
+  FrameCalls::Reset();
+  ItemCalls::Reset();
+  menutargets::ResetTargets();
+  toolkit::SetToday(QDate());
   gAppIdentifier.clear();
   gPathSeparator.clear();
 }

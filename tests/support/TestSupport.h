@@ -76,6 +76,9 @@ public:
   void StopCore();
 };
 
+// The first column of every row a select on the main database returns, as text.
+QStringList Column(const QString& sql, const QVariantList& values = {});
+
 // Finds a control of `window` by object name (and set index when >= 0).
 template <typename T = QWidget>
 T* Find(QWidget* window, const QString& name, int index = -1) {
