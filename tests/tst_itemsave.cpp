@@ -7,6 +7,7 @@
 #include "TestSupport.h"
 #include "common/ccSaveClose.h"
 #include "db/UserPrefs.h"
+#include "mainwindow/MenuTargets.h"
 
 using namespace itemtests;
 using testsupport::AppFixture;
@@ -347,7 +348,7 @@ private Q_SLOTS:
     QFETCH(QString, box);
     QFETCH(QString, list);
     QFETCH(int, mode);
-    ItemCalls::EditEntity = [this](const QString& l, const QString& item, int m, const QString& source) {
+    menutargets::OpenListEditor = [this](const QString& l, const QString& item, int m, const QString& source) {
       calls_ << QStringLiteral("%1|%2|%3|%4").arg(l, item).arg(m).arg(source);
     };
     qelmar_Window* w = OpenWindow();
@@ -364,7 +365,7 @@ private Q_SLOTS:
   }
 
   void ownerCreateRow() {
-    ItemCalls::AddNewContact = [this](qelmar_Window&) { calls_ << QStringLiteral("AddNewContact"); };
+    FrameCalls::AddNewContact = [this](qelmar_Window&) { calls_ << QStringLiteral("AddNewContact"); };
     qelmar_Window* w = OpenWindow();
     w->cbx_ItemOwner()->SetListIndex(w->cbx_ItemOwner()->ListCount() - 1);
     QCOMPARE(w->MenuSelection_String, QStringLiteral("Contacts"));

@@ -20,8 +20,6 @@ Routine GetDocuments;
 Routine LoadCompany_CBX;
 Routine LoadDocumentType_Array;
 std::function<void(qelmar_Window&, const QString&, const QString&)> OpenFileInDefaultApp;
-Routine AddNewContact;
-std::function<void(const QString&, const QString&, int, const QString&)> EditEntity;
 
 // The wiring: the panes not written yet stay empty; each comment names the
 // call that replaces it.
@@ -42,8 +40,6 @@ void Reset() {
   LoadCompany_CBX = nullptr;         // w.LoadCompany_CBX()
   LoadDocumentType_Array = nullptr;  // w.LoadDocumentType_Array()
   OpenFileInDefaultApp = nullptr;    // w.OpenFileInDefaultApp(kind, id)
-  AddNewContact = nullptr;           // w.AddNewContact()
-  EditEntity = nullptr;              // winEntity::winEntity()->EditEntity(list, item, mode, source)
 }
 
 namespace {

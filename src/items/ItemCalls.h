@@ -46,12 +46,8 @@ extern Routine LoadDocumentType_Array;
 // Opening a stored picture ("Image", its ID) in its default application.
 extern std::function<void(qelmar_Window&, const QString& kind, const QString& id)> OpenFileInDefaultApp;
 
-// The owner create row: the contact form's first field gets the focus.
-extern Routine AddNewContact;
-
-// The list editor, obtained (or made and shown) and opened on a list:
-// EditEntity(list name, "Parent" or an entry, mode, "menu").
-extern std::function<void(const QString& listName, const QString& item, int mode, const QString& source)> EditEntity;
+// The owner create row uses FrameCalls::AddNewContact and the other create
+// rows menutargets::OpenListEditor, as the toolbar and the menus do.
 
 // The list editor's modes.
 inline constexpr int EditMode_Entity = 0;

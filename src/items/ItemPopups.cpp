@@ -4,6 +4,8 @@
 #include "common/CaseFold.h"
 #include "common/mod_TranslateStrings.h"
 #include "items/ItemCalls.h"
+#include "mainwindow/FrameCalls.h"
+#include "mainwindow/MenuTargets.h"
 #include "items/PopupFill.h"
 #include "mainwindow/qelmar_Window.h"
 #include "toolkit/EventLoop.h"
@@ -32,7 +34,8 @@ bool ChoseCreateRow(toolkit::ComboBox* box, const QString& listName) {
 }
 
 void OpenListEditor(const QString& listName, int mode) {
-  if (ItemCalls::EditEntity) ItemCalls::EditEntity(listName, QStringLiteral("Parent"), mode, QStringLiteral("menu"));
+  if (menutargets::OpenListEditor)
+    menutargets::OpenListEditor(listName, QStringLiteral("Parent"), mode, QStringLiteral("menu"));
 }
 
 } // namespace
@@ -119,5 +122,5 @@ void qelmar_Window::cbx_ItemOwner_Change(toolkit::ComboBox* control) {
   // A new contact marked as an owner; nothing is stored until it is saved.
   SwitchContentMode(QStringLiteral("Contacts"));
   if (chkOwner()) chkOwner()->SetValue(true);
-  ItemCalls::Run(ItemCalls::AddNewContact, *this);
+  FrameCalls::Run(FrameCalls::AddNewContact, *this);
 }
