@@ -3,6 +3,7 @@
 // calendar key and the default picture.
 #include <QColor>
 
+#include "common/FocusColour.h"
 #include "common/Numbers.h"
 #include "common/ccSaveClose.h"
 #include "db/UserPrefs.h"
@@ -12,18 +13,6 @@
 #include "toolkit/Dialogs.h"
 
 namespace {
-
-const QColor kWhite(255, 255, 255);
-
-template <class Field>
-void FocusColour(Field* field) {
-  if (field) field->SetBackColor(gFocusColor);
-}
-
-template <class Field>
-void WhiteBackground(Field* field) {
-  if (field) field->SetBackColor(kWhite);
-}
 
 // Leaving a money field: a leading currency symbol is dropped, and a text
 // that is then no number is refused (emptied, the focus sent back). Blanks
@@ -44,7 +33,7 @@ void MoneyFieldCheck(toolkit::TextField* field) {
     }
     field->SetText(text);
   }
-  WhiteBackground(field);
+  PaintUnfocused(field);
   if (refused) field->setFocus();
 }
 
@@ -60,7 +49,7 @@ void QuantityCheck(toolkit::TextField* field) {
       refused = true;
     }
   }
-  WhiteBackground(field);
+  PaintUnfocused(field);
   if (refused) field->setFocus();
 }
 
@@ -130,21 +119,21 @@ void qelmar_Window::ClearItemFields() {
 
 // --- focus colour ------------------------------------------------------------------
 
-void qelmar_Window::tfItemName_GotFocus(toolkit::TextField* control) { FocusColour(control); }
-void qelmar_Window::tfItemName_LostFocus(toolkit::TextField* control) { WhiteBackground(control); }
-void qelmar_Window::tfModel_GotFocus(toolkit::TextField* control) { FocusColour(control); }
-void qelmar_Window::tfModel_LostFocus(toolkit::TextField* control) { WhiteBackground(control); }
-void qelmar_Window::tfSerialNo_GotFocus(toolkit::TextField* control) { FocusColour(control); }
-void qelmar_Window::tfSerialNo_LostFocus(toolkit::TextField* control) { WhiteBackground(control); }
-void qelmar_Window::tfManufacturedDate_GotFocus(toolkit::TextField* control) { FocusColour(control); }
-void qelmar_Window::tfManufacturedDate_LostFocus(toolkit::TextField* control) { WhiteBackground(control); }
-void qelmar_Window::tfPurchaseDate_GotFocus(toolkit::TextField* control) { FocusColour(control); }
-void qelmar_Window::tfPurchaseDate_LostFocus(toolkit::TextField* control) { WhiteBackground(control); }
-void qelmar_Window::taItemComments_GotFocus(toolkit::TextArea* control) { FocusColour(control); }
-void qelmar_Window::taItemComments_LostFocus(toolkit::TextArea* control) { WhiteBackground(control); }
-void qelmar_Window::tfPrice_GotFocus(toolkit::TextField* control) { FocusColour(control); }
-void qelmar_Window::tfValue_GotFocus(toolkit::TextField* control) { FocusColour(control); }
-void qelmar_Window::tfQuantity_GotFocus(toolkit::TextField* control) { FocusColour(control); }
+void qelmar_Window::tfItemName_GotFocus(toolkit::TextField* control) { PaintFocused(control); }
+void qelmar_Window::tfItemName_LostFocus(toolkit::TextField* control) { PaintUnfocused(control); }
+void qelmar_Window::tfModel_GotFocus(toolkit::TextField* control) { PaintFocused(control); }
+void qelmar_Window::tfModel_LostFocus(toolkit::TextField* control) { PaintUnfocused(control); }
+void qelmar_Window::tfSerialNo_GotFocus(toolkit::TextField* control) { PaintFocused(control); }
+void qelmar_Window::tfSerialNo_LostFocus(toolkit::TextField* control) { PaintUnfocused(control); }
+void qelmar_Window::tfManufacturedDate_GotFocus(toolkit::TextField* control) { PaintFocused(control); }
+void qelmar_Window::tfManufacturedDate_LostFocus(toolkit::TextField* control) { PaintUnfocused(control); }
+void qelmar_Window::tfPurchaseDate_GotFocus(toolkit::TextField* control) { PaintFocused(control); }
+void qelmar_Window::tfPurchaseDate_LostFocus(toolkit::TextField* control) { PaintUnfocused(control); }
+void qelmar_Window::taItemComments_GotFocus(toolkit::TextArea* control) { PaintFocused(control); }
+void qelmar_Window::taItemComments_LostFocus(toolkit::TextArea* control) { PaintUnfocused(control); }
+void qelmar_Window::tfPrice_GotFocus(toolkit::TextField* control) { PaintFocused(control); }
+void qelmar_Window::tfValue_GotFocus(toolkit::TextField* control) { PaintFocused(control); }
+void qelmar_Window::tfQuantity_GotFocus(toolkit::TextField* control) { PaintFocused(control); }
 
 // --- checks on leaving a field -----------------------------------------------------
 
