@@ -58,7 +58,7 @@ void ClickRow(toolkit::ListBox* list, int row) {
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
 }
 
-QImage Argb(const QImage& i) { return i.convertToFormat(QImage::Format_ARGB32); }
+QImage Argb(const QImage& i) { return i.convertToFormat(QImage::Format_ARGB32_Premultiplied); }
 
 QImage IconImage(const QAction* a) { return Argb(a->icon().pixmap(32, 32).toImage()); }
 

@@ -169,14 +169,13 @@ private Q_SLOTS:
       QVERIFY2(!text.endsWith(QLatin1String(" *")), qPrintable(where + ": " + text));
     }
     // Screenshots of both modes for a look by eye, when asked for.
-    const QString shots = qEnvironmentVariable("STASHWISE_SHOTS");
-    if (!shots.isEmpty()) {
-      window_->grab().save(shots + "/inventory.png");
-      window_->ItemEditor_TabPanel()->Page(1)->grab().save(shots + "/insurance-appraisal.png");
+    if (!qEnvironmentVariableIsEmpty("STASHWISE_SHOTS")) {
+      testsupport::SaveScreen(window_, "menus-inventory");
+      testsupport::SaveScreen(window_->ItemEditor_TabPanel()->Page(1), "menus-insurance-appraisal");
       window_->SwitchContentMode(QStringLiteral("Contacts"));
-      window_->grab().save(shots + "/contacts.png");
+      testsupport::SaveScreen(window_, "menus-contacts");
       window_->Control<toolkit::TabPanel>("tpContacts")->SetValue(1);
-      window_->grab().save(shots + "/contacts-work.png");
+      testsupport::SaveScreen(window_, "menus-contacts-work");
     }
   }
 

@@ -55,6 +55,17 @@ void ScriptedResponder::AnswerMenu(int index) {
   Answer(a);
 }
 
+QImage SaveScreen(QWidget* widget, const QString& name) {
+  if (!widget) return {};
+  const QImage image = widget->grab().toImage();
+  const QString shots = qEnvironmentVariable("STASHWISE_SHOTS");
+  if (!shots.isEmpty()) {
+    QDir().mkpath(shots);
+    image.save(shots + QLatin1Char('/') + name + QStringLiteral(".png"));
+  }
+  return image;
+}
+
 QStringList ScriptedResponder::MessageTexts() const {
   QStringList out;
   for (const auto& r : shown_)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDir>
+#include <QImage>
 #include <QList>
 #include <QString>
 #include <QTemporaryDir>
@@ -75,6 +76,11 @@ public:
   // Ends the run: closes windows, the lock and the database.
   void StopCore();
 };
+
+// Saves a picture of `widget` as <name>.png in the folder named by
+// STASHWISE_SHOTS (scripts/screens sets it); does nothing when it is unset.
+// Returns the picture so a test may also check its pixels.
+QImage SaveScreen(QWidget* widget, const QString& name);
 
 // The first column of every row a select on the main database returns, as text.
 QStringList Column(const QString& sql, const QVariantList& values = {});
