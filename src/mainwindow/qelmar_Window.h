@@ -361,6 +361,18 @@ public:
   void LoadContactGroup_cbx();
 
 public:
+  // ---- insurance and appraisal boxes (records/) ----
+
+public:
+  // ---- warranty and maintenance lists (records/) ----
+
+public:
+  // ---- pictures and documents (media/) ----
+
+public:
+  // ---- contacts pane (contacts/) ----
+
+public:
   // ---- menus, captions and resizing ----
   // The menu item accessors (mainwindow/MenuAccessors.cpp).
 #include "mainwindow/qelmar_Window_MenuAccessors.inc"
