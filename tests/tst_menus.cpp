@@ -14,6 +14,7 @@
 #include <QTabBar>
 
 #include "TestSupport.h"
+#include "reports/winPrint.h"
 #include "db/UserPrefs.h"
 #include "mainwindow/FrameCalls.h"
 #include "mainwindow/MenuTargets.h"
@@ -302,15 +303,24 @@ private Q_SLOTS:
     QFETCH(QString, field);
     ReportKind = QStringLiteral("p"); // as a print run leaves it
     ReportField = QStringLiteral("Before");
-    QStringList seen;
-    menutargets::ShowReportWindow = [&] { seen << ReportKind + "|" + ReportField; };
 
     Choose(item);
 
-    // The report window is asked for only after both globals are set.
-    QCOMPARE(seen, QStringList{"w|" + field});
+    // The report window opens with its preview built for the new field.
+    QPointer<winPrint> report = OpenReportWindow();
+    QVERIFY(report);
+    QVERIFY(report->isVisible());
+    QCOMPARE(report->windowTitle(), "Report Preview: Items by " + field);
     QCOMPARE(ReportKind, QStringLiteral("w"));
     QCOMPARE(ReportField, field);
+
+    // Another Reports command reuses the window and rebuilds its preview.
+    Choose(field == "Location" ? "kReportskCategory" : "kReportskLocation");
+    QCOMPARE(OpenReportWindow(), report.data());
+    QCOMPARE(report->windowTitle(), QStringLiteral("Report Preview: Items by ") +
+                                        (field == "Location" ? "Category" : "Location"));
+    report->close();
+    QTRY_VERIFY(!report);
   }
 
   // ---- the other windows ----

@@ -9,6 +9,7 @@
 #include "mainwindow/MenuTargets.h"
 #include "mainwindow/qelmar_Window.h"
 #include "reports/ReportGlobals.h"
+#include "reports/winPrint.h"
 #include "toolkit/Controls.h"
 #include "toolkit/ListBox.h"
 
@@ -32,10 +33,19 @@ void EditList(const QString& list, const QString& entry, int mode) {
   menutargets::OpenListEditor(list, entry, mode, kMenu);
 }
 
+// A new report window builds its preview as it opens; an open one builds it
+// again for the new field.
 void ShowReport(const QString& field) {
   ReportKind = QStringLiteral("w");
   ReportField = field;
-  menutargets::ShowReportWindow();
+  if (winPrint* open = OpenReportWindow()) {
+    open->Rebuild();
+    open->show();
+    open->raise();
+    open->activateWindow();
+  } else {
+    GetReportWindowInstance();
+  }
 }
 
 } // namespace

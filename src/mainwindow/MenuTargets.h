@@ -20,11 +20,6 @@ namespace menutargets {
 extern std::function<void(const QString& listName, const QString& entry, int mode, const QString& source)>
     OpenListEditor;
 
-// The report window: get winPrint (a new one builds its report from
-// ReportKind and ReportField when it opens), have an already open one rebuild
-// its preview for the current ReportField, and show it.
-extern std::function<void()> ShowReportWindow;
-
 // The export, preferences and About windows: get the window and show it.
 extern std::function<void()> ShowExportWindow;
 extern std::function<void()> ShowPreferencesWindow;

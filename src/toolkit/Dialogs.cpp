@@ -6,7 +6,10 @@
 #include <QFileDialog>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPageSetupDialog>
 #include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QUrl>
 
@@ -123,6 +126,31 @@ bool OpenDocument(const QString& path) {
     return gResponder->Respond(r).Accepted;
   }
   return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+bool PageSetupDialog(QPrinter& printer, QWidget* parent) {
+  if (gResponder) {
+    DialogRecord r;
+    r.What = DialogRecord::Kind::PageSetup;
+    return gResponder->Respond(r).Accepted;
+  }
+  QPageSetupDialog dialog(&printer, parent);
+  return dialog.exec() == QDialog::Accepted;
+}
+
+bool PrinterDialog(QPrinter& printer, QWidget* parent) {
+  if (gResponder) {
+    DialogRecord r;
+    r.What = DialogRecord::Kind::Print;
+    const DialogAnswer a = gResponder->Respond(r);
+    if (a.Accepted && !a.Path.isEmpty()) {
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(a.Path);
+    }
+    return a.Accepted;
+  }
+  QPrintDialog dialog(&printer, parent);
+  return dialog.exec() == QDialog::Accepted;
 }
 
 void RunModal(QWidget* window) {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+class QPrinter;
 class QWidget;
 
 namespace toolkit {
@@ -80,6 +81,12 @@ int PopupMenu(const QStringList& items, const QPoint& globalPos, QWidget* parent
 
 // Opens a file in its default application; false when nothing could open it.
 bool OpenDocument(const QString& path);
+
+// The page-setup and printer dialogs for `printer`; each returns false when
+// the user cancels. A test's answer to the printer dialog may name a file
+// (Path): the printer then writes its pages there as PDF.
+bool PageSetupDialog(QPrinter& printer, QWidget* parent = nullptr);
+bool PrinterDialog(QPrinter& printer, QWidget* parent = nullptr);
 
 // Runs one of the program's windows modally: returns when it is hidden or gone.
 void RunModal(QWidget* window);

@@ -133,7 +133,7 @@ void Graphics::DrawString(const QString& text, int x, int y, int wrapWidth, bool
   const QFont f = CurrentFont();
   painter_->setFont(f);
   painter_->setPen(foreColor_);
-  const QFontMetrics fm(f);
+  const QFontMetrics fm = Metrics(f);
   if (wrapWidth <= 0) {
     painter_->drawText(QPoint(x, y), text);
   } else if (condense) {
@@ -157,17 +157,23 @@ void Graphics::DrawString(const QString& text, int x, int y, int wrapWidth, bool
 }
 
 int Graphics::StringWidth(const QString& text) const {
-  return QFontMetrics(CurrentFont()).horizontalAdvance(text);
+  return Metrics(CurrentFont()).horizontalAdvance(text);
 }
 
 int Graphics::StringHeight(const QString& text, int wrapWidth) const {
-  const QFontMetrics fm(CurrentFont());
+  const QFontMetrics fm = Metrics(CurrentFont());
   if (wrapWidth <= 0) return fm.height();
   return fm.boundingRect(QRect(0, 0, wrapWidth, 1 << 20), Qt::TextWordWrap, text).height();
 }
 
-int Graphics::TextAscent() const { return QFontMetrics(CurrentFont()).ascent(); }
-int Graphics::TextHeight() const { return QFontMetrics(CurrentFont()).height(); }
+int Graphics::TextAscent() const { return Metrics(CurrentFont()).ascent(); }
+int Graphics::TextHeight() const { return Metrics(CurrentFont()).height(); }
+
+// Text is measured on the surface's own device, so a printer's or a picture's
+// resolution gives the sizes that drawing there will have.
+QFontMetrics Graphics::Metrics(const QFont& font) const {
+  return QFontMetrics(font, painter_ ? painter_->device() : nullptr);
+}
 
 void Graphics::DrawPicture(const QImage& picture, int x, int y, int destW, int destH, int srcX, int srcY, int srcW,
                            int srcH) {

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QString>
 #include <memory>
@@ -82,6 +83,7 @@ public:
 
 private:
   void applyPen();
+  QFontMetrics Metrics(const QFont& font) const;
   QPainter* painter_ = nullptr;
   std::unique_ptr<QPainter> owned_;
   int width_ = 0;

@@ -179,7 +179,27 @@ void Window::showEvent(QShowEvent* event) {
 
 void Window::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
-  if (opened_) Guarded(this, [this] { Event_Resized(); });
+  if (!opened_) return;
+  if (!property("LiveResize").toBool()) {
+    Guarded(this, [this] { Event_Resized(); });
+    return;
+  }
+  Guarded(this, [this] { Event_Resizing(); });
+  // The platform does not say when a drag of the frame ends: the resize has
+  // ended once no further step came for a moment.
+  if (!resizeEnd_) {
+    resizeEnd_ = new QTimer(this);
+    resizeEnd_->setSingleShot(true);
+    resizeEnd_->setInterval(250);
+    connect(resizeEnd_, &QTimer::timeout, this, [this] { Guarded(this, [this] { Event_Resized(); }); });
+  }
+  resizeEnd_->start();
+}
+
+void Window::FinishLiveResize() {
+  if (!resizeEnd_ || !resizeEnd_->isActive()) return;
+  resizeEnd_->stop();
+  Guarded(this, [this] { Event_Resized(); });
 }
 
 PushButton* Window::DefaultButton() const { return ButtonWithRole(this, false); }

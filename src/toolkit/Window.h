@@ -17,6 +17,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QTimer>
 #include <QToolBar>
 
 #include "toolkit/ControlHost.h"
@@ -51,8 +52,14 @@ public:
   void Open();
   bool IsOpen() const { return opened_; }
   virtual void Event_Open() {}
-  // The window's size changed after it opened.
+  // The window's size changed after it opened. A window whose settings ask
+  // for LiveResize gets Event_Resizing at every step of a resize and
+  // Event_Resized once the size has stayed put for a moment; any other gets
+  // Event_Resized at every change.
+  virtual void Event_Resizing() {}
   virtual void Event_Resized() {}
+  // Ends a live resize now: a pending Event_Resized runs at once.
+  void FinishLiveResize();
 
   // The button Return and Escape would press now (it may be disabled).
   PushButton* DefaultButton() const;
@@ -80,6 +87,7 @@ private:
   bool positioned_ = false;
   int placement_ = 0;
   QSize contentSize_;
+  QTimer* resizeEnd_ = nullptr;
   QSize minSize_;
   QSize maxSize_;
 };

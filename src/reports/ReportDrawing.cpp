@@ -1,0 +1,239 @@
+// The report's preview picture and its printing.
+#include <QPainter>
+#include <QPrinter>
+#include <cmath>
+
+#include "common/Numbers.h"
+#include "db/UserPrefs.h"
+#include "db/mod_DB.h"
+#include "reports/ReportGlobals.h"
+#include "reports/ReportQueries.h"
+#include "reports/winPrint.h"
+#include "toolkit/DateValue.h"
+#include "toolkit/Dialogs.h"
+#include "toolkit/EventLoop.h"
+#include "toolkit/Graphics.h"
+
+namespace {
+
+const QColor kBandGrey(239, 239, 239);
+
+// The preview is drawn as a page at 72 pixels per inch, where a point is a
+// pixel, so its text sizes are the page's own.
+constexpr int kDotsPerMeterAt72 = 2835;
+
+QString GroupTotalText(const reports::ReportGroup& group) {
+  return Numbers::FormatAmount(Numbers::Val(group.Total), gCurrencySymbol);
+}
+
+QString SubTotalText(const toolkit::RecordSet& items) {
+  return Numbers::Format(Numbers::Val(items.Field(QStringLiteral("SubTotal")).StringValue().trimmed()),
+                         QStringLiteral("###,##0.00"));
+}
+
+QString ItemNameOf(const toolkit::RecordSet& items) {
+  return items.Field(QStringLiteral("ItemName")).StringValue().trimmed();
+}
+
+} // namespace
+
+void winPrint::SubTitleBox(toolkit::Graphics& g, const QColor& c, int x, int y, int w, int h) {
+  g.SetForeColor(c);
+  g.FillRect(x, y, w, h);
+}
+
+QImage winPrint::DoReport() {
+  QImage picture(std::max(1, int(PreviewPageWidth) - 2), std::max(1, int(PreviewPageHeight) - 2),
+                 QImage::Format_RGB32);
+  picture.setDotsPerMeterX(kDotsPerMeterAt72);
+  picture.setDotsPerMeterY(kDotsPerMeterAt72);
+  picture.fill(Qt::white);
+  {
+    toolkit::Graphics g(&picture);
+    g.Painter()->setRenderHint(QPainter::TextAntialiasing);
+    const int W = g.Width(), H = g.Height();
+    Factor = double(H) / W - 1;
+    Tsize = float(W) / 85.0f;
+    g.SetTextFont(QStringLiteral("Arial"));
+    ReportTitle_String = QStringLiteral("Items by ") + ReportField;
+    setWindowTitle(QStringLiteral("Report Preview: ") + ReportTitle_String);
+
+    const std::optional<reports::ReportQueries> queries = reports::ReportQueries::For(ReportField);
+    QList<reports::ReportGroup> groups;
+    if (queries && !queries->Groups(&groups)) {
+      mod_DB::ShowDatabaseError(false, QString());
+    } else if (queries) {
+      g.SetTextSize(float(Tsize * 1.5f));
+      double y = MarginTop_UInt8 + g.TextHeight() + res / 4;
+      const int right = W - MarginRight_UInt8;
+      const int itemLeft = int(MarginLeft_UInt8 + (res / 4) * Factor);
+      for (const reports::ReportGroup& group : groups) {
+        // The picture is one page: what would stand below it is never seen.
+        if (y - g.TextHeight() >= H) break;
+        const int th = g.TextHeight();
+        SubTitleBox(g, kBandGrey, MarginLeft_UInt8, int(y) - th + 2, W - MarginLeft_UInt8 - MarginRight_UInt8, th + 2);
+        const QString total = queries->CompanyGrouping() ? QString() : GroupTotalText(group);
+        g.SetForeColor(Qt::black);
+        g.SetBold(true);
+        g.DrawString(group.Value, MarginLeft_UInt8 + 2, int(y));
+        g.DrawString(total, right - g.StringWidth(total) - 4, int(y));
+        y += g.TextHeight();
+
+        if (std::optional<toolkit::RecordSet> items = queries->Items(group)) {
+          g.SetBold(false);
+          for (; !items->AtEOF() && y - g.TextHeight() < H; items->MoveNext()) {
+            const QString subtotal = SubTotalText(*items);
+            g.DrawString(ItemNameOf(*items), itemLeft, int(y));
+            g.DrawString(subtotal, right - g.StringWidth(subtotal) - 4, int(y));
+            y += g.TextHeight();
+            toolkit::YieldToEventLoop();
+          }
+        }
+        y += g.TextHeight();
+        toolkit::YieldToEventLoop();
+      }
+    }
+
+    g.SetBold(true);
+    g.SetTextSize(float(Tsize * 2.0f));
+    g.DrawString(ReportTitle_String, int(W / 2.0 - g.StringWidth(ReportTitle_String) / 2.0), MarginTop_UInt8);
+  }
+  return picture;
+}
+
+void winPrint::ScreenOrPrint() {
+  if (ReportKind.compare(QLatin1String("w"), Qt::CaseInsensitive) == 0) {
+    QImage picture = DoReport();
+    res = cvDPI;
+    mPicture = picture;
+    if (toolkit::Canvas* canvas = cvDoc()) canvas->Refresh();
+    return;
+  }
+
+  ReportKind = QStringLiteral("w");
+  // A new setup for every run, at the printer's own resolution.
+  QPrinter setup(QPrinter::HighResolution);
+  if (!toolkit::PageSetupDialog(setup)) {
+    toolkit::MsgBox(QStringLiteral("Report not printed due to cancelling the Page Setup dialog"), this);
+    return;
+  }
+  if (!toolkit::PrinterDialog(setup)) {
+    toolkit::MsgBox(QStringLiteral("Report not printed due to cancelling Printer Dialog"), this);
+    return;
+  }
+  QPainter painter;
+  if (!painter.begin(&setup)) {
+    toolkit::MsgBox(QStringLiteral("Report not printed: the printer could not be started."), this);
+    return;
+  }
+  const QRect area = setup.pageLayout().paintRectPixels(setup.resolution());
+  {
+    toolkit::Graphics g(&painter, area.width(), area.height());
+    PrintExample(g, setup);
+  }
+  painter.end();
+}
+
+void winPrint::PrintExample(toolkit::Graphics& g, QPrinter& setup) {
+  const QString dateText = toolkit::DateValue(toolkit::Today()).LongDate();
+  xScaleFactor = setup.resolution() / 72.0;
+  yScaleFactor = setup.resolution() / 72.0;
+  int page = 1;
+  ReportTitle_String = QStringLiteral("Items by ") + ReportField;
+  setWindowTitle(QStringLiteral("Report Preview: ") + ReportTitle_String);
+  const std::optional<reports::ReportQueries> queries = reports::ReportQueries::For(ReportField);
+  QList<reports::ReportGroup> groups;
+  const bool groupsRead = queries && queries->Groups(&groups);
+
+  // Text sizes are points; the surface turns them into its own pixels, so the
+  // body text of 9 points is 9 x yScaleFactor pixels high.
+  constexpr double kBody = 9;
+  const double W = g.Width(), H = g.Height();
+  const double pt = xScaleFactor;
+  g.SetTextSize(kBody);
+  g.SetBold(false);
+  g.SetForeColor(Qt::black);
+  double titleBaseline = 8 * yScaleFactor + g.TextAscent();
+  double line = titleBaseline + 3 * g.TextHeight();
+  const auto centred = [&](const QString& text, double baseline) {
+    g.DrawString(text, int((W - g.StringWidth(text)) / 2), int(baseline));
+  };
+  const auto rightAligned = [&](const QString& text, double baseline) {
+    g.DrawString(text, int(W - g.StringWidth(text) - 2 * pt), int(baseline));
+  };
+
+  g.SetBold(true);
+  g.SetTextSize(kBody * 1.5);
+  centred(ReportTitle_String, titleBaseline);
+  g.SetTextSize(kBody);
+  if (chkIncludeDate() && chkIncludeDate()->Value()) {
+    titleBaseline += g.TextHeight();
+    centred(dateText, titleBaseline);
+    line += 2 * g.TextHeight();
+  }
+
+  // Each page keeps its foot for the page number; nothing else is drawn below
+  // the foot's top, so no row, band or total falls off the page.
+  g.SetBold(false);
+  const double footTop = H - g.TextHeight() - pt;
+  const auto fits = [&](double baseline, int rows) {
+    return baseline + (rows - 1) * g.TextHeight() + (g.TextHeight() - g.TextAscent()) <= footTop;
+  };
+  const auto pageNumber = [&] {
+    const bool bold = g.Bold();
+    const double size = g.TextSize();
+    g.SetBold(false);
+    g.SetTextSize(kBody);
+    g.SetForeColor(Qt::black);
+    centred(QString::number(page), H - (g.TextHeight() - g.TextAscent()));
+    g.SetBold(bold);
+    g.SetTextSize(size);
+  };
+  const auto newPage = [&] {
+    pageNumber();
+    ++page;
+    setup.newPage();
+    g.SetBold(true);
+    g.SetTextSize(kBody * 1.25);
+    g.SetForeColor(Qt::black);
+    centred(ReportTitle_String + QStringLiteral(" (contd)"), titleBaseline);
+    g.SetBold(false);
+    g.SetTextSize(kBody);
+    line = titleBaseline + 3 * g.TextHeight();
+  };
+
+  if (queries && !groupsRead) {
+    mod_DB::ShowDatabaseError(false, QString());
+  } else if (queries) {
+    for (const reports::ReportGroup& group : groups) {
+      std::optional<toolkit::RecordSet> items = queries->Items(group);
+      // A heading starts a new page when it would not fit there with its
+      // first row.
+      g.SetBold(true);
+      g.SetTextSize(kBody);
+      const bool hasRows = items && !items->AtEOF();
+      if (!fits(line, hasRows ? 2 : 1) && line > titleBaseline + 3 * g.TextHeight()) newPage();
+      g.SetBold(true);
+      SubTitleBox(g, kBandGrey, int(pt), int(line - g.TextHeight()), int(W - pt / 2), g.TextHeight());
+      g.SetForeColor(Qt::black);
+      g.DrawString(group.Value, int(pt), int(line));
+      if (!queries->CompanyGrouping()) rightAligned(GroupTotalText(group), line);
+      line += g.TextHeight();
+
+      if (items) {
+        for (; !items->AtEOF(); items->MoveNext()) {
+          const QString subtotal = SubTotalText(*items);
+          g.SetBold(false);
+          if (!fits(line, 1)) newPage();
+          g.DrawString(ItemNameOf(*items), int(10 * xScaleFactor + xScaleFactor), int(line));
+          rightAligned(subtotal, line);
+          line += g.TextHeight();
+          toolkit::YieldToEventLoop();
+        }
+      }
+      line += g.TextHeight();
+      toolkit::YieldToEventLoop();
+    }
+  }
+  pageNumber();
+}

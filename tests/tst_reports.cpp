@@ -1,0 +1,302 @@
+// The report window: its preview canvas as the window is sized, the grouped
+// preview picture, and printing to a PDF file read back as text.
+#include <QtTest>
+
+#include <QPointer>
+#include <QProcess>
+
+#include "ItemWindow.h"
+#include "TestSupport.h"
+#include "db/UserPrefs.h"
+#include "reports/ReportGlobals.h"
+#include "reports/winPrint.h"
+#include "toolkit/DateValue.h"
+#include "toolkit/EventLoop.h"
+
+using namespace itemtests;
+using testsupport::AppFixture;
+
+namespace {
+
+const QColor kBand(239, 239, 239);
+
+winPrint* OpenReport(const QString& field) {
+  ReportKind = QStringLiteral("w");
+  ReportField = field;
+  return GetReportWindowInstance();
+}
+
+void AddRecord(const QString& table, const QString& column, const QString& itemName, const QVariant& company) {
+  const QString id = Scalar(QStringLiteral("SELECT ID FROM Items WHERE ItemName = ?"), {itemName});
+  Exec(QStringLiteral("INSERT INTO %1(ItemID, %2) VALUES (?, ?)").arg(table, column), {id, company});
+}
+
+// The text of a PDF, page by page (pdftotext's form feed between pages).
+QStringList PdfPages(const QString& path) {
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+  if (!p.waitForFinished(30000)) return {};
+  QStringList pages = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
+  if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
+  return pages;
+}
+
+// The lines of a page text with their runs of blanks made single.
+QStringList Lines(const QString& page) {
+  QStringList out;
+  for (QString line : page.split(QLatin1Char('\n'))) {
+    line = line.simplified();
+    if (!line.isEmpty()) out << line;
+  }
+  return out;
+}
+
+// Runs of rows, top to bottom, in which the pixel at x has colour c.
+QList<QPair<int, int>> RunsOf(const QImage& image, int x, const QColor& c) {
+  QList<QPair<int, int>> runs;
+  int start = -1;
+  for (int y = 0; y <= image.height(); ++y) {
+    const bool in = y < image.height() && QColor(image.pixel(x, y)) == c;
+    if (in && start < 0) start = y;
+    if (!in && start >= 0) {
+      runs.append({start, y - 1});
+      start = -1;
+    }
+  }
+  return runs;
+}
+
+bool Dark(QRgb p) { return qGray(p) < 128; }
+
+} // namespace
+
+class TestReports : public QObject {
+  Q_OBJECT
+  std::unique_ptr<AppFixture> fixture_;
+
+  QString PrintToPdf(winPrint* report) {
+    const QString pdf = fixture_->Home.Path() + QStringLiteral("/report.pdf");
+    fixture_->Dialogs.Answer({});  // page setup: accepted
+    toolkit::DialogAnswer printer;
+    printer.Path = pdf;
+    fixture_->Dialogs.Answer(printer);
+    QTest::mouseClick(report->pbPrint(), Qt::LeftButton);
+    return pdf;
+  }
+
+private Q_SLOTS:
+  void init() {
+    fixture_ = std::make_unique<AppFixture>();
+    QVERIFY(fixture_->StartCore());
+  }
+  void cleanup() { fixture_.reset(); }
+
+  // ---- the window ------------------------------------------------------------
+
+  void canvasFollowsTheWindow_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRect>("canvas");
+    QTest::addColumn<int>("windowWidth");
+    QTest::addColumn<int>("margin");
+    QTest::newRow("as opened") << QSize() << QRect(27, 25, 406, 526) << 460 << 47;
+    QTest::newRow("taller than wide enough") << QSize(460, 800) << QRect(20, 25, 561, 726) << 601 << 66;
+    QTest::newRow("half pixel dropped") << QSize(460, 601) << QRect(26, 25, 407, 527) << 460 << 47;
+  }
+  void canvasFollowsTheWindow() {
+    QFETCH(QSize, size);
+    QFETCH(QRect, canvas);
+    QFETCH(int, windowWidth);
+    QFETCH(int, margin);
+    QPointer<winPrint> w = OpenReport(QStringLiteral("Location"));
+    QVERIFY(w->isVisible());
+    QCOMPARE(w->minimumSize(), QSize(446, 600));
+    if (size.isValid()) {
+      w->resize(size);
+      w->FinishLiveResize();
+    }
+    QCOMPARE(w->cvDoc()->geometry(), canvas);
+    QCOMPARE(w->width(), windowWidth);
+    QCOMPARE(w->chkIncludeDate()->x(), canvas.left());
+    QCOMPARE(w->pbPrint()->geometry().right(), canvas.right());
+    QCOMPARE(w->pbPrint()->y(), w->height() - 42);
+    QCOMPARE(int(w->MarginLeft_UInt8), margin);
+    QCOMPARE(int(w->MarginTop_UInt8), margin);
+    // The picture is rebuilt for the new size once the resize has ended.
+    QCOMPARE(w->Picture().size(), canvas.size() - QSize(2, 2));
+  }
+
+  void oneWindowAndTitle() {
+    winPrint* first = OpenReport(QStringLiteral("Category"));
+    QCOMPARE(OpenReport(QStringLiteral("Category")), first);
+    QCOMPARE(first->windowTitle(), QStringLiteral("Report Preview: Items by Category"));
+    QCOMPARE(first->ReportTitle_String, QStringLiteral("Items by Category"));
+    QPointer<winPrint> gone = first;
+    first->close();
+    QTRY_VERIFY(!gone);
+    QVERIFY(OpenReport(QStringLiteral("Category")) != nullptr);
+  }
+
+  void unreadablePrinterSettings() {
+    // A folder of that name cannot be read as a file.
+    QVERIFY(QDir().mkpath(fixture_->Home.AppFolder() + QStringLiteral("/printerSettings.dat")));
+    QVERIFY(OpenReport(QStringLiteral("Location"))->isVisible());
+    QCOMPARE(fixture_->Dialogs.MessageTexts(), QStringList{"trying to get PrinterSetup.dat failed"});
+  }
+
+  // ---- the preview -----------------------------------------------------------
+
+  void previewBandsAndTitle() {
+    AddItem(QStringLiteral("Rocking chair"), {{"Location", "Den"}, {"Price", 10}, {"Quantity", 3}});
+    AddItem(QStringLiteral("Kettle"), {{"Location", "Kitchen"}, {"Price", 5}, {"Quantity", 1}});
+    AddItem(QStringLiteral("Teapot \u00e9maill\u00e9e"), {{"Location", "Kitchen"}, {"Price", 7.5}, {"Quantity", 2}});
+    AddItem(QStringLiteral("Men's hat"), {{"Location", "Men's Room"}, {"Price", 12}, {"Quantity", 1}});
+    winPrint* w = OpenReport(QStringLiteral("Location"));
+    const QImage picture = w->Picture().convertToFormat(QImage::Format_RGB32);
+    testsupport::SaveScreen(w, QStringLiteral("reports-preview"));
+
+    // One grey band per group, just inside the left margin, each with the
+    // group's value in dark pixels to its right.
+    const int margin = w->MarginLeft_UInt8;
+    const auto bands = RunsOf(picture, margin + 1, kBand);
+    QCOMPARE(bands.size(), 3);
+    for (const auto& [top, bottom] : bands) {
+      bool text = false;
+      for (int y = top; y <= bottom && !text; ++y)
+        for (int x = margin + 2; x < margin + 40 && !text; ++x) text = Dark(picture.pixel(x, y));
+      QVERIFY(text);
+      // The total stands right-aligned 4 pixels inside the right margin.
+      bool total = false;
+      for (int y = top; y <= bottom && !total; ++y)
+        total = Dark(picture.pixel(picture.width() - margin - 5, y)) ||
+                Dark(picture.pixel(picture.width() - margin - 6, y));
+      QVERIFY(total);
+    }
+    // The title is centred across the picture.
+    int left = picture.width(), right = -1;
+    for (int y = 0; y < w->MarginTop_UInt8; ++y)
+      for (int x = 0; x < picture.width(); ++x)
+        if (Dark(picture.pixel(x, y))) {
+          left = std::min(left, x);
+          right = std::max(right, x);
+        }
+    QVERIFY(right > left);
+    QVERIFY(qAbs((left + right) / 2 - picture.width() / 2) <= 2);
+    // The canvas paints the picture inside its black frame.
+    const QImage canvas = w->cvDoc()->grab().toImage();
+    QCOMPARE(QColor(canvas.pixel(1, 5)), QColor(Qt::black));
+    QCOMPARE(canvas.pixel(2 + margin + 1, 2 + bands.first().first), picture.pixel(margin + 1, bands.first().first));
+  }
+
+  void failedGroupQueryShowsTitleOnly() {
+    Exec(QStringLiteral("DROP TABLE Items"));
+    winPrint* w = OpenReport(QStringLiteral("Location"));
+    QCOMPARE(fixture_->Dialogs.MessageTexts(), QStringList{"Database Error: 1\nno such table: Items\n\n"});
+    QVERIFY(RunsOf(w->Picture().convertToFormat(QImage::Format_RGB32), w->MarginLeft_UInt8 + 1, kBand).isEmpty());
+    QCOMPARE(w->windowTitle(), QStringLiteral("Report Preview: Items by Location"));
+  }
+
+  // ---- printing --------------------------------------------------------------
+
+  void cancelledDialogs_data() {
+    QTest::addColumn<bool>("pageSetup");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("page setup") << false << "Report not printed due to cancelling the Page Setup dialog";
+    QTest::newRow("printer") << true << "Report not printed due to cancelling Printer Dialog";
+  }
+  void cancelledDialogs() {
+    QFETCH(bool, pageSetup);
+    QFETCH(QString, message);
+    winPrint* w = OpenReport(QStringLiteral("Location"));
+    toolkit::DialogAnswer setup;
+    setup.Accepted = pageSetup;
+    fixture_->Dialogs.Answer(setup);
+    toolkit::DialogAnswer printer;
+    printer.Accepted = false;
+    fixture_->Dialogs.Answer(printer);
+    QTest::mouseClick(w->pbPrint(), Qt::LeftButton);
+    QCOMPARE(fixture_->Dialogs.MessageTexts(), QStringList{message});
+    QCOMPARE(ReportKind, QStringLiteral("w"));
+    // The printer dialog comes only after a confirmed page setup.
+    int printerDialogs = 0;
+    for (const auto& r : fixture_->Dialogs.Shown()) printerDialogs += r.What == toolkit::DialogRecord::Kind::Print;
+    QCOMPARE(printerDialogs, pageSetup ? 1 : 0);
+  }
+
+  void printedGroupsAndTotals_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QStringList>("expected");
+    // Totals agree with their lines; a quote in a value finds its items; the
+    // NULL group and the empty-text group stand apart.
+    QTest::newRow("location") << "Location"
+                              << QStringList{"Items by Location",
+                                             "$2.00", "Nowhere 2.00",
+                                             "$3.00", "Blank 3.00",
+                                             "Den $30.00", "Rocking chair 30.00",
+                                             "Kitchen $20.00", "Kettle 5.00", "Teapot 15.00",
+                                             "Men's Room $12.00", "Men's hat 12.00"};
+    QTest::newRow("insurer") << "Insurer"
+                             << QStringList{"Items by Insurer",
+                                            "O'Brien Insurance", "Kettle 5.00", "Teapot 15.00",
+                                            "Zeta Mutual", "Rocking chair 30.00"};
+  }
+  void printedGroupsAndTotals() {
+    QFETCH(QString, field);
+    QFETCH(QStringList, expected);
+    AddItem(QStringLiteral("Rocking chair"), {{"Location", "Den"}, {"Price", 10}, {"Quantity", 3}});
+    AddItem(QStringLiteral("Kettle"), {{"Location", "Kitchen"}, {"Price", 5}, {"Quantity", 1}});
+    AddItem(QStringLiteral("Teapot"), {{"Location", "Kitchen"}, {"Price", 7.5}, {"Quantity", 2}});
+    AddItem(QStringLiteral("Men's hat"), {{"Location", "Men's Room"}, {"Price", 12}, {"Quantity", 1}});
+    AddItem(QStringLiteral("Nowhere"), {{"Price", 2}, {"Quantity", 1}});
+    AddItem(QStringLiteral("Blank"), {{"Location", ""}, {"Price", 3}, {"Quantity", 1}});
+    AddRecord("Item_InsuranceDetails", "InsuranceCompany", "Kettle", "O'Brien Insurance");
+    AddRecord("Item_InsuranceDetails", "InsuranceCompany", "Teapot", "O'Brien Insurance");
+    AddRecord("Item_InsuranceDetails", "InsuranceCompany", "Rocking chair", "Zeta Mutual");
+    winPrint* w = OpenReport(field);
+    w->chkIncludeDate()->SetValue(false);
+    const QStringList pages = PdfPages(PrintToPdf(w));
+    QCOMPARE(fixture_->Dialogs.MessageTexts(), QStringList{});
+    QCOMPARE(pages.size(), 1);
+    QCOMPARE(Lines(pages.first()), expected << "1");
+    QCOMPARE(ReportKind, QStringLiteral("w"));
+  }
+
+  void longGroupRunsOverPages() {
+    constexpr int kItems = 150;
+    for (int i = 1; i <= kItems; ++i)
+      AddItem(QStringLiteral("Book %1").arg(i, 3, 10, QLatin1Char('0')),
+              {{"Location", "Library"}, {"Price", 1}, {"Quantity", 1}});
+    AddItem(QStringLiteral("Lamp"), {{"Location", "Study"}, {"Price", 4}, {"Quantity", 1}});
+    toolkit::SetToday(QDate(2026, 12, 12));
+    winPrint* w = OpenReport(QStringLiteral("Location"));
+    const QString pdf = PrintToPdf(w);
+    const QStringList pages = PdfPages(pdf);
+    toolkit::SetToday(QDate());
+    // Pictures of the first two pages, when pictures are asked for.
+    const QString shots = qEnvironmentVariable("STASHWISE_SHOTS");
+    if (!shots.isEmpty())
+      QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"),
+                                                    QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                                    QStringLiteral("2"), pdf, shots + QStringLiteral("/reports-print")});
+    QVERIFY2(pages.size() >= 3, qPrintable(QString::number(pages.size())));
+
+    QStringList items;
+    for (int p = 0; p < pages.size(); ++p) {
+      const QStringList lines = Lines(pages[p]);
+      QCOMPARE(lines.first(), p == 0 ? QStringLiteral("Items by Location") : QStringLiteral("Items by Location (contd)"));
+      if (p == 0) QCOMPARE(lines[1], toolkit::DateValue(QDate(2026, 12, 12)).LongDate());
+      // The page number stands last, on the page.
+      QCOMPARE(lines.last(), QString::number(p + 1));
+      for (const QString& l : lines)
+        if (l.startsWith(QLatin1String("Book ")) || l.startsWith(QLatin1String("Lamp "))) items << l;
+    }
+    // Every item printed once, in order.
+    QCOMPARE(items.size(), kItems + 1);
+    QCOMPARE(items.first(), QStringLiteral("Book 001 1.00"));
+    QCOMPARE(items[kItems - 1], QStringLiteral("Book 150 1.00"));
+    QCOMPARE(items.last(), QStringLiteral("Lamp 4.00"));
+    QVERIFY(w->XScaleFactor() > 1.0);
+  }
+};
+
+QTEST_MAIN(TestReports)
+#include "tst_reports.moc"
