@@ -129,9 +129,6 @@ private Q_SLOTS:
     const QStringList steps{"LabelTranslations: 6 folders, pictures set, title set, dates not loaded",
                             "LoadInventoryList: dates loaded", "LOAD_ALL_PMs"};
     QTest::newRow("no automatic check") << "False" << steps;
-    QTest::newRow("automatic check") << "True"
-                                     << (steps + QStringList{"CheckVersion AutoCheck, parent is the window, "
-                                                             "widths not yet set"});
   }
   void openRunsStartupInOrder() {
     QFETCH(QString, autoCheck);
@@ -151,12 +148,6 @@ private Q_SLOTS:
                     .arg(gDateInputManufacturedDate.isEmpty() ? "not loaded" : "loaded");
     };
     FrameCalls::LOAD_ALL_PMs = [this](qelmar_Window&) { calls_ << QStringLiteral("LOAD_ALL_PMs"); };
-    FrameCalls::CheckVersion = [this](const QString& mode, QWidget* parent) {
-      const auto* w = qobject_cast<qelmar_Window*>(parent);
-      calls_ << QStringLiteral("CheckVersion %1, parent %2, widths %3")
-                    .arg(mode, w && w == GetMainWindowInstance() ? "is the window" : "wrong",
-                         w && gInventoryListColumnWidths.isEmpty() ? "not yet set" : "already set");
-    };
     qelmar_Window* w = Open();
     QCOMPARE(calls_, expected);
     QCOMPARE(w->windowTitle(), QStringLiteral("Korvanta LLC - Stashwise"));

@@ -13,7 +13,10 @@
 #include <QRegularExpression>
 #include <QTabBar>
 
+#include "LoopbackHttp.h"
 #include "TestSupport.h"
+#include "update/cAutoUpdate.h"
+#include "update/winAbout.h"
 #include "reports/winPrint.h"
 #include "db/UserPrefs.h"
 #include "mainwindow/FrameCalls.h"
@@ -326,21 +329,22 @@ private Q_SLOTS:
   // ---- the other windows ----
 
   void windowCommands() {
-    QWidget* checkParent = nullptr;
     menutargets::ShowExportWindow = [&] { log_ << "export"; };
     menutargets::ShowPreferencesWindow = [&] { log_ << "preferences"; };
-    menutargets::ShowAboutWindow = [&] { log_ << "about"; };
-    FrameCalls::CheckVersion = [&](const QString& mode, QWidget* parent) {
-      log_ << "check " + mode;
-      checkParent = parent;
-    };
+    testsupport::LoopbackHttp server;
+    server.Set(QStringLiteral("/version"), {200, "<version>0.0.1</version>"});
+    gUpdateServiceURL = server.Url(QStringLiteral("/version"));
     Choose("FileExportData");
     Choose("ToolsOptions");
     Choose("HelpkAbout");
     Choose("HelpCheckforupdates");
     Choose("HelpCheckforupdates");
-    QCOMPARE(log_, (QStringList{"export", "preferences", "about", "check ManualCheck", "check ManualCheck"}));
-    QCOMPARE(checkParent, window_);
+    QCOMPARE(log_, (QStringList{"export", "preferences"}));
+    QVERIFY(GetAboutWindowInstance()->isVisible());
+    // Each choice runs a check of its own; an older offer is no news.
+    QCOMPARE(server.Requests().size(), 2);
+    QCOMPARE(fixture_->Dialogs.MessageTexts(),
+             QStringList({"Your software is up to date.", "Your software is up to date."}));
     // No list editor, no report, no mode change.
     QVERIFY(editCalls_.isEmpty());
     QVERIFY(ReportKind.isEmpty());

@@ -15,7 +15,6 @@ Routine ClearContactFields;
 Routine AddNewContact;
 std::function<void(qelmar_Window&, const QString&)> GetContacts;
 Routine LoadContactGroup_cbx;
-std::function<void(const QString&, QWidget*)> CheckVersion;
 
 // The wiring: each routine whose pane exists calls it; the rest stay empty
 // until their pane is written (the comment names what each will call).
@@ -31,7 +30,6 @@ void Reset() {
   AddNewContact = nullptr;              // w.AddNewContact()
   GetContacts = nullptr;                // w.GetContacts(filter)
   LoadContactGroup_cbx = [](qelmar_Window& w) { w.LoadContactGroup_cbx(); };
-  CheckVersion = nullptr;               // a new cAutoUpdate's CheckVersion(mode, parent)
 }
 
 namespace {

@@ -1,7 +1,6 @@
 // The routines of other panes that the main window's frame (start-up,
 // navigation list, toolbar, content modes) calls by name: captions, the
-// inventory list and item editor, the contacts pane, the pop-up loaders and
-// the update checker.
+// inventory list and item editor, the contacts pane and the pop-up loaders.
 //
 // Each is a replaceable function so the frame can be built, run and tested
 // while a pane is still missing: a routine whose pane is not there yet is
@@ -35,8 +34,6 @@ extern Routine ClearContactFields;
 extern Routine AddNewContact;
 extern std::function<void(qelmar_Window&, const QString& filter)> GetContacts;
 extern Routine LoadContactGroup_cbx;
-// The update checker: a new checker's CheckVersion(mode, parent window).
-extern std::function<void(const QString& mode, QWidget* parent)> CheckVersion;
 
 // Puts every routine back to its wired default.
 void Reset();

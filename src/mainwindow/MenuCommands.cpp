@@ -10,6 +10,8 @@
 #include "mainwindow/qelmar_Window.h"
 #include "reports/ReportGlobals.h"
 #include "reports/winPrint.h"
+#include "update/cAutoUpdate.h"
+#include "update/winAbout.h"
 #include "toolkit/Controls.h"
 #include "toolkit/ListBox.h"
 
@@ -208,11 +210,14 @@ bool qelmar_Window::_kReportsKServiceLocation_Action() {
 
 bool qelmar_Window::_HelpCheckforupdates_Action() {
   // Each choice runs a new checker, with the main window for its dialogs.
-  if (FrameCalls::CheckVersion) FrameCalls::CheckVersion(QStringLiteral("ManualCheck"), GetMainWindowInstance());
+  std::make_shared<cAutoUpdate>()->CheckVersion(QStringLiteral("ManualCheck"), GetMainWindowInstance());
   return true;
 }
 
 bool qelmar_Window::_HelpkAbout_Action() {
-  menutargets::ShowAboutWindow();
+  winAbout* about = GetAboutWindowInstance();
+  about->show();
+  about->raise();
+  about->activateWindow();
   return true;
 }

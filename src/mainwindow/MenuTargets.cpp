@@ -10,21 +10,17 @@ void DefaultOpenListEditor(const QString&, const QString&, int, const QString&) 
 void DefaultShowExportWindow() {}
 // not wired yet: winPreferences
 void DefaultShowPreferencesWindow() {}
-// not wired yet: winAbout
-void DefaultShowAboutWindow() {}
 
 } // namespace
 
 std::function<void(const QString&, const QString&, int, const QString&)> OpenListEditor = DefaultOpenListEditor;
 std::function<void()> ShowExportWindow = DefaultShowExportWindow;
 std::function<void()> ShowPreferencesWindow = DefaultShowPreferencesWindow;
-std::function<void()> ShowAboutWindow = DefaultShowAboutWindow;
 
 void ResetTargets() {
   OpenListEditor = DefaultOpenListEditor;
   ShowExportWindow = DefaultShowExportWindow;
   ShowPreferencesWindow = DefaultShowPreferencesWindow;
-  ShowAboutWindow = DefaultShowAboutWindow;
 }
 
 } // namespace menutargets

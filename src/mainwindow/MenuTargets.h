@@ -20,10 +20,9 @@ namespace menutargets {
 extern std::function<void(const QString& listName, const QString& entry, int mode, const QString& source)>
     OpenListEditor;
 
-// The export, preferences and About windows: get the window and show it.
+// The export and preferences windows: get the window and show it.
 extern std::function<void()> ShowExportWindow;
 extern std::function<void()> ShowPreferencesWindow;
-extern std::function<void()> ShowAboutWindow;
 
 // Puts every target back to the program's own.
 void ResetTargets();

@@ -9,6 +9,7 @@
 #include "common/mod_TranslateStrings.h"
 #include "db/UserPrefs.h"
 #include "mainwindow/FrameCalls.h"
+#include "update/cAutoUpdate.h"
 #include "mainwindow/qelmar_Window.h"
 #include "toolkit/Controls.h"
 #include "toolkit/ListBox.h"
@@ -45,7 +46,7 @@ void qelmar_Window::Event_Open() {
   FrameCalls::Run(FrameCalls::LOAD_ALL_PMs, *this);
   // 9. The checker reports on its own and keeps nothing of ours; the parent is
   // this window, the one GetMainWindowInstance hands out.
-  if (gAutoUpdateCheck && FrameCalls::CheckVersion) FrameCalls::CheckVersion(QStringLiteral("AutoCheck"), this);
+  if (gAutoUpdateCheck) std::make_shared<cAutoUpdate>()->CheckVersion(QStringLiteral("AutoCheck"), this);
   // 10. Only the global changes; the saved preference stays as it was.
   if (gInventoryListColumnWidths.isEmpty() || gInventoryListColumnWidths == kUnusableInventoryWidths)
     gInventoryListColumnWidths = kDefaultInventoryWidths;

@@ -1,0 +1,98 @@
+#include "update/wAutoUpdate.h"
+
+#include <QCloseEvent>
+#include <QPointer>
+
+#include "update/cAutoUpdate.h"
+
+namespace {
+
+QPointer<wAutoUpdate> gDownloadWindow;
+
+toolkit::ControlDef Def(const char* kind, const char* name, int left, int top, int width, int height,
+                            const toolkit::PropertyList& more, const QStringList& events = {}) {
+  toolkit::PropertyList l{{"Name", name},         {"Index", toolkit::kNoControlSet},
+                          {"Left", left},         {"Top", top},
+                          {"Width", width},       {"Height", height},
+                          {"LockLeft", false},    {"LockTop", false},
+                          {"LockRight", false},   {"LockBottom", false},
+                          {"Visible", true},      {"Enabled", true},
+                          {"HelpTag", ""},        {"TextFont", "System"},
+                          {"TextSize", 0},        {"Italic", false},
+                          {"Underline", false}};
+  l << more;
+  return {QString::fromLatin1(kind), l, events};
+}
+
+} // namespace
+
+wAutoUpdate::wAutoUpdate() {
+  gDownloadWindow = this;
+  setAttribute(Qt::WA_DeleteOnClose);
+  Build();
+}
+
+wAutoUpdate::~wAutoUpdate() {
+  if (gDownloadWindow == this) gDownloadWindow = nullptr;
+}
+
+void wAutoUpdate::Layout() {
+  ApplyWindowSettings({{"Width", 400},
+                       {"Height", 121},
+                       {"Resizeable", false},
+                       {"Frame", 8},
+                       {"Placement", 0},
+                       {"CloseButton", true},
+                       {"MinimizeButton", true},
+                       {"MaximizeButton", false},
+                       {"FullScreenButton", false},
+                       {"Title", "Untitled"},
+                       {"Visible", true}});
+}
+
+void wAutoUpdate::CreateControls() { _CreateControls0(); }
+
+void wAutoUpdate::_CreateControls0() {
+  const toolkit::PropertyList label{{"Text", ""},         {"TextColor", QColor(0, 0, 0)}, {"TextAlign", 0},
+                                    {"Multiline", false}, {"Transparent", false},         {"Selectable", false}};
+  toolkit::PropertyList title = label, progress = label;
+  title << toolkit::Property{"Bold", true};
+  progress << toolkit::Property{"Bold", false} << toolkit::Property{"TextSize", 10};
+  CreateControlsFrom({
+      Def("ProgressBar", "pbDownload", 20, 49, 360, 20, {{"Bold", false}, {"Maximum", 100}, {"Value", 0}}),
+      Def("Label", "stTitle", 20, 17, 360, 20, title),
+      Def("Label", "stProgress", 20, 70, 253, 20, progress),
+      Def("PushButton", "btnCancel", 300, 81, 80, 20,
+              {{"Bold", false}, {"Caption", "Cancel"}, {"Default", false}, {"Cancel", false}, {"TabIndex", 3},
+               {"TabStop", true}},
+              {"Action"}),
+  });
+}
+
+toolkit::ProgressBar* wAutoUpdate::pbDownload() const {
+  return Control<toolkit::ProgressBar>(QStringLiteral("pbDownload"));
+}
+toolkit::Label* wAutoUpdate::stTitle() const { return Control<toolkit::Label>(QStringLiteral("stTitle")); }
+toolkit::Label* wAutoUpdate::stProgress() const { return Control<toolkit::Label>(QStringLiteral("stProgress")); }
+toolkit::PushButton* wAutoUpdate::btnCancel() const { return Control<toolkit::PushButton>(QStringLiteral("btnCancel")); }
+
+void wAutoUpdate::Associate(std::shared_ptr<cAutoUpdate> checker) {
+  // A download of an earlier checker ends with it.
+  if (Updater && Updater != checker) Updater->CloseConnection();
+  Updater = std::move(checker);
+}
+
+void wAutoUpdate::btnCancel_Action(toolkit::PushButton*) { close(); }
+
+void wAutoUpdate::closeEvent(QCloseEvent* event) {
+  // However the window closes, its download ends and leaves no file behind.
+  if (Updater) Updater->CloseConnection();
+  toolkit::Window::closeEvent(event);
+}
+
+wAutoUpdate* GetDownloadWindowInstance() {
+  if (!gDownloadWindow) new wAutoUpdate();
+  return gDownloadWindow;
+}
+
+wAutoUpdate* OpenDownloadWindow() { return gDownloadWindow; }
