@@ -346,6 +346,10 @@ public:
   void GetInventoryMenuSelection();
   void LOAD_ALL_PMs();
   void SaveItem();
+  // Starting, abandoning and deleting an item (items/NewAndDeleteItem.cpp).
+  void AddNewItem();
+  void CancelItem();
+  void DeleteItem();
 
   // ---- pop-up loaders ----
   // Each refills one combo box from its list, keeping the typed text and
