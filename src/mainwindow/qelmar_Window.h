@@ -325,6 +325,8 @@ public Q_SLOTS:
 
 protected:
   void closeEvent(QCloseEvent* event) override;
+  // The main window has no cancel key: Escape does nothing here.
+  void keyPressEvent(QKeyEvent* event) override;
 
 public:
   // ---- inventory items ----
