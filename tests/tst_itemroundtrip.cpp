@@ -186,6 +186,7 @@ private Q_SLOTS:
     QCOMPARE(w->tfModel()->Text(), QStringLiteral(" X1 "));
     QCOMPARE(w->cbx_ItemStatus()->Text(), QStringLiteral("Retired"));
     QCOMPARE(w->cbx_ItemStatus()->ListIndex(), -1);
+    testsupport::SaveScreen(w, QStringLiteral("items-stored-values"));
   }
 
   // An entry renamed while the item is shown (the list editor renames it in
