@@ -209,6 +209,12 @@ private Q_SLOTS:
     QTest::newRow("quantity kept when refused") << "tfQuantity" << "$" << " 3 pcs " << "3 pcs" << true;
     QTest::newRow("quantity with separators") << "tfQuantity" << "$" << "1,000" << "1,000" << false;
     QTest::newRow("quantity removes no symbol") << "tfQuantity" << "$" << "$5" << "$5" << true;
+    QTest::newRow("separators out of place") << "tfPrice" << "$" << "1,2,3" << "" << true;
+    QTest::newRow("quantity separators out of place") << "tfQuantity" << "$" << "1,2,3" << "1,2,3" << true;
+    QTest::newRow("more digits than are kept") << "tfPrice" << "$" << QString(26, '9') << "" << true;
+    QTest::newRow("quantity of 16 digits") << "tfQuantity" << "$" << "1234567890123456" << "1234567890123456" << true;
+    QTest::newRow("15 digits kept") << "tfValue" << "$" << "$999,999,999,999.999" << "999,999,999,999.999" << false;
+    QTest::newRow("negative amount") << "tfPrice" << "$" << "-$3.00" << "-3.00" << false;
   }
   void fieldChecksOnLeaving() {
     QFETCH(QString, field);
@@ -230,6 +236,43 @@ private Q_SLOTS:
       QVERIFY(w->tfModel()->hasFocus());
       QCOMPARE(f->BackColor(), QColor(255, 255, 255));
     }
+  }
+
+  // Saving tests a number as leaving its field does (the same table): what
+  // leaving refuses the save refuses with the field's own message, emptying
+  // the field and storing nothing; what leaving lets stand is stored without
+  // its separators, and blanks alone as they are.
+  void fieldChecksOnSave_data() { fieldChecksOnLeaving_data(); }
+  void fieldChecksOnSave() {
+    QFETCH(QString, field);
+    QFETCH(QString, symbol);
+    QFETCH(QString, typed);
+    QFETCH(QString, left);
+    QFETCH(bool, refused);
+    gCurrencySymbol = symbol;
+    qelmar_Window* w = OpenWindow();
+    w->tfItemName()->SetText(QStringLiteral("Lamp"));
+    w->tfQuantity()->SetText(QStringLiteral("1"));
+    w->cbx_ItemCategory()->SetText(QStringLiteral("Furniture"));
+    w->cbx_ItemLocation()->SetText(QStringLiteral("Kitchen"));
+    auto* f = testsupport::Find<toolkit::TextField>(w, field);
+    f->SetText(typed);
+    w->SaveItem();
+    const QMap<QString, QPair<QString, QString>> columns{
+        {"tfPrice", {"Price", "Price field must be numeric."}},
+        {"tfValue", {"ReplacementValue", "Value field must be numeric."}},
+        {"tfQuantity", {"Quantity", "Quantity field must be numeric."}}};
+    const auto [column, message] = columns.value(field);
+    if (refused) {
+      QCOMPARE(Messages(), QStringList{message});
+      QCOMPARE(f->Text(), QString());
+      QCOMPARE(Scalar(QStringLiteral("SELECT COUNT(*) FROM Items")), QStringLiteral("0"));
+      return;
+    }
+    QVERIFY(Messages().isEmpty());
+    const QString stored = Scalar(QStringLiteral("SELECT %1 FROM Items").arg(column));
+    if (left.trimmed().isEmpty()) QCOMPARE(stored, left);
+    else QCOMPARE(stored.toDouble(), QString(left).remove(QLatin1Char(',')).toDouble());
   }
 
   void focusColour() {

@@ -281,7 +281,7 @@ private Q_SLOTS:
   }
 
   // Choosing a row selects each box's row without regard to case; a value
-  // no row holds leaves that box empty.
+  // no row holds is shown as it is stored, with no row selected.
   void chosenRowSelectsPopups() {
     AddItem(QStringLiteral("Sofa"), {{"Category", "furniture"}, {"Location", "KITCHEN"}, {"Status", "Gone "},
                                      {"Owner", "ann lee"}});
@@ -295,7 +295,7 @@ private Q_SLOTS:
     QCOMPARE(w->cbx_ItemLocation()->Text(), QStringLiteral("Kitchen"));
     QCOMPARE(w->cbx_ItemOwner()->Text(), QStringLiteral("Ann Lee"));
     QCOMPARE(w->cbx_ItemStatus()->ListIndex(), -1);
-    QCOMPARE(w->cbx_ItemStatus()->Text(), QString());
+    QCOMPARE(w->cbx_ItemStatus()->Text(), QStringLiteral("Gone "));
   }
 
   // Selecting a row runs every pane's loader, in order, after emptying them.

@@ -78,8 +78,6 @@ class TestMainFrame : public QObject {
       return [this, name](qelmar_Window&) { calls_ << QString::fromLatin1(name); };
     };
     FrameCalls::LOAD_ALL_PMs = note("LOAD_ALL_PMs");
-    FrameCalls::AddNewItem = note("AddNewItem");
-    FrameCalls::DeleteItem = note("DeleteItem");
     FrameCalls::ClearContactFields = note("ClearContactFields");
     FrameCalls::AddNewContact = note("AddNewContact");
     FrameCalls::LoadContactGroup_cbx = note("LoadContactGroup_cbx");
@@ -447,9 +445,13 @@ private Q_SLOTS:
     Watch();
     FrameCalls::LoadInventoryList = [this](qelmar_Window&) { calls_ << "LoadInventoryList"; };
     qelmar_Window* w = Open();
+    w->ItemEditor_TabPanel()->SetValue(2);
     calls_.clear();
     w->AddItem_ToolButton->trigger();
-    QCOMPARE(calls_, QStringList{"AddNewItem"});
+    // A new item: the General tab, ready for its name.
+    QVERIFY(calls_.isEmpty());
+    QCOMPARE(w->ItemEditor_TabPanel()->Value(), 0);
+    QCOMPARE(w->focusWidget(), static_cast<QWidget*>(w->tfItemName()));
 
     // Refresh in the inventory: the folders rebuilt, every item listed, no
     // entry filtering any more.
@@ -485,9 +487,14 @@ private Q_SLOTS:
     w->DeleteItem_ToolButton->trigger();
     QCOMPARE(fixture_->Dialogs.MessageTexts(), QStringList{kNothing});
     QVERIFY(calls_.isEmpty());
+    // With an item shown, the delete asks first.
     w->ItemRecordID_String = QStringLiteral("4");
+    fixture_->Dialogs.Clear();
+    fixture_->Dialogs.AnswerButton(Button::Cancel);
     w->DeleteItem_ToolButton->trigger();
-    QCOMPARE(calls_, QStringList{"DeleteItem"});
+    QCOMPARE(fixture_->Dialogs.Shown().size(), 1);
+    QCOMPARE(fixture_->Dialogs.Shown().first().Title, QStringLiteral("Confirm Delete"));
+    QCOMPARE(w->ItemRecordID_String, QStringLiteral("4"));
 
     w->SwitchContentMode(QStringLiteral("Contacts"));
     fixture_->Dialogs.Clear();

@@ -374,11 +374,17 @@ private Q_SLOTS:
         log_ << QStringLiteral("%1 in %2, page %3").arg(what, w.MenuSelection_String).arg(w.MainPanel_PagePanel()->Value());
       };
     };
-    FrameCalls::AddNewItem = seen("new item");
     FrameCalls::AddNewContact = seen("new contact");
     Choose("NewContact");
+    QCOMPARE(log_, (QStringList{"new contact in Contacts, page 1"}));
+    // The new item is started in the inventory: the General tab, ready for
+    // its name.
+    window_->ItemEditor_TabPanel()->SetValue(1);
     Choose("NewItem");
-    QCOMPARE(log_, (QStringList{"new contact in Contacts, page 1", "new item in Inventory, page 0"}));
+    QCOMPARE(window_->MenuSelection_String, QStringLiteral("Inventory"));
+    QCOMPARE(window_->MainPanel_PagePanel()->Value(), 0);
+    QCOMPARE(window_->ItemEditor_TabPanel()->Value(), 0);
+    QCOMPARE(window_->focusWidget(), static_cast<QWidget*>(window_->tfItemName()));
   }
 
   // ---- the owner command ----

@@ -83,6 +83,8 @@ private Q_SLOTS:
     QTest::newRow("several letters") << 12.5 << "kr" << "kr12.50";
     QTest::newRow("symbol with a point") << 1000.0 << "Rs." << "Rs.1,000.00";
     QTest::newRow("negative") << -3.0 << "$" << "-$3.00";
+    QTest::newRow("half a cent") << 0.005 << "$" << "$0.005";
+    QTest::newRow("more decimals kept") << 1234.567 << "$" << "$1,234.567";
   }
   void amountsRoundTrip() {
     QFETCH(double, value);
@@ -92,6 +94,53 @@ private Q_SLOTS:
     const QString cleaned = Numbers::CleanAmount(shown, symbol);
     QVERIFY2(Numbers::IsNumeric(cleaned), qPrintable(cleaned));
     QCOMPARE(Numbers::Val(cleaned), value);
+  }
+
+  // Shown with the mask's decimals at least, and with all of a number's own.
+  void keptDigits_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("whole quantity") << 1000.0 << "###,##0" << "1,000";
+    QTest::newRow("half a piece") << 1.5 << "###,##0" << "1.5";
+    QTest::newRow("cents as masked") << 1234.5 << "###,##0.00" << "1,234.50";
+    QTest::newRow("tenths of a cent") << 1234.567 << "###,##0.00" << "1,234.567";
+    QTest::newRow("small") << 0.005 << "###,##0.00" << "0.005";
+    QTest::newRow("negative") << -0.125 << "###,##0" << "-0.125";
+  }
+  void keptDigits() {
+    QFETCH(double, value);
+    QFETCH(QString, mask);
+    QFETCH(QString, expected);
+    QCOMPARE(Numbers::FormatKept(value, mask), expected);
+    QCOMPARE(QString(expected).remove(',').toDouble(), value);
+  }
+
+  // What leaving a money field and saving it both test: the symbol only at
+  // the start, a number of at most 15 significant digits.
+  void fieldNumbers_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("symbol");
+    QTest::addColumn<QString>("withoutSymbol");
+    QTest::addColumn<bool>("exact");
+    QTest::newRow("leading symbol") << " $1,234.50 " << "$" << "1,234.50" << true;
+    QTest::newRow("symbol after a sign") << "-$3.00" << "$" << "-3.00" << true;
+    QTest::newRow("symbol after the number") << "12$" << "$" << "12$" << false;
+    QTest::newRow("long symbol any case") << "KR5" << "kr" << "5" << true;
+    QTest::newRow("separators out of place") << "1,2,3" << "$" << "1,2,3" << false;
+    QTest::newRow("15 digits") << "123,456,789,012,345" << "$" << "123,456,789,012,345" << true;
+    QTest::newRow("16 digits") << "1234567890123456" << "$" << "1234567890123456" << false;
+    QTest::newRow("26 nines") << QString(26, '9') << "$" << QString(26, '9') << false;
+    QTest::newRow("zeros do not count") << "000.1000000000000000000" << "$" << "000.1000000000000000000" << true;
+    QTest::newRow("small") << "0.000000000000001" << "$" << "0.000000000000001" << true;
+  }
+  void fieldNumbers() {
+    QFETCH(QString, text);
+    QFETCH(QString, symbol);
+    QFETCH(QString, withoutSymbol);
+    QFETCH(bool, exact);
+    QCOMPARE(Numbers::WithoutCurrencySymbol(text, symbol), withoutSymbol);
+    QCOMPARE(Numbers::IsExactNumber(withoutSymbol), exact);
   }
 
   void cleaning_data() {

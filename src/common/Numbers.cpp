@@ -1,6 +1,7 @@
 #include "common/Numbers.h"
 
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 
 namespace Numbers {
@@ -60,7 +61,28 @@ bool IsNumeric(const QString& raw) {
   return i == n && intDigits + fracDigits > 0;
 }
 
-QString Format(double value, const QString& mask) {
+namespace {
+
+// The number written by the mask, with at least `minDecimals` decimals.
+QString FormatWith(double value, const QString& mask, int minDecimals);
+
+// How many decimals the shortest text that reads back as `value` has.
+int ExactDecimals(double value) {
+  if (!std::isfinite(value)) return 0;
+  const QString shortest = QString::number(std::fabs(value), 'f', QLocale::FloatingPointShortest);
+  const int point = int(shortest.indexOf(QLatin1Char('.')));
+  return point < 0 ? 0 : int(shortest.size()) - point - 1;
+}
+
+} // namespace
+
+QString Format(double value, const QString& mask) { return FormatWith(value, mask, 0); }
+
+QString FormatKept(double value, const QString& mask) { return FormatWith(value, mask, ExactDecimals(value)); }
+
+namespace {
+
+QString FormatWith(double value, const QString& mask, int minDecimals) {
   // Split the mask into its literal prefix, its number pattern and its
   // literal suffix.
   QString prefix, suffix, pattern;
@@ -91,8 +113,8 @@ QString Format(double value, const QString& mask) {
   const QString fracPattern = dot < 0 ? QString() : pattern.mid(dot + 1);
   const int minInt = int(intPattern.count(QLatin1Char('0')));
   const bool grouping = intPattern.contains(QLatin1Char(','));
-  const int places = int(fracPattern.count(QLatin1Char('0')) + fracPattern.count(QLatin1Char('#')));
-  const int minFrac = int(fracPattern.count(QLatin1Char('0')));
+  const int places = std::max(minDecimals, int(fracPattern.count(QLatin1Char('0')) + fracPattern.count(QLatin1Char('#'))));
+  const int minFrac = std::max(minDecimals, int(fracPattern.count(QLatin1Char('0'))));
 
   if (!std::isfinite(value)) value = 0.0;
   const QString fixed = QString::number(std::fabs(value), 'f', places);
@@ -116,8 +138,10 @@ QString Format(double value, const QString& mask) {
   return sign + prefix + number + suffix;
 }
 
+} // namespace
+
 QString FormatAmount(double value, const QString& currencySymbol) {
-  const QString number = Format(value, QStringLiteral("###,##0.00"));
+  const QString number = FormatKept(value, QStringLiteral("###,##0.00"));
   if (number.startsWith(QLatin1Char('-'))) return QStringLiteral("-") + currencySymbol + number.mid(1);
   return currencySymbol + number;
 }
@@ -131,6 +155,29 @@ QString CleanAmount(const QString& text, const QString& currencySymbol) {
     if (at >= 0) out.remove(at, currencySymbol.size());
   }
   return out;
+}
+
+QString WithoutCurrencySymbol(const QString& text, const QString& currencySymbol) {
+  QString out = text.trimmed();
+  if (currencySymbol.isEmpty()) return out;
+  const int at = out.startsWith(QLatin1Char('-')) || out.startsWith(QLatin1Char('+')) ? 1 : 0;
+  if (QStringView(out).mid(at).startsWith(currencySymbol, Qt::CaseInsensitive)) out.remove(at, currencySymbol.size());
+  return out;
+}
+
+bool IsExactNumber(const QString& text) {
+  if (!IsNumeric(text)) return false;
+  QString digits;
+  QString decimals;
+  bool inDecimals = false;
+  for (const QChar c : text) {
+    if (c == QLatin1Char('.')) inDecimals = true;
+    else if (c.isDigit()) (inDecimals ? decimals : digits) += c;
+  }
+  while (decimals.endsWith(QLatin1Char('0'))) decimals.chop(1);
+  QString significant = digits + decimals;
+  while (significant.startsWith(QLatin1Char('0'))) significant.remove(0, 1);
+  return significant.size() <= 15;
 }
 
 double LocaleNumber(const QString& text, bool* ok) {

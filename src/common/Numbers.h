@@ -31,9 +31,27 @@ bool IsNumeric(const QString& text);
 // stands. A negative number gets its "-" in front of everything.
 QString Format(double value, const QString& mask);
 
-// An amount: the currency symbol, whole, then the number as "###,##0.00".
-// With "$", 1234.5 shows as "$1,234.50".
+// Format, but a number with more decimals than the mask has places keeps
+// them all: what it shows reads back as the same number. With "###,##0.00",
+// 1234.5 shows as "1,234.50" and 0.005 as "0.005"; with "###,##0", 1.5 as
+// "1.5".
+QString FormatKept(double value, const QString& mask);
+
+// An amount: the currency symbol, whole, then the number as "###,##0.00",
+// keeping any further decimals (FormatKept). With "$", 1234.5 shows as
+// "$1,234.50" and 0.005 as "$0.005".
 QString FormatAmount(double value, const QString& currencySymbol);
+
+// A money field's text without its currency symbol: trimmed, and the symbol
+// (letter case ignored) taken off when the text begins with it, also after a
+// sign ("-$3.00" gives "-3.00"). A symbol anywhere else stays, so "12$" is no
+// number.
+QString WithoutCurrencySymbol(const QString& text, const QString& currencySymbol);
+
+// True when the text is a number by IsNumeric that a stored number keeps
+// exactly: at most 15 significant digits (leading zeros and trailing zeros of
+// the decimals do not count).
+bool IsExactNumber(const QString& text);
 
 // A money field's text as it goes to the database: trimmed, every ","
 // removed, then the first occurrence of the currency symbol (letter case

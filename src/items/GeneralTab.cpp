@@ -7,16 +7,19 @@
 #include "common/Numbers.h"
 #include "common/ccSaveClose.h"
 #include "db/UserPrefs.h"
+#include "db/mod_DB.h"
 #include "items/ItemGlobals.h"
 #include "items/ItemCalls.h"
+#include "items/LoadedItem.h"
 #include "mainwindow/qelmar_Window.h"
 #include "toolkit/Dialogs.h"
 
 namespace {
 
 // Leaving a money field: a leading currency symbol is dropped, and a text
-// that is then no number is refused (emptied, the focus sent back). Blanks
-// alone are left as they are.
+// that is then no number, or one with more digits than a stored number keeps,
+// is refused (emptied, the focus sent back). Blanks alone are left as they
+// are. Saving applies the same test.
 void MoneyFieldCheck(toolkit::TextField* field) {
   if (!field) return;
   QString text = field->Text().trimmed();
@@ -24,9 +27,8 @@ void MoneyFieldCheck(toolkit::TextField* field) {
   if (!text.isEmpty()) {
     // Only a symbol the text begins with, and the whole of it: "12$" keeps its
     // "$" (and is refused), and a symbol such as "kr" comes off in one piece.
-    if (!gCurrencySymbol.isEmpty() && text.startsWith(gCurrencySymbol, Qt::CaseInsensitive))
-      text.remove(0, gCurrencySymbol.size());
-    if (!Numbers::IsNumeric(text)) {
+    text = Numbers::WithoutCurrencySymbol(text, gCurrencySymbol);
+    if (!Numbers::IsExactNumber(text)) {
       toolkit::MsgBox(QStringLiteral("This field must be numeric."));
       text.clear();
       refused = true;
@@ -44,13 +46,34 @@ void QuantityCheck(toolkit::TextField* field) {
   bool refused = false;
   if (!text.isEmpty()) {
     field->SetText(text);
-    if (!Numbers::IsNumeric(text)) {
+    if (!Numbers::IsExactNumber(text)) {
       toolkit::MsgBox(QStringLiteral("This field must be numeric."));
       refused = true;
     }
   }
   PaintUnfocused(field);
   if (refused) field->setFocus();
+}
+
+// The inventory list column that shows each column the save writes, in the
+// save's order (LoadedItem::kColumns).
+constexpr int kListColumns[LoadedItem::kColumnCount] = {1, 5, 6, 7, 8, 9, 10, 17, 15, 13, 12, 2, 3, 11, 4, 16};
+
+// The item's stored values, column by column in the save's order, with the
+// database's text of each; false when the row cannot be read.
+bool ReadStoredItem(const QString& id, QVariantList* values, QStringList* texts) {
+  if (!mod_DB::qelmar || id.isEmpty()) return false;
+  QStringList columns;
+  for (const char* column : LoadedItem::kColumns) columns << QLatin1String(column);
+  toolkit::RecordSet rs = mod_DB::qelmar->SQLSelect(
+      QStringLiteral("SELECT %1 FROM Items WHERE ID = ?").arg(columns.join(QStringLiteral(", "))), {id});
+  if (mod_DB::qelmar->Error() || rs.AtEOF()) return false;
+  for (int i = 1; i <= LoadedItem::kColumnCount; ++i) {
+    const toolkit::DatabaseField field = rs.IdxField(i);
+    *values << (field.IsNull() ? QVariant() : field.Value());
+    *texts << field.StringValue();
+  }
+  return true;
 }
 
 // A letter, a digit or a colon opens the calendar in a date field set to
@@ -69,27 +92,49 @@ void qelmar_Window::LoadItemFields(toolkit::ListBox* list) {
   if (!list) return;
   const int r = list->ListIndex();
   if (r < 0) return;
-  auto number = [&](int column) {
-    QString cell = list->Cell(r, column);
-    cell.remove(QLatin1Char(','));
-    return Numbers::Val(cell);
+  ItemRecordID_String = list->Cell(r, 0);
+  gDefaultImageID = list->Cell(r, 14);
+
+  // The fields show the stored row, read by the item's ID: the list's price
+  // column is rounded for showing. When the row cannot be read the list's
+  // cells stand in, and no field counts as holding a stored value.
+  QVariantList stored;
+  QStringList texts;
+  if (ReadStoredItem(ItemRecordID_String, &stored, &texts)) {
+    LoadedItem::Remember(ItemRecordID_String, stored);
+  } else {
+    LoadedItem::Forget();
+    texts.clear();
+    for (const int column : kListColumns) texts << list->Cell(r, column);
+  }
+  auto amount = [&](int column) {
+    QString text = texts[column];
+    text.remove(QLatin1Char(','));
+    return Numbers::FormatAmount(Numbers::Val(text), gCurrencySymbol);
   };
 
-  ItemRecordID_String = list->Cell(r, 0);
-  tfItemName()->SetText(list->Cell(r, 1));
-  tfModel()->SetText(list->Cell(r, 6));
-  tfSerialNo()->SetText(list->Cell(r, 7));
-  tfPurchaseDate()->SetText(list->Cell(r, 9));
-  gDefaultImageID = list->Cell(r, 14);
-  tfManufacturedDate()->SetText(list->Cell(r, 15));
-  taItemComments()->SetText(list->Cell(r, 16));
-  tfPrice()->SetText(Numbers::FormatAmount(number(10), gCurrencySymbol));
-  tfQuantity()->SetText(Numbers::Format(Numbers::Val(list->Cell(r, 13)), QStringLiteral("###,##0")));
-  tfValue()->SetText(Numbers::FormatAmount(number(17), gCurrencySymbol));
+  using namespace LoadedItem;
+  const QList<QWidget*> controls = LoadedItem::Controls(*this);
+  auto show = [&](int column, const QString& text) {
+    controls[column]->setProperty("Text", text);
+    NoteShown(column, TextOf(controls[column]));
+  };
+  show(ItemName, texts[ItemName]);
+  show(Model, texts[Model]);
+  show(SerialNo, texts[SerialNo]);
+  show(PurchaseDate, texts[PurchaseDate]);
+  show(ManufacturedDate, texts[ManufacturedDate]);
+  show(ItemComments, texts[ItemComments]);
+  // Whole quantities and cent amounts as the masks show them; any further
+  // decimals are kept, so that saving stores the same number.
+  show(Price, amount(Price));
+  show(Quantity, Numbers::FormatKept(Numbers::Val(texts[Quantity]), QStringLiteral("###,##0")));
+  show(ReplacementValue, amount(ReplacementValue));
 }
 
 void qelmar_Window::ClearItemFields() {
   ItemRecordID_String.clear();
+  LoadedItem::Forget();
   // A combo box without a selected row shows no text, also when the text was
   // typed rather than chosen.
   auto clearCombo = [](toolkit::ComboBox* box) {

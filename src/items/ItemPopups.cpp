@@ -4,6 +4,7 @@
 #include "common/CaseFold.h"
 #include "common/mod_TranslateStrings.h"
 #include "items/ItemCalls.h"
+#include "items/LoadedItem.h"
 #include "mainwindow/FrameCalls.h"
 #include "mainwindow/MenuTargets.h"
 #include "items/PopupFill.h"
@@ -62,10 +63,30 @@ void qelmar_Window::Set_PM_Choices_InventorySelection(toolkit::ListBox* list) {
 void qelmar_Window::RefreshPopupMenus(toolkit::ListBox* list, int row) {
   // A row the list does not have leaves the boxes as they are.
   if (!list || row < 0 || row >= list->ListCount()) return;
-  const QList<QPair<toolkit::ComboBox*, int>> boxes{
-      {cbx_ItemCategory(), 2}, {cbx_ItemLocation(), 3}, {cbx_ItemStatus(), 4},  {cbx_ItemManufacturer(), 5},
-      {cbx_ItemMerchant(), 8}, {cbx_ItemCondition(), 11}, {cbx_ItemOwner(), 12}};
-  for (const auto& [box, column] : boxes) SelectEqualRow(box, list->Cell(row, column));
+  struct Box {
+    toolkit::ComboBox* Control;
+    int ListColumn;
+    int SavedColumn;
+  };
+  const Box boxes[] = {{cbx_ItemCategory(), 2, LoadedItem::Category},
+                       {cbx_ItemLocation(), 3, LoadedItem::Location},
+                       {cbx_ItemStatus(), 4, LoadedItem::Status},
+                       {cbx_ItemManufacturer(), 5, LoadedItem::Manufacturer},
+                       {cbx_ItemMerchant(), 8, LoadedItem::Merchant},
+                       {cbx_ItemCondition(), 11, LoadedItem::Condition},
+                       {cbx_ItemOwner(), 12, LoadedItem::Owner}};
+  // The row of the item in the editor: what each box shows now is what it
+  // was given for that item.
+  const bool loadedItem = list->Cell(row, 0) == LoadedItem::ID();
+  for (const Box& b : boxes) {
+    if (!b.Control) continue;
+    const QString value = list->Cell(row, b.ListColumn);
+    SelectEqualRow(b.Control, value);
+    // A value that no row holds (typed, or gone from its list) is shown as
+    // it is stored, so that saving the item keeps it.
+    if (b.Control->ListIndex() < 0) b.Control->SetText(value);
+    if (loadedItem) LoadedItem::NoteShown(b.SavedColumn, b.Control->Text(), value);
+  }
 }
 
 void qelmar_Window::Set_PM_Choices_AddItem(const QString& listName, const QString& value) {

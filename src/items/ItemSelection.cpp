@@ -4,12 +4,10 @@
 #include "common/ccSaveClose.h"
 #include "items/InventoryQuery.h"
 #include "items/ItemCalls.h"
+#include "items/ItemPanes.h"
 #include "mainwindow/qelmar_Window.h"
 
-namespace {
-
-// Empties every pane of the item editor, the General tab first.
-void ClearItemPanes(qelmar_Window& w) {
+void ItemPanes::Clear(qelmar_Window& w) {
   w.ClearItemFields();
   ItemCalls::Run(ItemCalls::ClearInsuranceFields, w);
   ItemCalls::Run(ItemCalls::ClearAppraisalFields, w);
@@ -19,13 +17,11 @@ void ClearItemPanes(qelmar_Window& w) {
   ItemCalls::Run(ItemCalls::ClearDocumentsList, w);
 }
 
-} // namespace
-
 void qelmar_Window::InventoryList_Listbox_Change(toolkit::ListBox* control) {
   const int row = control->ListIndex();
   if (row < 0) return;
   InventoryList_SelectedRow_Integer = row;
-  ClearItemPanes(*this);
+  ItemPanes::Clear(*this);
   LoadItemFields(control);
   Set_PM_Choices_InventorySelection(control);
   ItemCalls::Run(ItemCalls::GetDefaultImage, *this);
@@ -40,7 +36,7 @@ void qelmar_Window::InventoryList_Listbox_Change(toolkit::ListBox* control) {
 }
 
 void qelmar_Window::GetInventoryMenuSelection() {
-  ClearItemPanes(*this);
+  ItemPanes::Clear(*this);
   if (ccSaveClose1() && ccSaveClose1()->pbSave()) ccSaveClose1()->pbSave()->setEnabled(true);
   if (ItemEditor_TabPanel()) ItemEditor_TabPanel()->SetValue(0);
   // A failed select is reported and leaves the earlier rows, which are not

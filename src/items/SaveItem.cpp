@@ -1,41 +1,58 @@
 // Saving the General tab: the checks, new list values, one insert or update,
 // commit or report, then the navigation list and the inventory list brought
 // back to where the user was, with the saved item shown.
+#include "common/CaseFold.h"
 #include "common/Numbers.h"
 #include "common/ccSaveClose.h"
 #include "db/UserPrefs.h"
 #include "db/mod_DB.h"
+#include "items/LoadedItem.h"
 #include "mainwindow/qelmar_Window.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/EventLoop.h"
 
 namespace {
 
-// Cleans a money field for saving; false, after saying so and emptying the
-// field, when what is left is no number. Blanks alone are left untested.
-bool CleanMoneyField(toolkit::TextField* field, const QString& message) {
+// Cleans a number field for saving: the test of leaving the field (a money
+// field first loses a leading currency symbol), then its thousands
+// separators go. False, after saying so and emptying the field, when the text
+// is refused. Blanks alone are left untested.
+bool CleanNumberField(toolkit::TextField* field, const QString& currencySymbol, const QString& message) {
   if (field->Text().trimmed().isEmpty()) return true;
-  field->SetText(Numbers::CleanAmount(field->Text(), gCurrencySymbol));
-  if (Numbers::IsNumeric(field->Text())) return true;
+  const QString text = Numbers::WithoutCurrencySymbol(field->Text(), currencySymbol);
+  if (Numbers::IsExactNumber(text)) {
+    field->SetText(QString(text).remove(QLatin1Char(',')));
+    return true;
+  }
   toolkit::MsgBox(message);
   field->SetText(QString());
   field->setFocus();
   return false;
 }
 
-bool CleanQuantityField(toolkit::TextField* field) {
-  if (field->Text().trimmed().isEmpty()) return true;
-  field->SetText(field->Text().trimmed().remove(QLatin1Char(',')));
-  if (Numbers::IsNumeric(field->Text())) return true;
-  toolkit::MsgBox(QStringLiteral("Quantity field must be numeric."));
-  field->SetText(QString());
-  field->setFocus();
-  return false;
+// A value typed into a pick list's box is taken without the blanks around it,
+// and in the list's own spelling when a row holds it in another letter case.
+void TakeListSpelling(toolkit::ComboBox* box) {
+  const QString text = box->Text().trimmed();
+  QString spelled = text;
+  for (int row = 0; row < box->ListCount(); ++row) {
+    if (EqualsIgnoringCase(box->List(row).trimmed(), text)) {
+      spelled = box->List(row).trimmed();
+      break;
+    }
+  }
+  if (spelled != box->Text()) box->SetText(spelled);
 }
 
 // Typed text is stored as the quoted, escaped literal stored it: trimmed, its
 // quotes as typed.
 QVariant Typed(const QString& text) { return text.trimmed(); }
+
+// The rows that the connection's last insert, update or delete changed.
+int UpdatedRows() {
+  toolkit::RecordSet rs = mod_DB::qelmar->SQLSelect(QStringLiteral("SELECT changes()"));
+  return rs.AtEOF() ? -1 : int(rs.IdxField(1).IntegerValue());
+}
 
 } // namespace
 
@@ -44,6 +61,13 @@ void qelmar_Window::ccSaveClose1_SaveIt(ccSaveClose*) { SaveItem(); }
 void qelmar_Window::ccSaveClose1_CloseIt(ccSaveClose*) { close(); }
 
 void qelmar_Window::SaveItem() {
+  // The fields that still show what was loaded for this item: each writes
+  // back its stored value, untouched by the cleaning below.
+  const QList<QWidget*> controls = LoadedItem::Controls(*this);
+  QList<bool> kept;
+  for (int i = 0; i < LoadedItem::kColumnCount; ++i)
+    kept << LoadedItem::Unchanged(ItemRecordID_String, i, LoadedItem::TextOf(controls[i]));
+
   // 1. Mandatory fields.
   if (!mod_DB::CheckMandatoryFields({tfItemName(), tfQuantity(), cbx_ItemCategory(), cbx_ItemLocation()},
                                     {QStringLiteral("Item Name"), QStringLiteral("Quantity"),
@@ -52,32 +76,31 @@ void qelmar_Window::SaveItem() {
   // 2. Dates: warned about, saved in any case.
   mod_DB::ValidateDateField(tfPurchaseDate());
   mod_DB::ValidateDateField(tfManufacturedDate());
-  // 3. - 5. Numbers.
-  if (!CleanMoneyField(tfPrice(), QStringLiteral("Price field must be numeric."))) return;
-  if (!CleanMoneyField(tfValue(), QStringLiteral("Value field must be numeric."))) return;
-  if (!CleanQuantityField(tfQuantity())) return;
-  // 6. New list values join their lists (each committed on its own).
-  for (toolkit::ComboBox* box : {cbx_ItemManufacturer(), cbx_ItemMerchant(), cbx_ItemCategory(), cbx_ItemLocation(),
-                                 cbx_ItemCondition(), cbx_ItemStatus()})
-    mod_DB::AddComboValueToList(box, box->Text());
+  // 3. - 5. Numbers, refused on the same terms as when leaving the field.
+  if (!CleanNumberField(tfPrice(), gCurrencySymbol, QStringLiteral("Price field must be numeric."))) return;
+  if (!CleanNumberField(tfValue(), gCurrencySymbol, QStringLiteral("Value field must be numeric."))) return;
+  if (!CleanNumberField(tfQuantity(), QString(), QStringLiteral("Quantity field must be numeric."))) return;
+  // 6. Typed pick-list values, trimmed and in their list's spelling; new ones
+  // join their lists (each committed on its own). A value left as loaded is
+  // not typed: it stays as stored and is not added.
+  const QList<QPair<toolkit::ComboBox*, int>> boxes{
+      {cbx_ItemManufacturer(), LoadedItem::Manufacturer}, {cbx_ItemMerchant(), LoadedItem::Merchant},
+      {cbx_ItemCategory(), LoadedItem::Category},         {cbx_ItemLocation(), LoadedItem::Location},
+      {cbx_ItemCondition(), LoadedItem::Condition},       {cbx_ItemStatus(), LoadedItem::Status},
+      {cbx_ItemOwner(), LoadedItem::Owner}};
+  for (const auto& [box, column] : boxes) {
+    if (kept[column]) continue;
+    TakeListSpelling(box);
+    if (column != LoadedItem::Owner) mod_DB::AddComboValueToList(box, box->Text());
+  }
 
   // 7. The statement, each value read now.
-  const QVariantList values{Typed(tfItemName()->Text()),
-                            Typed(cbx_ItemManufacturer()->Text()),
-                            Typed(tfModel()->Text()),
-                            Typed(tfSerialNo()->Text()),
-                            Typed(cbx_ItemMerchant()->Text()),
-                            Typed(tfPurchaseDate()->Text()),
-                            tfPrice()->Text(),
-                            tfValue()->Text(),
-                            Typed(tfManufacturedDate()->Text()),
-                            tfQuantity()->Text(),
-                            Typed(cbx_ItemOwner()->Text()),
-                            Typed(cbx_ItemCategory()->Text()),
-                            Typed(cbx_ItemLocation()->Text()),
-                            Typed(cbx_ItemCondition()->Text()),
-                            Typed(cbx_ItemStatus()->Text()),
-                            Typed(taItemComments()->Text())};
+  QVariantList values;
+  for (int i = 0; i < LoadedItem::kColumnCount; ++i) {
+    const QString text = LoadedItem::TextOf(controls[i]);
+    const bool number = i == LoadedItem::Price || i == LoadedItem::ReplacementValue || i == LoadedItem::Quantity;
+    values << (kept[i] ? LoadedItem::Stored(i) : number ? QVariant(text) : Typed(text));
+  }
   const bool isNew = ItemRecordID_String.isEmpty();
   if (isNew) {
     mod_DB::qelmar->SQLExecute(
@@ -95,18 +118,30 @@ void qelmar_Window::SaveItem() {
   }
 
   // 8. Commit, or report and roll back. A commit that fails is a failed save.
-  if (mod_DB::qelmar->Error() || !mod_DB::qelmar->Commit()) {
+  if (mod_DB::qelmar->Error()) {
     mod_DB::ShowDatabaseError(true, QString());
     if (!isNew) toolkit::MsgBox(QStringLiteral("Could not update item information."));
     return;
   }
-  QString confirmation;
-  if (isNew) {
-    ItemRecordID_String = QString::number(mod_DB::qelmar->LastRowID());
-    confirmation = QStringLiteral("New item saved");
-  } else {
-    confirmation = QStringLiteral("Item updated");
+  // An item removed since it was chosen has no row left to update.
+  if (!isNew && UpdatedRows() == 0) {
+    mod_DB::qelmar->Rollback();
+    toolkit::MsgBox(QStringLiteral("Could not update item information.\nThe item no longer exists, so nothing was "
+                                   "updated."));
+    return;
   }
+  const qint64 newID = isNew ? mod_DB::qelmar->LastRowID() : 0;
+  if (!mod_DB::qelmar->Commit()) {
+    mod_DB::ShowDatabaseError(true, QString());
+    if (!isNew) toolkit::MsgBox(QStringLiteral("Could not update item information."));
+    return;
+  }
+  if (isNew) ItemRecordID_String = QString::number(newID);
+  // The fields now show what is stored.
+  LoadedItem::Remember(ItemRecordID_String, values);
+  for (int i = 0; i < LoadedItem::kColumnCount; ++i) LoadedItem::NoteShown(i, LoadedItem::TextOf(controls[i]));
+
+  const QString confirmation = isNew ? QStringLiteral("New item saved") : QStringLiteral("Item updated");
 
   // 9. The navigation folders open now.
   toolkit::ListBox* menu = MainMenu_Listbox();

@@ -8,8 +8,6 @@ Routine LabelTranslations;
 Routine LoadInventoryList;
 Routine GetInventoryMenuSelection;
 Routine LOAD_ALL_PMs;
-Routine AddNewItem;
-Routine DeleteItem;
 Routine RefreshContactsMainMenu;
 Routine ClearContactFields;
 Routine AddNewContact;
@@ -23,8 +21,6 @@ void Reset() {
   LoadInventoryList = [](qelmar_Window& w) { w.LoadInventoryList(); };
   GetInventoryMenuSelection = [](qelmar_Window& w) { w.GetInventoryMenuSelection(); };
   LOAD_ALL_PMs = [](qelmar_Window& w) { w.LOAD_ALL_PMs(); };
-  AddNewItem = nullptr;                 // w.AddNewItem()
-  DeleteItem = nullptr;                 // w.DeleteItem()
   RefreshContactsMainMenu = nullptr;    // w.RefreshContactsMainMenu()
   ClearContactFields = nullptr;         // w.ClearContactFields()
   AddNewContact = nullptr;              // w.AddNewContact()

@@ -21,12 +21,10 @@ using Routine = std::function<void(qelmar_Window&)>;
 // Captions of the window and its menus (LabelTranslations).
 extern Routine LabelTranslations;
 // Items: every item into the inventory list; the items of the chosen
-// navigation entry; the item editor's pop-ups; starting and deleting an item.
+// navigation entry; the item editor's pop-ups.
 extern Routine LoadInventoryList;
 extern Routine GetInventoryMenuSelection;
 extern Routine LOAD_ALL_PMs;
-extern Routine AddNewItem;
-extern Routine DeleteItem;
 // Contacts: the navigation list in the contacts mode, the contact form, the
 // contact list for a filter ("All", "Owners" or a group) and the group box.
 extern Routine RefreshContactsMainMenu;

@@ -56,7 +56,7 @@ void ShowReport(const QString& field) {
 
 bool qelmar_Window::_NewItem_Action() {
   SwitchContentMode(QStringLiteral("Inventory"));
-  FrameCalls::Run(FrameCalls::AddNewItem, *this);
+  AddNewItem();
   return true;
 }
 

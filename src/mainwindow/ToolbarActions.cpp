@@ -123,14 +123,14 @@ void qelmar_Window::qelmar_Toolbar1_Action(QWidget*, QAction* item) {
     }
   } else if (Named(item, "AddItem")) {
     if (page == 0) {
-      FrameCalls::Run(FrameCalls::AddNewItem, *this);
+      AddNewItem();
     } else {
       FrameCalls::Run(FrameCalls::ClearContactFields, *this);
       FrameCalls::Run(FrameCalls::AddNewContact, *this);
     }
   } else if (Named(item, "DeleteItem")) {
     if (page == 0) {
-      if (!ItemRecordID_String.isEmpty()) FrameCalls::Run(FrameCalls::DeleteItem, *this);
+      if (!ItemRecordID_String.isEmpty()) DeleteItem();
       else toolkit::MsgBox(kNothingSelected, this);
     } else if (page == 1) {
       DeleteSelectedContact();

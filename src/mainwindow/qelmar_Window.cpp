@@ -1,6 +1,7 @@
 #include "mainwindow/qelmar_Window.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPointer>
 
 #include "mainwindow/qelmar_Menubar.h"
@@ -110,6 +111,17 @@ void qelmar_Window::AddMenuHandlers() {
 void qelmar_Window::closeEvent(QCloseEvent* event) {
   toolkit::Window::closeEvent(event);
   if (event->isAccepted() && gMainWindow == this) gMainWindow = nullptr;
+}
+
+void qelmar_Window::keyPressEvent(QKeyEvent* event) {
+  // The Close buttons of the General tab and the contact form are cancel
+  // buttons, but Escape must not close the program and lose what was typed:
+  // only clicking Close does that.
+  if (event->key() == Qt::Key_Escape) {
+    event->accept();
+    return;
+  }
+  toolkit::Window::keyPressEvent(event);
 }
 
 // --- the one main window -----------------------------------------------------

@@ -325,6 +325,8 @@ public Q_SLOTS:
 
 protected:
   void closeEvent(QCloseEvent* event) override;
+  // The main window has no cancel key: Escape does nothing here.
+  void keyPressEvent(QKeyEvent* event) override;
 
 public:
   // ---- inventory items ----
@@ -346,6 +348,10 @@ public:
   void GetInventoryMenuSelection();
   void LOAD_ALL_PMs();
   void SaveItem();
+  // Starting, abandoning and deleting an item (items/NewAndDeleteItem.cpp).
+  void AddNewItem();
+  void CancelItem();
+  void DeleteItem();
 
   // ---- pop-up loaders ----
   // Each refills one combo box from its list, keeping the typed text and
