@@ -194,7 +194,7 @@ private Q_SLOTS:
     const QByteArray payload = Payload(300 * 1024);
     server_->Set(QStringLiteral("/version.txt"),
                  {200, Document("99.0.0", server_->Url("/file.zip"), "../../sub/Stashwise-2.zip")});
-    server_->Set(QStringLiteral("/file.zip"), {200, payload, 0, false, 64 * 1024, 30});
+    server_->Set(QStringLiteral("/file.zip"), {200, payload, 0, false, 64 * 1024, 400});
     auto checker = Download(Saved());
     QCOMPARE(checker->Update_Filename, QStringLiteral("Stashwise-2.zip"));
     QPointer<wAutoUpdate> window = OpenDownloadWindow();
@@ -202,13 +202,14 @@ private Q_SLOTS:
     QCOMPARE(window->stTitle()->Text(), QStringLiteral("Stashwise Next"));
     QVERIFY(window->stTitle()->font().bold());
     // Part-way through, the bar and the text show the progress.
-    QTRY_VERIFY(window && window->pbDownload()->Value() > 0);
-    if (window) {
+    QTRY_VERIFY_WITH_TIMEOUT(!window || window->pbDownload()->Value() > 0, 10000);
+    QVERIFY2(window, "the download ended before its first progress");
+    {
       QVERIFY(window->stProgress()->Text().endsWith(QLatin1String(" MB of 0.29 MB")));
       testsupport::SaveScreen(window, QStringLiteral("update-download"));
     }
     checker.reset();  // the window holds the download
-    QTRY_VERIFY(!window);
+    QTRY_VERIFY_WITH_TIMEOUT(!window, 15000);
     QFile saved(Saved());
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(saved.readAll(), payload);
