@@ -1,6 +1,7 @@
 // Saving the General tab: the checks, new list values, one insert or update,
 // commit or report, then the navigation list and the inventory list brought
 // back to where the user was, with the saved item shown.
+#include "common/FieldChecks.h"
 #include "common/Numbers.h"
 #include "common/ccSaveClose.h"
 #include "db/UserPrefs.h"
@@ -10,18 +11,6 @@
 #include "toolkit/EventLoop.h"
 
 namespace {
-
-// Cleans a money field for saving; false, after saying so and emptying the
-// field, when what is left is no number. Blanks alone are left untested.
-bool CleanMoneyField(toolkit::TextField* field, const QString& message) {
-  if (field->Text().trimmed().isEmpty()) return true;
-  field->SetText(Numbers::CleanAmount(field->Text(), gCurrencySymbol));
-  if (Numbers::IsNumeric(field->Text())) return true;
-  toolkit::MsgBox(message);
-  field->SetText(QString());
-  field->setFocus();
-  return false;
-}
 
 bool CleanQuantityField(toolkit::TextField* field) {
   if (field->Text().trimmed().isEmpty()) return true;
