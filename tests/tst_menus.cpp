@@ -19,6 +19,7 @@
 #include "mainwindow/MenuTargets.h"
 #include "mainwindow/qelmar_Menubar.h"
 #include "mainwindow/qelmar_Window.h"
+#include "prefs/winPreferences.h"
 #include "reports/ReportGlobals.h"
 #include "toolkit/Controls.h"
 #include "toolkit/ListBox.h"
@@ -318,7 +319,6 @@ private Q_SLOTS:
   void windowCommands() {
     QWidget* checkParent = nullptr;
     menutargets::ShowExportWindow = [&] { log_ << "export"; };
-    menutargets::ShowPreferencesWindow = [&] { log_ << "preferences"; };
     menutargets::ShowAboutWindow = [&] { log_ << "about"; };
     FrameCalls::CheckVersion = [&](const QString& mode, QWidget* parent) {
       log_ << "check " + mode;
@@ -326,10 +326,15 @@ private Q_SLOTS:
     };
     Choose("FileExportData");
     Choose("ToolsOptions");
+    // Options shows the preferences window and returns while it stays up.
+    QPointer<winPreferences> prefs = GetPreferencesWindowInstance();
+    QVERIFY(prefs->isVisible());
+    prefs->close();
+    QTRY_VERIFY(!prefs);
     Choose("HelpkAbout");
     Choose("HelpCheckforupdates");
     Choose("HelpCheckforupdates");
-    QCOMPARE(log_, (QStringList{"export", "preferences", "about", "check ManualCheck", "check ManualCheck"}));
+    QCOMPARE(log_, (QStringList{"export", "about", "check ManualCheck", "check ManualCheck"}));
     QCOMPARE(checkParent, window_);
     // No list editor, no report, no mode change.
     QVERIFY(editCalls_.isEmpty());
