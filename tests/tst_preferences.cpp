@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QSet>
 
+#include "ItemWindow.h"
 #include "TestSupport.h"
 #include "common/ProjectPictures.h"
 #include "db/UserPrefs.h"
@@ -17,6 +18,8 @@
 #include "toolkit/EventLoop.h"
 
 using testsupport::AppFixture;
+using itemtests::Exec;
+using itemtests::Scalar;
 
 namespace {
 
@@ -94,11 +97,43 @@ bool IsConnected(const QObject* o, const QMetaMethod& signal) { return (o->*(&Si
 // The pixel colour of a picture of `w`, at a point of `w`.
 QColor PixelAt(QWidget* w, QPoint at) { return w->grab().toImage().pixelColor(at); }
 
+const QStringList kSeededFields{"Manufactured Date",        "Purchase Date",   "Insurance Policy Effective Date",
+                                "Insurance Policy Expiration Date", "Warranty Expiration Date", "Maintenance Date",
+                                "Appraisal Date",           "Birthdate"};
+
+// The DateSettings rows as "ID|name|type", in the table's order.
+QStringList DateRows() {
+  return testsupport::Column(QStringLiteral(
+      "SELECT ID || '|' || DateTextFieldName || '|' || DateInputType FROM DateSettings ORDER BY rowid"));
+}
+
+// The CurrencySymbol rows as "sign|symbol".
+QStringList CurrencyRows() {
+  return testsupport::Column(
+      QStringLiteral("SELECT CurrencyString || '|' || CurrencySymbol FROM CurrencySymbol ORDER BY ID"));
+}
+
+// Clicks the check box of a currency row.
+void ClickBox(toolkit::ListBox* list, int row) {
+  const QRect cell = list->CellBounds(row, 0);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(cell.left() + 10, cell.center().y()));
+}
+
+// The currency list's rows as "checked|sign|symbol" ("x" for a check).
+QStringList Shown(toolkit::ListBox* list) {
+  QStringList rows;
+  for (int i = 0; i < list->ListCount(); ++i)
+    rows << QStringLiteral("%1|%2|%3").arg(list->CellCheck(i, 0) ? "x" : "", list->Cell(i, 1), list->Cell(i, 2));
+  return rows;
+}
+
 } // namespace
 
 class TestPreferences : public QObject {
   Q_OBJECT
   std::unique_ptr<AppFixture> fixture_;
+
+  void AddItemRow() { itemtests::AddItem(QStringLiteral("Lamp")); }
 
   winPreferences* Options() {
     QAction* item = GetMenubarInstance()->Item(QStringLiteral("ToolsOptions"));
@@ -338,6 +373,317 @@ private Q_SLOTS:
     QCOMPARE(strip.pixelColor(6, 200).red(), 233);
   }
 
+  // ---- date input settings ----------------------------------------------------------
+
+  void dateListAsSeeded() {
+    winPreferences* w = Options();
+    ListBoxPopup* list = w->lbDateSettings();
+    QCOMPARE(list->ListCount(), 8);
+    for (int i = 0; i < 8; ++i) {
+      QCOMPARE(list->Cell(i, 1), kSeededFields[i]);
+      QCOMPARE(list->Cell(i, 2), QStringLiteral("PopUp Calendar"));
+      QCOMPARE(list->CellType(i, 2), int(ListBoxPopup::kPopupCellType));
+      QCOMPARE(list->CellTag(i, 2).toStringList(), (QStringList{"Manual", "PopUp Calendar"}));
+    }
+    QCOMPARE(list->Heading(-1), QStringLiteral("id\tField\tInput Type"));
+  }
+
+  // A choice in a cell's menu rewrites the table in the list's order and sets
+  // that field's global at once; a field without a global sets none.
+  void dateChoiceStored_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("choice");
+    QTest::newRow("birthdate manual") << "Birthdate" << 0;
+    QTest::newRow("purchase date manual") << "Purchase Date" << 0;
+    QTest::newRow("warranty expiry manual") << "Warranty Expiration Date" << 0;
+    QTest::newRow("appraisal, same value again") << "Appraisal Date" << 1;
+  }
+  void dateChoiceStored() {
+    QFETCH(QString, field);
+    QFETCH(int, choice);
+    // IDs with a gap, to see the rows numbered afresh.
+    Exec(QStringLiteral("UPDATE DateSettings SET ID = 100 WHERE DateTextFieldName = 'Birthdate'"));
+    winPreferences* w = Options();
+    ListBoxPopup* list = w->lbDateSettings();
+    const int row = int(kSeededFields.indexOf(field));
+    fixture_->Dialogs.AnswerMenu(choice);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->CellBounds(row, 2).center());
+    const QString chosen = choice == 0 ? QStringLiteral("Manual") : QStringLiteral("PopUp Calendar");
+
+    QStringList expected;
+    for (int i = 0; i < 8; ++i)
+      expected << QStringLiteral("%1|%2|%3").arg(i + 1).arg(kSeededFields[i], i == row ? chosen : "PopUp Calendar");
+    QCOMPARE(DateRows(), expected);
+    QCOMPARE(list->Cell(row, 2), chosen);
+    QCOMPARE(list->Cell(7, 0), QStringLiteral("8"));  // the list reloaded
+    QVERIFY(!mod_DB::qelmar->InTransaction());
+    QCOMPARE(gDateInputBirthdate, field == QLatin1String("Birthdate") ? chosen : QStringLiteral("PopUp Calendar"));
+    QCOMPARE(gDateInputPurchaseDate,
+             field == QLatin1String("Purchase Date") ? chosen : QStringLiteral("PopUp Calendar"));
+    QCOMPARE(gDateInputMaintenanceDate, QStringLiteral("PopUp Calendar"));
+
+    // The main window's purchase date takes typed digits from now on.
+    w->close();
+    qelmar_Window* main = GetMainWindowInstance();
+    bool calendar = false;
+    fixture_->Dialogs.OnModal([&](QWidget* modal) {
+      calendar = true;
+      modal->close();
+    });
+    main->tfPurchaseDate()->setFocus();
+    QTest::keyClicks(main->tfPurchaseDate(), QStringLiteral("3"));
+    const bool typed = field == QLatin1String("Purchase Date");
+    QCOMPARE(calendar, !typed);
+    if (typed) QCOMPARE(main->tfPurchaseDate()->Text(), QStringLiteral("3"));
+  }
+
+  // A dismissed menu writes nothing; a row named in another letter case still
+  // sets its global.
+  void dateMenuDismissedAndLetterCase() {
+    Exec(QStringLiteral("UPDATE DateSettings SET ID = 100, DateTextFieldName = 'birthdate' "
+                        "WHERE DateTextFieldName = 'Birthdate'"));
+    winPreferences* w = Options();
+    ListBoxPopup* list = w->lbDateSettings();
+    const QStringList before = DateRows();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->CellBounds(7, 2).center());
+    QCOMPARE(DateRows(), before);
+    fixture_->Dialogs.AnswerMenu(0);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->CellBounds(7, 2).center());
+    QCOMPARE(DateRows().last(), QStringLiteral("8|birthdate|Manual"));
+    QCOMPARE(gDateInputBirthdate, QStringLiteral("Manual"));
+  }
+
+  // A rewrite that fails part way is reported and leaves every old row, the
+  // list showing them and the globals as they were.
+  void failedDateRewriteKeepsRows() {
+    winPreferences* w = Options();
+    const QStringList before = DateRows();
+    Exec(QStringLiteral("CREATE TRIGGER full BEFORE INSERT ON DateSettings WHEN NEW.DateTextFieldName = "
+                        "'Maintenance Date' BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+    fixture_->Dialogs.AnswerMenu(0);
+    ListBoxPopup* list = w->lbDateSettings();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->CellBounds(0, 2).center());
+    const QStringList texts = fixture_->Dialogs.MessageTexts();
+    QCOMPARE(texts.size(), 1);
+    QVERIFY2(texts[0].startsWith(QStringLiteral("Database Error: ")) && texts[0].endsWith(QStringLiteral("disk full\n\n")),
+             qPrintable(texts[0]));
+    QCOMPARE(DateRows(), before);
+    QCOMPARE(list->Cell(0, 2), QStringLiteral("PopUp Calendar"));
+    QCOMPARE(gDateInputManufacturedDate, QStringLiteral("PopUp Calendar"));
+    QVERIFY(!mod_DB::qelmar->InTransaction());
+  }
+
+  // ---- focus colour -----------------------------------------------------------------
+
+  // The seeded colour matches no choice: nothing selected, the example in it.
+  void focusPageWithSeededColour() {
+    winPreferences* w = Options();
+    QCOMPARE(gFocusColor, QColor(150, 255, 150));
+    w->bbEditFocusColor()->click();
+    QCOMPARE(w->ppPreferences()->Value(), 1);
+    for (int i = 0; i < 6; ++i) QVERIFY(!w->rbFocusColor(i)->Value());
+    QCOMPARE(w->efExample()->BackColor(), QColor(150, 255, 150));
+    QVERIFY(w->efExample()->Text().isEmpty());
+    QCOMPARE(Scalar(QStringLiteral("SELECT FocusColor FROM UserPrefs")), QStringLiteral("&h96FF96"));
+  }
+
+  void focusColourChosen_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("example");
+    QTest::addColumn<QColor>("swatch");
+    QTest::newRow("none") << 0 << QColor(255, 255, 255) << "&hFFFFFF" << "None  (default)" << QColor(255, 255, 255);
+    QTest::newRow("green") << 1 << QColor(200, 255, 200) << "&hC8FFC8" << "Green" << QColor(200, 255, 200);
+    QTest::newRow("blue") << 2 << QColor(185, 220, 255) << "&hB9DCFF" << "Blue" << QColor(185, 200, 255);
+    QTest::newRow("yellow") << 3 << QColor(255, 255, 175) << "&hFFFFAF" << "Yellow" << QColor(255, 255, 175);
+    QTest::newRow("pink") << 4 << QColor(255, 137, 255) << "&hFF89FF" << "Pink" << QColor(255, 137, 255);
+    QTest::newRow("orange") << 5 << QColor(255, 200, 145) << "&hFFC891" << "Orange" << QColor(255, 200, 145);
+  }
+  void focusColourChosen() {
+    QFETCH(int, index);
+    QFETCH(QColor, colour);
+    QFETCH(QString, stored);
+    QFETCH(QString, example);
+    QFETCH(QColor, swatch);
+    winPreferences* w = Options();
+    w->bbEditFocusColor()->click();
+    QTest::mouseClick(w->rbFocusColor(index), Qt::LeftButton, {}, QPoint(8, 10));
+    QCOMPARE(gFocusColor, colour);
+    QCOMPARE(w->efExample()->Text(), example);
+    QCOMPARE(w->efExample()->BackColor(), colour);
+    QCOMPARE(Scalar(QStringLiteral("SELECT FocusColor FROM UserPrefs")), stored);
+    QCOMPARE(ColorFromPrefText(stored), colour);
+    QVERIFY(!mod_DB::qelmar->InTransaction());
+    // The swatch: the fill inside a light top edge and a grey right edge.
+    const QStringList swatches{"cvNone", "cvGreen", "cvBlue", "cvYellow", "cvPink", "cvOrange"};
+    const QImage face = w->Control<toolkit::Canvas>(swatches[index])->grab().toImage();
+    QCOMPARE(face.pixelColor(10, 10), swatch);
+    QCOMPARE(face.pixelColor(10, 1), QColor(255, 255, 255));
+    QCOMPARE(face.pixelColor(19, 10), QColor(140, 140, 140));
+    QCOMPARE(face.pixelColor(10, 19), QColor(140, 140, 140));
+
+    // A new window shows the choice; a field of the main window takes it at
+    // its next focus.
+    w->close();
+    QTRY_VERIFY(!GetMainWindowInstance()->isHidden());
+    QApplication::processEvents();
+    winPreferences* again = Options();
+    again->bbEditFocusColor()->click();
+    QVERIFY(again->rbFocusColor(index)->Value());
+    QCOMPARE(again->efExample()->BackColor(), colour);
+    again->close();
+    qelmar_Window* main = GetMainWindowInstance();
+    QApplication::setActiveWindow(main);
+    main->tfItemName()->setFocus();
+    QCOMPARE(main->tfItemName()->BackColor(), colour);
+  }
+
+  // ---- currency symbols ---------------------------------------------------------------
+
+  void currencyListAsSeeded() {
+    winPreferences* w = Options();
+    QCOMPARE(Shown(w->lbCurrencySymbol()), (QStringList{"x|USD|$", "|GBP|£"}));
+    QCOMPARE(w->lbCurrencySymbol()->ColumnType(0), int(toolkit::ListBox::TypeCheckbox));
+  }
+
+  // Checking a row makes its symbol the currency symbol at once, stored; the
+  // list itself is written only by Save.
+  void checkingARowSetsTheSymbol() {
+    winPreferences* w = Options();
+    w->bbCurrencySymbol()->click();
+    ClickBox(w->lbCurrencySymbol(), 1);
+    QCOMPARE(Shown(w->lbCurrencySymbol()), (QStringList{"|USD|$", "x|GBP|£"}));
+    QCOMPARE(gCurrencySymbol, QStringLiteral("£"));
+    QCOMPARE(Scalar(QStringLiteral("SELECT CurrencySymbol FROM UserPrefs")), QStringLiteral("£"));
+    QVERIFY(!mod_DB::qelmar->InTransaction());
+    QCOMPARE(CurrencyRows(), (QStringList{"USD|$", "GBP|£"}));
+    QVERIFY(fixture_->Dialogs.Shown().isEmpty());
+    // The money fields use it: a price typed with it loses it on leaving.
+    w->close();
+    qelmar_Window* main = GetMainWindowInstance();
+    QApplication::setActiveWindow(main);
+    main->tfPrice()->setFocus();
+    QTest::keyClicks(main->tfPrice(), QStringLiteral("£12.50"));
+    main->tfModel()->setFocus();
+    QCOMPARE(main->tfPrice()->Text(), QStringLiteral("12.50"));
+    QVERIFY(fixture_->Dialogs.Shown().isEmpty());
+  }
+
+  // A symbol that cannot be stored is reported; the boxes and the symbol stay.
+  void failedSymbolUpdateReported() {
+    winPreferences* w = Options();
+    w->bbCurrencySymbol()->click();
+    Exec(QStringLiteral("CREATE TRIGGER locked BEFORE UPDATE ON UserPrefs BEGIN SELECT RAISE(ABORT, 'locked'); END"));
+    ClickBox(w->lbCurrencySymbol(), 1);
+    QCOMPARE(fixture_->Dialogs.MessageTexts().size(), 1);
+    QVERIFY(fixture_->Dialogs.MessageTexts()[0].startsWith(QStringLiteral("Database Error: ")));
+    QCOMPARE(Shown(w->lbCurrencySymbol()), (QStringList{"x|USD|$", "|GBP|£"}));
+    QCOMPARE(gCurrencySymbol, QStringLiteral("$"));
+    QVERIFY(!mod_DB::qelmar->InTransaction());
+  }
+
+  void incompleteRowRefused_data() {
+    QTest::addColumn<QString>("sign");
+    QTest::addColumn<QString>("symbol");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("both empty") << "" << "" << "Please enter a sign and symbol";
+    QTest::newRow("sign only") << "EUR" << "" << "No symbol was entered in column two";
+    QTest::newRow("symbol only") << "" << "€" << "No sign was entered in column one";
+  }
+  void incompleteRowRefused() {
+    QFETCH(QString, sign);
+    QFETCH(QString, symbol);
+    QFETCH(QString, message);
+    winPreferences* w = Options();
+    w->bbCurrencySymbol()->click();
+    toolkit::ListBox* list = w->lbCurrencySymbol();
+    QTest::mouseClick(w->cvAddRow(), Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(list->ListCount(), 3);
+    list->SetCell(2, 1, sign);
+    list->SetCell(2, 2, symbol);
+    ClickBox(list, 2);
+    QCOMPARE(fixture_->Dialogs.MessageTexts(), QStringList{message});
+    QVERIFY(!list->CellCheck(2, 0));
+    QVERIFY(list->CellCheck(0, 0));
+    QCOMPARE(gCurrencySymbol, QStringLiteral("$"));
+    // The incomplete last row holds back another.
+    fixture_->Dialogs.Clear();
+    QTest::mouseClick(w->cvAddRow(), Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(fixture_->Dialogs.MessageTexts(),
+             QStringList{"You must fill in the blank row before you can add another row"});
+    QCOMPARE(list->ListCount(), 3);
+  }
+
+  // A new row is typed into its cells; Save stores the complete rows as typed
+  // (quotes and all) and skips an empty last row, which stays listed.
+  void addTypeAndSave() {
+    AddItemRow();
+    winPreferences* w = Options();
+    w->bbCurrencySymbol()->click();
+    toolkit::ListBox* list = w->lbCurrencySymbol();
+    const QString odd = QStringLiteral("x'; DELETE FROM Items; --");
+    QTest::mouseClick(w->cvAddRow(), Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(list->CellType(2, 1), int(toolkit::ListBox::TypeEditable));
+    list->EditCell(2, 1);
+    QVERIFY(list->ActiveEditor());
+    QTest::keyClicks(list->ActiveEditor(), QStringLiteral("EUR"));
+    QTest::keyClick(list->ActiveEditor(), Qt::Key_Return);
+    list->EditCell(2, 2);
+    QTest::keyClicks(list->ActiveEditor(), odd);
+    QTest::keyClick(list->ActiveEditor(), Qt::Key_Return);
+    QCOMPARE(list->Cell(2, 2), odd);
+    ClickBox(list, 2);
+    QCOMPARE(gCurrencySymbol, odd);
+    QTest::mouseClick(w->cvAddRow(), Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(list->ListCount(), 4);
+    w->pbSaveCurrencySymbol()->click();
+    QVERIFY(fixture_->Dialogs.Shown().isEmpty());
+    QCOMPARE(CurrencyRows(), (QStringList{"USD|$", "GBP|£", "EUR|" + odd}));
+    QCOMPARE(Scalar(QStringLiteral("SELECT CurrencySymbol FROM UserPrefs")), odd);
+    QCOMPARE(Scalar(QStringLiteral("SELECT COUNT(*) FROM Items")), QStringLiteral("1"));
+    QCOMPARE(Shown(list), (QStringList{"|USD|$", "|GBP|£", "x|EUR|" + odd, "||"}));
+    QVERIFY(!mod_DB::qelmar->InTransaction());
+  }
+
+  // A save that fails part way is reported and keeps the old rows and symbol.
+  void failedCurrencySaveKeepsRows() {
+    winPreferences* w = Options();
+    toolkit::ListBox* list = w->lbCurrencySymbol();
+    QTest::mouseClick(w->cvAddRow(), Qt::LeftButton, {}, QPoint(5, 5));
+    list->SetCell(2, 1, QStringLiteral("EUR"));
+    list->SetCell(2, 2, QStringLiteral("€"));
+    list->SetCellCheck(0, 0, false);
+    list->SetCellCheck(2, 0, true);
+    Exec(QStringLiteral("CREATE TRIGGER full BEFORE INSERT ON CurrencySymbol WHEN NEW.CurrencyString = 'EUR' "
+                        "BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+    w->pbSaveCurrencySymbol()->click();
+    QCOMPARE(fixture_->Dialogs.MessageTexts().size(), 1);
+    QVERIFY(fixture_->Dialogs.MessageTexts()[0].contains(QStringLiteral("disk full")));
+    QCOMPARE(CurrencyRows(), (QStringList{"USD|$", "GBP|£"}));
+    QCOMPARE(Scalar(QStringLiteral("SELECT CurrencySymbol FROM UserPrefs")), QStringLiteral("$"));
+    QCOMPARE(gCurrencySymbol, QStringLiteral("$"));
+    QVERIFY(!mod_DB::qelmar->InTransaction());
+  }
+
+  // On an empty list the add button adds the first row; its help tag follows
+  // the preference.
+  void addRowOnEmptyListAndHelpTag() {
+    Exec(QStringLiteral("DELETE FROM CurrencySymbol"));
+    winPreferences* w = Options();
+    QCOMPARE(w->lbCurrencySymbol()->ListCount(), 0);
+    QTest::mouseClick(w->cvAddRow(), Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(w->lbCurrencySymbol()->ListCount(), 1);
+    QVERIFY(fixture_->Dialogs.Shown().isEmpty());
+    QCOMPARE(w->cvAddRow()->Backdrop(), ProjectPictures::picAddLite());
+    for (bool on : {true, false}) {
+      gShowHelpTags = on;
+      QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+      QApplication::sendEvent(w->cvAddRow(), &enter);
+      QCOMPARE(w->cvAddRow()->toolTip(), on ? QStringLiteral("Add new row") : QString());
+    }
+  }
+
   // ---- pictures ---------------------------------------------------------------------
 
   void pictureOfEachPage_data() {
@@ -355,6 +701,20 @@ private Q_SLOTS:
     gLeftMenuSolidColor = QColor(217, 222, 231);
     winPreferences* w = Options();
     w->Control<toolkit::BevelButton>(button)->click();
+    // Each page as a user leaves it: a field set to Manual, a colour chosen,
+    // a currency added and checked.
+    if (button == QLatin1String("bbDateInputType")) {
+      fixture_->Dialogs.AnswerMenu(0);
+      QTest::mouseClick(w->lbDateSettings()->viewport(), Qt::LeftButton, {},
+                        w->lbDateSettings()->CellBounds(7, 2).center());
+    } else if (button == QLatin1String("bbEditFocusColor")) {
+      QTest::mouseClick(w->rbFocusColor(4), Qt::LeftButton, {}, QPoint(8, 10));
+    } else if (button == QLatin1String("bbCurrencySymbol")) {
+      QTest::mouseClick(w->cvAddRow(), Qt::LeftButton, {}, QPoint(5, 5));
+      w->lbCurrencySymbol()->SetCell(2, 1, QStringLiteral("Złoty (PLN)"));
+      w->lbCurrencySymbol()->SetCell(2, 2, QStringLiteral("zł"));
+      ClickBox(w->lbCurrencySymbol(), 2);
+    }
     const QImage shot = testsupport::SaveScreen(w, name);
     QVERIFY(!shot.isNull());
     // The column shows its colour beside the buttons.

@@ -73,11 +73,22 @@ public:
   void LoadTranslations();
 
   // --- the pages (prefs/PreferencePages.cpp) -------------------------------
+  // Writes DateSettings again from the list, as one transaction (a failure
+  // is reported and leaves the rows as they were), then reloads the list and
+  // the date-input globals from the table.
+  void SaveDateSettings(toolkit::ListBox* list);
   // The date list from the DateSettings rows, its input-type cells offering
   // arrInputType.
   void RefreshDateSettingsList();
-  // The currency list from the CurrencySymbol rows.
+  // Copies the list's input types into the date-input globals.
+  void RefreshDateFieldSettings();
+  // The currency list from the CurrencySymbol rows, with the row of the
+  // currency symbol checked.
   void RefreshCurrencySymbolList();
+  // Writes CurrencySymbol again from the list's complete rows and makes a
+  // checked row's symbol the currency symbol, as one transaction: a failure
+  // is reported and changes nothing.
+  void SaveCurrencySettings(toolkit::ListBox* list);
 
   // --- properties ----------------------------------------------------------
   // The date input choices, "Manual" and "PopUp Calendar", set at open.
