@@ -60,18 +60,6 @@ QStringList ListedIDs(toolkit::ListBox* list) {
 class TestItemNewDelete : public QObject {
   Q_OBJECT
   std::unique_ptr<AppFixture> fixture_;
-  QStringList calls_;
-
-  // Watches the routines of the panes that are not written yet.
-  void WatchPanes() {
-    auto note = [this](const char* name) { return [this, name](qelmar_Window&) { calls_ << QString::fromLatin1(name); }; };
-    ItemCalls::ClearInsuranceFields = note("insurance");
-    ItemCalls::ClearAppraisalFields = note("appraisal");
-    ItemCalls::ClearMaintenanceList = note("maintenance");
-    ItemCalls::ClearWarrantyList = note("warranty");
-    ItemCalls::ClearImagePage = note("images");
-    ItemCalls::ClearDocumentsList = note("documents");
-  }
 
   // Opens the window and chooses the navigation entry, or none when empty.
   qelmar_Window* OpenOn(const QString& folder, const QString& entry) {
@@ -88,7 +76,6 @@ class TestItemNewDelete : public QObject {
 
 private Q_SLOTS:
   void init() {
-    calls_.clear();
     FrameCalls::Reset();
     ItemCalls::Reset();
     fixture_ = std::make_unique<AppFixture>();
@@ -123,16 +110,30 @@ private Q_SLOTS:
              {"Owner", "Grandma"}, {"Model", " X1 "}});
     const QString oldID = Scalar(QStringLiteral("SELECT ID FROM Items"));
     const QString before = ItemRow(oldID);
-    WatchPanes();
+    // The item's records in every pane, so that Add has something to empty.
+    Exec(QStringLiteral("INSERT INTO Item_InsuranceDetails(ItemID, InsuranceCompany, InsPolicyNumber) VALUES (?, 'Acme', 'P-1')"), {oldID});
+    Exec(QStringLiteral("INSERT INTO Item_AppraisalDetails(ItemID, AppraisalCompany, AppraisedValue) VALUES (?, 'Valuers', '99')"), {oldID});
+    Exec(QStringLiteral("INSERT INTO Item_MaintenanceDetails(ItemID, MaintType, MaintCost) VALUES (?, 'Oiling', '10')"), {oldID});
+    Exec(QStringLiteral("INSERT INTO Item_WarrantyDetails(ItemID, WarrantyCompany) VALUES (?, 'Acme')"), {oldID});
+    Exec(QStringLiteral("INSERT INTO Documents(ItemID, DocumentType, DocumentFileName) VALUES (?, 'Receipt', 'r.pdf')"), {oldID});
     qelmar_Window* w = OpenOn(folder, entry);
     toolkit::ListBox* list = w->InventoryList_Listbox();
     ClickRow(list, 0);
     QCOMPARE(w->ItemRecordID_String, oldID);
     w->ItemEditor_TabPanel()->SetValue(2);
 
-    calls_.clear();
+    QCOMPARE(w->tfInsPolicyNumber()->Text(), QStringLiteral("P-1"));
+    QCOMPARE(w->lbMaintenance()->ListCount(), 1);
+    QCOMPARE(w->lbDocuments()->ListCount(), 1);
     w->AddItem_ToolButton->trigger();
-    QCOMPARE(calls_, (QStringList{"insurance", "appraisal", "maintenance", "warranty", "images", "documents"}));
+    // Every pane of the item is empty.
+    QVERIFY(w->cbx_InsuranceCompany()->Text().isEmpty());
+    QVERIFY(w->tfInsPolicyNumber()->Text().isEmpty());
+    QVERIFY(w->cbx_AppraisalCompany()->Text().isEmpty());
+    QCOMPARE(w->lbMaintenance()->ListCount(), 0);
+    QCOMPARE(w->lbWarranties()->ListCount(), 0);
+    QCOMPARE(w->lbDocuments()->ListCount(), 0);
+    QVERIFY(w->tfImageName()->Text().isEmpty());
     QVERIFY(w->ItemRecordID_String.isEmpty());
     QVERIFY(w->ItemEditor_TabPanel()->isEnabled());
     QCOMPARE(w->ItemEditor_TabPanel()->Value(), 0);

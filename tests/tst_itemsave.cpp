@@ -302,13 +302,13 @@ private Q_SLOTS:
   void selectionRunsThePanes() {
     AddItem(QStringLiteral("Chair"));
     AddItem(QStringLiteral("Sofa"));
+    Exec(QStringLiteral("INSERT INTO Item_InsuranceDetails(ItemID, InsuranceCompany) SELECT ID, 'Acme' FROM Items "
+                        "WHERE ItemName = 'Chair'"));
+    Exec(QStringLiteral("INSERT INTO Item_AppraisalDetails(ItemID, AppraisalCompany) SELECT ID, 'Vera' FROM Items "
+                        "WHERE ItemName = 'Sofa'"));
     auto note = [this](const char* name) { return [this, name](qelmar_Window&) { calls_ << QString::fromLatin1(name); }; };
-    ItemCalls::ClearInsuranceFields = note("ClearInsuranceFields");
     ItemCalls::ClearImagePage = note("ClearImagePage");
     ItemCalls::GetDefaultImage = note("GetDefaultImage");
-    ItemCalls::GetItemInsuranceInfo = [this](qelmar_Window&, toolkit::ListBox*, int row) {
-      calls_ << QStringLiteral("GetItemInsuranceInfo %1").arg(row);
-    };
     ItemCalls::RefreshMaintenanceList = note("RefreshMaintenanceList");
     ItemCalls::LoadItemThumbnails = [this](qelmar_Window& w, toolkit::ListBox* thumbs, const QString& id) {
       calls_ << QStringLiteral("LoadItemThumbnails %1 %2").arg(thumbs == w.lbThumbs()).arg(id == w.ItemRecordID_String);
@@ -316,12 +316,17 @@ private Q_SLOTS:
     ItemCalls::GetDocuments = note("GetDocuments");
     qelmar_Window* w = OpenWindow();
     w->RefreshInventoryList(false);
-    ClickRow(w->InventoryList_Listbox(), 0);
+    ClickRow(w->InventoryList_Listbox(), RowWithText(w->InventoryList_Listbox(), QStringLiteral("Chair"), 1));
+    QCOMPARE(w->cbx_InsuranceCompany()->Text(), QStringLiteral("Acme"));
     w->ItemEditor_TabPanel()->SetValue(2);
     calls_.clear();
-    ClickRow(w->InventoryList_Listbox(), 1);
-    QCOMPARE(calls_, (QStringList{"ClearInsuranceFields", "ClearImagePage", "GetDefaultImage", "GetItemInsuranceInfo 1",
-                                  "RefreshMaintenanceList", "LoadItemThumbnails 1 1", "GetDocuments"}));
+    ClickRow(w->InventoryList_Listbox(), RowWithText(w->InventoryList_Listbox(), QStringLiteral("Sofa"), 1));
+    QCOMPARE(calls_, (QStringList{"ClearImagePage", "GetDefaultImage", "RefreshMaintenanceList",
+                                  "LoadItemThumbnails 1 1", "GetDocuments"}));
+    // The insurance of the first item is gone, the appraisal of the second shown.
+    QVERIFY(w->Item_InsuranceDetails_RecordID_String.isEmpty());
+    QVERIFY(w->cbx_InsuranceCompany()->Text().isEmpty());
+    QCOMPARE(w->cbx_AppraisalCompany()->Text(), QStringLiteral("Vera"));
     QCOMPARE(w->ItemEditor_TabPanel()->Value(), 2);
     // A click below the last row changes nothing.
     calls_.clear();

@@ -23,6 +23,7 @@
 #include "mainwindow/MenuTargets.h"
 #include "mainwindow/qelmar_Menubar.h"
 #include "mainwindow/qelmar_Window.h"
+#include "prefs/winPreferences.h"
 #include "reports/ReportGlobals.h"
 #include "toolkit/Controls.h"
 #include "toolkit/ListBox.h"
@@ -330,16 +331,20 @@ private Q_SLOTS:
 
   void windowCommands() {
     menutargets::ShowExportWindow = [&] { log_ << "export"; };
-    menutargets::ShowPreferencesWindow = [&] { log_ << "preferences"; };
     testsupport::LoopbackHttp server;
     server.Set(QStringLiteral("/version"), {200, "<version>0.0.1</version>"});
     gUpdateServiceURL = server.Url(QStringLiteral("/version"));
     Choose("FileExportData");
     Choose("ToolsOptions");
+    // Options shows the preferences window and returns while it stays up.
+    QPointer<winPreferences> prefs = GetPreferencesWindowInstance();
+    QVERIFY(prefs->isVisible());
+    prefs->close();
+    QTRY_VERIFY(!prefs);
     Choose("HelpkAbout");
     Choose("HelpCheckforupdates");
     Choose("HelpCheckforupdates");
-    QCOMPARE(log_, (QStringList{"export", "preferences"}));
+    QCOMPARE(log_, (QStringList{"export"}));
     QVERIFY(GetAboutWindowInstance()->isVisible());
     // Each choice runs a check of its own; an older offer is no news.
     QCOMPARE(server.Requests().size(), 2);

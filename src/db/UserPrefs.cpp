@@ -95,17 +95,12 @@ void LoadUserPrefs() {
   if (errorCode != 0) toolkit::MsgBox(errorMessage);
 }
 
-void LoadDateSettings() {
-  auto& db = mod_DB::qelmar;
-  if (!db) return;
-  toolkit::RecordSet rs = db->SQLSelect(QStringLiteral("Select ID, DateTextFieldName, DateInputType FROM DateSettings"));
-  if (db->Error()) return;
-
+QString* DateInputGlobal(const QString& fieldName) {
   struct Setting {
     const char* name;
     QString* global;
   };
-  const Setting settings[] = {
+  static const Setting settings[] = {
       {"Manufactured Date", &gDateInputManufacturedDate},
       {"Purchase Date", &gDateInputPurchaseDate},
       {"Maintenance Date", &gDateInputMaintenanceDate},
@@ -114,14 +109,19 @@ void LoadDateSettings() {
       {"Insurance Policy Expiration Date", &gDateInputInsExpirationDate},
       {"Birthdate", &gDateInputBirthdate},
   };
+  for (const Setting& s : settings)
+    if (fieldName.compare(QLatin1String(s.name), Qt::CaseInsensitive) == 0) return s.global;
+  return nullptr;
+}
+
+void LoadDateSettings() {
+  auto& db = mod_DB::qelmar;
+  if (!db) return;
+  toolkit::RecordSet rs = db->SQLSelect(QStringLiteral("Select ID, DateTextFieldName, DateInputType FROM DateSettings"));
+  if (db->Error()) return;
   while (!rs.AtEOF()) {
-    const QString name = rs.Field(QStringLiteral("DateTextFieldName")).StringValue();
-    for (const Setting& s : settings) {
-      if (name.compare(QLatin1String(s.name), Qt::CaseInsensitive) == 0) {
-        *s.global = rs.Field(QStringLiteral("DateInputType")).StringValue();
-        break;
-      }
-    }
+    if (QString* global = DateInputGlobal(rs.Field(QStringLiteral("DateTextFieldName")).StringValue()))
+      *global = rs.Field(QStringLiteral("DateInputType")).StringValue();
     rs.MoveNext();
     toolkit::YieldToEventLoop();
   }

@@ -44,6 +44,9 @@ inline QString ContactsButtonHelp;
 void LoadUserPrefs();
 // Copies the DateSettings rows into the seven date-input globals.
 void LoadDateSettings();
+// The date-input global of a DateSettings field name (letter case ignored);
+// nullptr for a name that has none ("Warranty Expiration Date").
+QString* DateInputGlobal(const QString& fieldName);
 // Gives every global of this header its value from before loading.
 void ResetPreferenceGlobals();
 

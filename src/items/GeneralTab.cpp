@@ -3,6 +3,7 @@
 // calendar key and the default picture.
 #include <QColor>
 
+#include "common/FieldChecks.h"
 #include "common/FocusColour.h"
 #include "common/Numbers.h"
 #include "common/ccSaveClose.h"
@@ -15,29 +16,6 @@
 #include "toolkit/Dialogs.h"
 
 namespace {
-
-// Leaving a money field: a leading currency symbol is dropped, and a text
-// that is then no number, or one with more digits than a stored number keeps,
-// is refused (emptied, the focus sent back). Blanks alone are left as they
-// are. Saving applies the same test.
-void MoneyFieldCheck(toolkit::TextField* field) {
-  if (!field) return;
-  QString text = field->Text().trimmed();
-  bool refused = false;
-  if (!text.isEmpty()) {
-    // Only a symbol the text begins with, and the whole of it: "12$" keeps its
-    // "$" (and is refused), and a symbol such as "kr" comes off in one piece.
-    text = Numbers::WithoutCurrencySymbol(text, gCurrencySymbol);
-    if (!Numbers::IsExactNumber(text)) {
-      toolkit::MsgBox(QStringLiteral("This field must be numeric."));
-      text.clear();
-      refused = true;
-    }
-    field->SetText(text);
-  }
-  PaintUnfocused(field);
-  if (refused) field->setFocus();
-}
 
 // Leaving the quantity: a text that is no number is refused but kept.
 void QuantityCheck(toolkit::TextField* field) {
@@ -74,14 +52,6 @@ bool ReadStoredItem(const QString& id, QVariantList* values, QStringList* texts)
     *texts << field.StringValue();
   }
   return true;
-}
-
-// A letter, a digit or a colon opens the calendar in a date field set to
-// "PopUp Calendar"; every other key is typed.
-bool OpensCalendar(const QString& setting, const QString& key) {
-  if (!UsesPopupCalendar(setting) || key.isEmpty()) return false;
-  const ushort c = key.at(0).unicode();
-  return (c >= 48 && c <= 58) || (c >= 65 && c <= 90) || (c >= 97 && c <= 122);
 }
 
 } // namespace

@@ -27,13 +27,6 @@ void SelectEqualRow(toolkit::ComboBox* box, const QString& value) {
   }
 }
 
-// True, after taking the selection away, when the box shows its create row.
-bool ChoseCreateRow(toolkit::ComboBox* box, const QString& listName) {
-  if (!box || !EqualsIgnoringCase(box->Text(), PopupFill::CreateRow(listName))) return false;
-  box->SetListIndex(-1);
-  return true;
-}
-
 void OpenListEditor(const QString& listName, int mode) {
   if (menutargets::OpenListEditor)
     menutargets::OpenListEditor(listName, QStringLiteral("Parent"), mode, QStringLiteral("menu"));
@@ -110,36 +103,36 @@ void qelmar_Window::Set_PM_Choices_AddItem(const QString& listName, const QStrin
 
 void qelmar_Window::cbx_ItemManufacturer_Change(toolkit::ComboBox* control) {
   const QString list = mod_TranslateStrings::kManufacturer();
-  if (ChoseCreateRow(control, list)) OpenListEditor(list, ItemCalls::EditMode_Entity);
+  if (PopupFill::ChoseCreateRow(control, list)) OpenListEditor(list, ItemCalls::EditMode_Entity);
 }
 
 void qelmar_Window::cbx_ItemMerchant_Change(toolkit::ComboBox* control) {
   const QString list = mod_TranslateStrings::kMerchant();
-  if (ChoseCreateRow(control, list)) OpenListEditor(list, ItemCalls::EditMode_Entity);
+  if (PopupFill::ChoseCreateRow(control, list)) OpenListEditor(list, ItemCalls::EditMode_Entity);
 }
 
 void qelmar_Window::cbx_ItemCategory_Change(toolkit::ComboBox* control) {
   const QString list = mod_TranslateStrings::kCategory();
-  if (ChoseCreateRow(control, list)) OpenListEditor(list, ItemCalls::EditMode_PlainList);
+  if (PopupFill::ChoseCreateRow(control, list)) OpenListEditor(list, ItemCalls::EditMode_PlainList);
 }
 
 void qelmar_Window::cbx_ItemLocation_Change(toolkit::ComboBox* control) {
   const QString list = mod_TranslateStrings::kLocation();
-  if (ChoseCreateRow(control, list)) OpenListEditor(list, ItemCalls::EditMode_PlainList);
+  if (PopupFill::ChoseCreateRow(control, list)) OpenListEditor(list, ItemCalls::EditMode_PlainList);
 }
 
 void qelmar_Window::cbx_ItemCondition_Change(toolkit::ComboBox* control) {
   const QString list = mod_TranslateStrings::kCondition();
-  if (ChoseCreateRow(control, list)) OpenListEditor(list, ItemCalls::EditMode_PlainList);
+  if (PopupFill::ChoseCreateRow(control, list)) OpenListEditor(list, ItemCalls::EditMode_PlainList);
 }
 
 void qelmar_Window::cbx_ItemStatus_Change(toolkit::ComboBox* control) {
   const QString list = mod_TranslateStrings::kStatus();
-  if (ChoseCreateRow(control, list)) OpenListEditor(list, ItemCalls::EditMode_PlainList);
+  if (PopupFill::ChoseCreateRow(control, list)) OpenListEditor(list, ItemCalls::EditMode_PlainList);
 }
 
 void qelmar_Window::cbx_ItemOwner_Change(toolkit::ComboBox* control) {
-  if (!ChoseCreateRow(control, mod_TranslateStrings::kOwner())) return;
+  if (!PopupFill::ChoseCreateRow(control, mod_TranslateStrings::kOwner())) return;
   // A new contact marked as an owner; nothing is stored until it is saved.
   SwitchContentMode(QStringLiteral("Contacts"));
   if (chkOwner()) chkOwner()->SetValue(true);

@@ -9,8 +9,8 @@
 
 void ItemPanes::Clear(qelmar_Window& w) {
   w.ClearItemFields();
-  ItemCalls::Run(ItemCalls::ClearInsuranceFields, w);
-  ItemCalls::Run(ItemCalls::ClearAppraisalFields, w);
+  w.ClearInsuranceFields();
+  w.ClearAppraisalFields();
   ItemCalls::Run(ItemCalls::ClearMaintenanceList, w);
   ItemCalls::Run(ItemCalls::ClearWarrantyList, w);
   ItemCalls::Run(ItemCalls::ClearImagePage, w);
@@ -25,8 +25,8 @@ void qelmar_Window::InventoryList_Listbox_Change(toolkit::ListBox* control) {
   LoadItemFields(control);
   Set_PM_Choices_InventorySelection(control);
   ItemCalls::Run(ItemCalls::GetDefaultImage, *this);
-  if (ItemCalls::GetItemInsuranceInfo) ItemCalls::GetItemInsuranceInfo(*this, control, row);
-  if (ItemCalls::GetItemAppraisalInfo) ItemCalls::GetItemAppraisalInfo(*this, control, row);
+  GetItemInsuranceInfo(control, row);
+  GetItemAppraisalInfo(control, row);
   ItemCalls::Run(ItemCalls::RefreshWarrantyList, *this);
   ItemCalls::Run(ItemCalls::RefreshMaintenanceList, *this);
   if (ItemCalls::LoadItemThumbnails) ItemCalls::LoadItemThumbnails(*this, lbThumbs(), ItemRecordID_String);
@@ -54,6 +54,6 @@ void qelmar_Window::LOAD_ALL_PMs() {
   LoadOwner_PM();
   LoadInsurer_PM();
   LoadAppraiser_PM();
-  ItemCalls::Run(ItemCalls::LoadCompany_CBX, *this);
+  LoadCompany_CBX();
   ItemCalls::Run(ItemCalls::LoadDocumentType_Array, *this);
 }

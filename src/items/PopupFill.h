@@ -18,15 +18,21 @@ struct Source {
   QString TagColumn;        // the column that gives each row's tag; none when empty
   bool TrimText = false;    // take the text without surrounding blanks
   QString LastRow;          // added after the rows, without a tag; none when empty
+  bool ReportFailure = true;  // a failed select shows the database error
 };
 
 // Empties `box`, runs the select and adds its rows in the order the database
 // returns them, then the last row. A failed select shows the database error
-// (no rollback, no place text) and leaves the box without rows. The box keeps
+// (no rollback, no place text) unless told not to, and leaves the box without
+// rows. The box keeps
 // its typed text and has no row selected afterwards.
 void Fill(toolkit::ComboBox* box, const Source& source);
 
 // "<Create " + list name + ">".
 QString CreateRow(const QString& listName);
+
+// True, after taking the selection away, when the box shows the create row of
+// that list (letter case ignored).
+bool ChoseCreateRow(toolkit::ComboBox* box, const QString& listName);
 
 } // namespace PopupFill

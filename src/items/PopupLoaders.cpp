@@ -2,6 +2,7 @@
 // condition and status, each filled from its list and ended by its create row.
 #include "items/PopupFill.h"
 
+#include "common/CaseFold.h"
 #include "common/ComboRefill.h"
 #include "common/mod_TranslateStrings.h"
 #include "db/mod_DB.h"
@@ -11,13 +12,19 @@ namespace PopupFill {
 
 QString CreateRow(const QString& listName) { return QStringLiteral("<Create ") + listName + QLatin1Char('>'); }
 
+bool ChoseCreateRow(toolkit::ComboBox* box, const QString& listName) {
+  if (!box || !EqualsIgnoringCase(box->Text(), CreateRow(listName))) return false;
+  box->SetListIndex(-1);
+  return true;
+}
+
 void Fill(toolkit::ComboBox* box, const Source& source) {
   if (!box) return;
   EmptyComboBox(box);
   if (!mod_DB::qelmar) return;
   toolkit::RecordSet rs = mod_DB::qelmar->SQLSelect(source.Sql, source.Values);
   if (mod_DB::qelmar->Error()) {
-    mod_DB::ShowDatabaseError(false, QString());
+    if (source.ReportFailure) mod_DB::ShowDatabaseError(false, QString());
     return;
   }
   QList<ComboRow> rows;

@@ -2,6 +2,7 @@
 // commit or report, then the navigation list and the inventory list brought
 // back to where the user was, with the saved item shown.
 #include "common/CaseFold.h"
+#include "common/FieldChecks.h"
 #include "common/Numbers.h"
 #include "common/ccSaveClose.h"
 #include "db/UserPrefs.h"
@@ -12,23 +13,6 @@
 #include "toolkit/EventLoop.h"
 
 namespace {
-
-// Cleans a number field for saving: the test of leaving the field (a money
-// field first loses a leading currency symbol), then its thousands
-// separators go. False, after saying so and emptying the field, when the text
-// is refused. Blanks alone are left untested.
-bool CleanNumberField(toolkit::TextField* field, const QString& currencySymbol, const QString& message) {
-  if (field->Text().trimmed().isEmpty()) return true;
-  const QString text = Numbers::WithoutCurrencySymbol(field->Text(), currencySymbol);
-  if (Numbers::IsExactNumber(text)) {
-    field->SetText(QString(text).remove(QLatin1Char(',')));
-    return true;
-  }
-  toolkit::MsgBox(message);
-  field->SetText(QString());
-  field->setFocus();
-  return false;
-}
 
 // A value typed into a pick list's box is taken without the blanks around it,
 // and in the list's own spelling when a row holds it in another letter case.

@@ -8,6 +8,7 @@
 #include "mainwindow/FrameCalls.h"
 #include "mainwindow/MenuTargets.h"
 #include "mainwindow/qelmar_Window.h"
+#include "prefs/winPreferences.h"
 #include "reports/ReportGlobals.h"
 #include "reports/winPrint.h"
 #include "update/cAutoUpdate.h"
@@ -159,7 +160,11 @@ bool qelmar_Window::_kListEditorkOwner_Action() {
 }
 
 bool qelmar_Window::_ToolsOptions_Action() {
-  menutargets::ShowPreferencesWindow();
+  // Shown, not run: the command returns while the window stays up.
+  winPreferences* prefs = GetPreferencesWindowInstance();
+  prefs->show();
+  prefs->raise();
+  prefs->activateWindow();
   return true;
 }
 

@@ -20,9 +20,8 @@ namespace menutargets {
 extern std::function<void(const QString& listName, const QString& entry, int mode, const QString& source)>
     OpenListEditor;
 
-// The export and preferences windows: get the window and show it.
+// The export window: get the window and show it.
 extern std::function<void()> ShowExportWindow;
-extern std::function<void()> ShowPreferencesWindow;
 
 // Puts every target back to the program's own.
 void ResetTargets();

@@ -365,9 +365,26 @@ public:
   void LoadInsurer_PM();
   void LoadAppraiser_PM();
   void LoadContactGroup_cbx();
+  // The contact form's company box: every entry of the lists of companies and
+  // places, tagged with its ID (contacts/PopupLoaders.cpp).
+  void LoadCompany_CBX();
 
 public:
   // ---- insurance and appraisal boxes (records/) ----
+  // Each box keeps one record of the item in the editor; its row ID is
+  // Item_InsuranceDetails_RecordID_String or Item_AppraisalDetails_RecordID_String
+  // (records/InsurancePane.cpp, records/AppraisalPane.cpp).
+  // Loads the record of the item in column 0 of that row; a box with no
+  // stored record is left as it was.
+  void GetItemInsuranceInfo(toolkit::ListBox* list, int row);
+  void GetItemAppraisalInfo(toolkit::ListBox* list, int row);
+  void ClearInsuranceFields();
+  void ClearAppraisalFields();
+  // Stores the box after its Save button's checks.
+  void SaveInsurance();
+  void SaveAppraisal();
+  // One message box summing up the items of the last insurer.
+  void Get_Insurer();
 
 public:
   // ---- warranty and maintenance lists (records/) ----

@@ -12,8 +12,9 @@
 //   InitialParent (a control of the host by name; "" for the host itself) and
 //   TabPanelIndex (the page of a tab or page panel, from 1; 0 for none),
 //   TabIndex and TabStop (the keyboard order within the parent), Visible,
-//   Enabled, HelpTag (the tool tip), and the font: TextFont, TextSize,
-//   TextUnit, Bold, Italic, Underline.
+//   Enabled, HelpTag (the tool tip), and the font: TextFont, TextSize (in
+//   points, or in pixels when TextUnit is 1), TextUnit, Bold, Italic,
+//   Underline.
 // Every other setting goes to the control through QObject::setProperty: a
 // control that declares a Qt property of that name acts on it, any other keeps
 // it as a dynamic property.

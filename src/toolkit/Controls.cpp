@@ -371,7 +371,19 @@ void BevelButton::paintEvent(QPaintEvent*) {
   }
   if (down) p.fillRect(rect(), QColor(0, 0, 0, 40));
   QRect area = rect().adjusted(2, 2, -2, -2);
-  if (!icon_.isNull()) {
+  const bool beside = !icon_.isNull() && !text().isEmpty() && (captionPlacement_ == 1 || captionPlacement_ == 2);
+  if (beside) {
+    const int top = area.center().y() - icon_.height() / 2 + iconDY_;
+    if (captionPlacement_ == 2) {
+      const int left = area.left() + iconDX_;
+      p.drawImage(QPoint(left, top), icon_);
+      area.setLeft(left + icon_.width() + captionDelta_);
+    } else {
+      const int left = area.right() + 1 - icon_.width() - iconDX_;
+      p.drawImage(QPoint(left, top), icon_);
+      area.setRight(left - 1 - captionDelta_);
+    }
+  } else if (!icon_.isNull()) {
     const QPoint at(area.center().x() - icon_.width() / 2 + iconDX_, area.center().y() - icon_.height() / 2 + iconDY_);
     p.drawImage(at, icon_);
   }

@@ -466,6 +466,8 @@ class BevelButton : public ControlBase<QAbstractButton> {
   Q_PROPERTY(int Bevel READ Bevel WRITE SetBevel)
   Q_PROPERTY(int ButtonType READ ButtonType WRITE SetButtonType)
   Q_PROPERTY(int CaptionAlign READ CaptionAlign WRITE SetCaptionAlign)
+  Q_PROPERTY(int CaptionPlacement READ CaptionPlacement WRITE SetCaptionPlacement)
+  Q_PROPERTY(int CaptionDelta READ CaptionDelta WRITE SetCaptionDelta)
   Q_PROPERTY(int IconDX READ IconDX WRITE SetIconDX)
   Q_PROPERTY(int IconDY READ IconDY WRITE SetIconDY)
   Q_PROPERTY(bool HasBackColor READ HasBackColor WRITE SetHasBackColor)
@@ -486,6 +488,15 @@ public:
   // 1 left, 2 right, anything else centred.
   int CaptionAlign() const { return captionAlign_; }
   void SetCaptionAlign(int a) { captionAlign_ = a; update(); }
+  // Where a caption stands against an icon: 0 over it (both centred); 1 to
+  // its left, the icon at the right edge; 2 to its right, the icon at the left
+  // edge. Beside the icon, the caption keeps CaptionDelta pixels from it and
+  // is aligned by CaptionAlign in the rest of the button. The icon offsets
+  // count from the edge it stands at.
+  int CaptionPlacement() const { return captionPlacement_; }
+  void SetCaptionPlacement(int p) { captionPlacement_ = p; update(); }
+  int CaptionDelta() const { return captionDelta_; }
+  void SetCaptionDelta(int d) { captionDelta_ = d; update(); }
   int IconDX() const { return iconDX_; }
   void SetIconDX(int d) { iconDX_ = d; update(); }
   int IconDY() const { return iconDY_; }
@@ -521,6 +532,8 @@ private:
   int bevel_ = 0;
   int type_ = 0;
   int captionAlign_ = 3;
+  int captionPlacement_ = 0;
+  int captionDelta_ = 0;
   int iconDX_ = 0;
   int iconDY_ = 0;
   bool hasBack_ = false;

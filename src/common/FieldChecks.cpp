@@ -1,0 +1,49 @@
+#include "common/FieldChecks.h"
+
+#include "common/FocusColour.h"
+#include "common/Numbers.h"
+#include "db/UserPrefs.h"
+#include "toolkit/Controls.h"
+#include "toolkit/Dialogs.h"
+
+void MoneyFieldCheck(toolkit::TextField* field) {
+  if (!field) return;
+  QString text = field->Text().trimmed();
+  bool refused = false;
+  if (!text.isEmpty()) {
+    // Only a symbol the text begins with, and the whole of it: "12$" keeps its
+    // "$" (and is refused), and a symbol such as "kr" comes off in one piece.
+    text = Numbers::WithoutCurrencySymbol(text, gCurrencySymbol);
+    if (!Numbers::IsExactNumber(text)) {
+      toolkit::MsgBox(QStringLiteral("This field must be numeric."));
+      text.clear();
+      refused = true;
+    }
+    field->SetText(text);
+  }
+  PaintUnfocused(field);
+  if (refused) field->setFocus();
+}
+
+bool CleanNumberField(toolkit::TextField* field, const QString& currencySymbol, const QString& message) {
+  if (!field || field->Text().trimmed().isEmpty()) return true;
+  const QString text = Numbers::WithoutCurrencySymbol(field->Text(), currencySymbol);
+  if (Numbers::IsExactNumber(text)) {
+    field->SetText(QString(text).remove(QLatin1Char(',')));
+    return true;
+  }
+  toolkit::MsgBox(message);
+  field->SetText(QString());
+  field->setFocus();
+  return false;
+}
+
+bool CleanMoneyField(toolkit::TextField* field, const QString& message) {
+  return CleanNumberField(field, gCurrencySymbol, message);
+}
+
+bool OpensCalendar(const QString& dateInputSetting, const QString& key) {
+  if (!UsesPopupCalendar(dateInputSetting) || key.isEmpty()) return false;
+  const ushort c = key.at(0).unicode();
+  return (c >= 48 && c <= 58) || (c >= 65 && c <= 90) || (c >= 97 && c <= 122);
+}
