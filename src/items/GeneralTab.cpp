@@ -7,16 +7,14 @@
 #include "common/Numbers.h"
 #include "common/ccSaveClose.h"
 #include "db/UserPrefs.h"
+#include "items/FieldChecks.h"
 #include "items/ItemGlobals.h"
 #include "items/ItemCalls.h"
 #include "mainwindow/qelmar_Window.h"
 #include "toolkit/Dialogs.h"
 
-namespace {
+namespace FieldChecks {
 
-// Leaving a money field: a leading currency symbol is dropped, and a text
-// that is then no number is refused (emptied, the focus sent back). Blanks
-// alone are left as they are.
 void MoneyFieldCheck(toolkit::TextField* field) {
   if (!field) return;
   QString text = field->Text().trimmed();
@@ -37,6 +35,19 @@ void MoneyFieldCheck(toolkit::TextField* field) {
   if (refused) field->setFocus();
 }
 
+bool OpensCalendar(const QString& setting, const QString& key) {
+  if (!UsesPopupCalendar(setting) || key.isEmpty()) return false;
+  const ushort c = key.at(0).unicode();
+  return (c >= 48 && c <= 58) || (c >= 65 && c <= 90) || (c >= 97 && c <= 122);
+}
+
+} // namespace FieldChecks
+
+using FieldChecks::MoneyFieldCheck;
+using FieldChecks::OpensCalendar;
+
+namespace {
+
 // Leaving the quantity: a text that is no number is refused but kept.
 void QuantityCheck(toolkit::TextField* field) {
   if (!field) return;
@@ -51,14 +62,6 @@ void QuantityCheck(toolkit::TextField* field) {
   }
   PaintUnfocused(field);
   if (refused) field->setFocus();
-}
-
-// A letter, a digit or a colon opens the calendar in a date field set to
-// "PopUp Calendar"; every other key is typed.
-bool OpensCalendar(const QString& setting, const QString& key) {
-  if (!UsesPopupCalendar(setting) || key.isEmpty()) return false;
-  const ushort c = key.at(0).unicode();
-  return (c >= 48 && c <= 58) || (c >= 65 && c <= 90) || (c >= 97 && c <= 122);
 }
 
 } // namespace
