@@ -302,6 +302,11 @@ private Q_SLOTS:
   void selectionRunsThePanes() {
     AddItem(QStringLiteral("Chair"));
     AddItem(QStringLiteral("Sofa"));
+    const QString chair = Scalar(QStringLiteral("SELECT ID FROM Items WHERE ItemName = 'Chair'"));
+    const QString sofa = Scalar(QStringLiteral("SELECT ID FROM Items WHERE ItemName = 'Sofa'"));
+    Exec(QStringLiteral("INSERT INTO Item_WarrantyDetails(ItemID, WarrantyCompany) VALUES (?, 'Acme')"), {chair});
+    Exec(QStringLiteral("INSERT INTO Item_MaintenanceDetails(ItemID, MaintDescription) VALUES (?, 'Sofa cleaned')"),
+         {sofa});
     auto note = [this](const char* name) { return [this, name](qelmar_Window&) { calls_ << QString::fromLatin1(name); }; };
     ItemCalls::ClearInsuranceFields = note("ClearInsuranceFields");
     ItemCalls::ClearImagePage = note("ClearImagePage");
@@ -309,7 +314,6 @@ private Q_SLOTS:
     ItemCalls::GetItemInsuranceInfo = [this](qelmar_Window&, toolkit::ListBox*, int row) {
       calls_ << QStringLiteral("GetItemInsuranceInfo %1").arg(row);
     };
-    ItemCalls::RefreshMaintenanceList = note("RefreshMaintenanceList");
     ItemCalls::LoadItemThumbnails = [this](qelmar_Window& w, toolkit::ListBox* thumbs, const QString& id) {
       calls_ << QStringLiteral("LoadItemThumbnails %1 %2").arg(thumbs == w.lbThumbs()).arg(id == w.ItemRecordID_String);
     };
@@ -321,8 +325,12 @@ private Q_SLOTS:
     calls_.clear();
     ClickRow(w->InventoryList_Listbox(), 1);
     QCOMPARE(calls_, (QStringList{"ClearInsuranceFields", "ClearImagePage", "GetDefaultImage", "GetItemInsuranceInfo 1",
-                                  "RefreshMaintenanceList", "LoadItemThumbnails 1 1", "GetDocuments"}));
+                                  "LoadItemThumbnails 1 1", "GetDocuments"}));
     QCOMPARE(w->ItemEditor_TabPanel()->Value(), 2);
+    // The shown tab's lists hold the new item's records.
+    QCOMPARE(w->lbMaintenance()->ListCount(), 1);
+    QCOMPARE(w->lbMaintenance()->Cell(0, 2), QStringLiteral("Sofa cleaned"));
+    QCOMPARE(w->lbWarranties()->ListCount(), 0);
     // A click below the last row changes nothing.
     calls_.clear();
     QTest::mouseClick(w->InventoryList_Listbox()->viewport(), Qt::LeftButton, {},

@@ -98,11 +98,6 @@ struct EditorCall {
   int Mode = -1;
 };
 
-void Press(QWidget* w) {
-  QTest::mousePress(w, Qt::LeftButton, {}, QPoint(5, 5));
-  QTest::mouseRelease(w, Qt::LeftButton, {}, QPoint(5, 5));
-}
-
 // The controls that hold the focus after each Tab, from `first` on.
 QStringList FocusWalk(const winMaintenance* w, QWidget* first, int steps) {
   const auto all = w->Controls();

@@ -1,6 +1,7 @@
 // The checks that the editing panes share with the General tab (defined in
-// items/GeneralTab.cpp): leaving a money field, and the key that opens the
-// pop-up calendar in a date field.
+// items/GeneralTab.cpp and items/SaveItem.cpp): leaving a money field,
+// cleaning one for saving, and the key that opens the pop-up calendar in a
+// date field.
 #pragma once
 
 #include <QString>
@@ -15,6 +16,11 @@ namespace FieldChecks {
 // that is then no number is refused (emptied, the focus sent back). Blanks
 // alone are left as they are. The field is painted white.
 void MoneyFieldCheck(toolkit::TextField* field);
+
+// Cleans a money field for saving (Numbers::CleanAmount); false, after
+// showing `message`, emptying the field and focusing it, when what is left is
+// no number. Blanks alone are left untested.
+bool CleanMoneyField(toolkit::TextField* field, const QString& message);
 
 // A letter, a digit or a colon opens the calendar in a date field whose
 // date-input setting is "PopUp Calendar"; every other key is typed.

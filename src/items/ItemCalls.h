@@ -25,8 +25,6 @@ using Routine = std::function<void(qelmar_Window&)>;
 // General tab.
 extern Routine ClearInsuranceFields;
 extern Routine ClearAppraisalFields;
-extern Routine ClearMaintenanceList;
-extern Routine ClearWarrantyList;
 extern Routine ClearImagePage;
 extern Routine ClearDocumentsList;
 
@@ -34,8 +32,6 @@ extern Routine ClearDocumentsList;
 extern Routine GetDefaultImage;
 extern std::function<void(qelmar_Window&, toolkit::ListBox* list, int row)> GetItemInsuranceInfo;
 extern std::function<void(qelmar_Window&, toolkit::ListBox* list, int row)> GetItemAppraisalInfo;
-extern Routine RefreshWarrantyList;
-extern Routine RefreshMaintenanceList;
 extern std::function<void(qelmar_Window&, toolkit::ListBox* thumbs, const QString& itemID)> LoadItemThumbnails;
 extern Routine GetDocuments;
 

@@ -13,8 +13,8 @@ void ClearItemPanes(qelmar_Window& w) {
   w.ClearItemFields();
   ItemCalls::Run(ItemCalls::ClearInsuranceFields, w);
   ItemCalls::Run(ItemCalls::ClearAppraisalFields, w);
-  ItemCalls::Run(ItemCalls::ClearMaintenanceList, w);
-  ItemCalls::Run(ItemCalls::ClearWarrantyList, w);
+  w.ClearMaintenanceList();
+  w.ClearWarrantyList();
   ItemCalls::Run(ItemCalls::ClearImagePage, w);
   ItemCalls::Run(ItemCalls::ClearDocumentsList, w);
 }
@@ -31,8 +31,8 @@ void qelmar_Window::InventoryList_Listbox_Change(toolkit::ListBox* control) {
   ItemCalls::Run(ItemCalls::GetDefaultImage, *this);
   if (ItemCalls::GetItemInsuranceInfo) ItemCalls::GetItemInsuranceInfo(*this, control, row);
   if (ItemCalls::GetItemAppraisalInfo) ItemCalls::GetItemAppraisalInfo(*this, control, row);
-  ItemCalls::Run(ItemCalls::RefreshWarrantyList, *this);
-  ItemCalls::Run(ItemCalls::RefreshMaintenanceList, *this);
+  RefreshWarrantyList();
+  RefreshMaintenanceList();
   if (ItemCalls::LoadItemThumbnails) ItemCalls::LoadItemThumbnails(*this, lbThumbs(), ItemRecordID_String);
   ItemCalls::Run(ItemCalls::GetDocuments, *this);
   if (cvAddMaintenanceItem()) cvAddMaintenanceItem()->setEnabled(true);

@@ -5,14 +5,13 @@
 #include "common/ccSaveClose.h"
 #include "db/UserPrefs.h"
 #include "db/mod_DB.h"
+#include "items/FieldChecks.h"
 #include "mainwindow/qelmar_Window.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/EventLoop.h"
 
-namespace {
+namespace FieldChecks {
 
-// Cleans a money field for saving; false, after saying so and emptying the
-// field, when what is left is no number. Blanks alone are left untested.
 bool CleanMoneyField(toolkit::TextField* field, const QString& message) {
   if (field->Text().trimmed().isEmpty()) return true;
   field->SetText(Numbers::CleanAmount(field->Text(), gCurrencySymbol));
@@ -22,6 +21,12 @@ bool CleanMoneyField(toolkit::TextField* field, const QString& message) {
   field->setFocus();
   return false;
 }
+
+} // namespace FieldChecks
+
+using FieldChecks::CleanMoneyField;
+
+namespace {
 
 bool CleanQuantityField(toolkit::TextField* field) {
   if (field->Text().trimmed().isEmpty()) return true;

@@ -365,6 +365,13 @@ public:
 
 public:
   // ---- warranty and maintenance lists (records/) ----
+  // The item's warranty and maintenance records (records/WarrantyMaintenanceLists.cpp):
+  // each list reloaded for ItemRecordID_String (the maintenance list with its
+  // cost total and formatted costs), or emptied.
+  void RefreshWarrantyList();
+  void RefreshMaintenanceList();
+  void ClearWarrantyList();
+  void ClearMaintenanceList();
 
 public:
   // ---- pictures and documents (media/) ----

@@ -90,6 +90,9 @@ public:
   void Event_Close();
 
   // --- methods ----------------------------------------------------------------
+  // Starts an empty new record on `page` for the item `itemID`: the page's
+  // fields, pop-up texts and message emptied and its record ID cleared.
+  void NewRecord(int page, const QString& itemID);
   // Opens a pop-up calendar at the field and writes a chosen day into it.
   void popupCalendar(toolkit::TextField* field);
   // The title, captions and help tags of the page shown.

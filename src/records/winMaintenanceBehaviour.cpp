@@ -16,6 +16,7 @@
 #include "items/ItemCalls.h"
 #include "items/PopupFill.h"
 #include "mainwindow/MenuTargets.h"
+#include "records/WarrantyMaintenanceRecords.h"
 #include "records/winMaintenance.h"
 #include "toolkit/EventLoop.h"
 
@@ -61,8 +62,7 @@ void CreateRowChange(const winMaintenance* w, toolkit::ComboBox* box) {
 // released, the edit card, and the list editor opens on the entry named in
 // their pop-up (nothing for a blank one).
 bool ViewButtonDown(toolkit::Canvas* button) {
-  button->SetBackdrop(ProjectPictures::picVcard());
-  return true;
+  return WarrantyMaintenance::PressButton(button, ProjectPictures::picVcard());
 }
 
 void ViewButtonUp(const winMaintenance* w, toolkit::Canvas* button, toolkit::ComboBox* box) {
@@ -71,8 +71,6 @@ void ViewButtonUp(const winMaintenance* w, toolkit::Canvas* button, toolkit::Com
   if (entry.trimmed().isEmpty()) return;
   OpenListEditor(ListOf(w, box), entry, ItemCalls::EditMode_Entity);
 }
-
-void HelpTag(QWidget* control, const QString& text) { control->setToolTip(gShowHelpTags ? text : QString()); }
 
 bool DateKey(winMaintenance* w, toolkit::TextField* field, const QString& key) {
   // Both date fields follow the maintenance date's setting.
@@ -163,7 +161,7 @@ void winMaintenance::cvViewLocation_MouseUp(toolkit::Canvas* control, int, int) 
 }
 
 void winMaintenance::cvViewLocation_MouseEnter(toolkit::Canvas* control) {
-  HelpTag(control, QStringLiteral("View contact information."));
+  WarrantyMaintenance::HelpTag(control, QStringLiteral("View contact information."));
 }
 
 bool winMaintenance::cvViewWarrantyCompany_MouseDown(toolkit::Canvas* control, int, int) {
@@ -175,35 +173,35 @@ void winMaintenance::cvViewWarrantyCompany_MouseUp(toolkit::Canvas* control, int
 }
 
 void winMaintenance::cvViewWarrantyCompany_MouseEnter(toolkit::Canvas* control) {
-  HelpTag(control, QStringLiteral("View contact information."));
+  WarrantyMaintenance::HelpTag(control, QStringLiteral("View contact information."));
 }
 
 // --- the delete buttons (shown for a stored record, never enabled) -------------------------
 
 bool winMaintenance::cvDeleteMaintenanceRecord_MouseDown(toolkit::Canvas* control, int, int) {
-  control->SetBackdrop(ProjectPictures::picDeleteDark());
-  return true;
+  return WarrantyMaintenance::PressButton(control, ProjectPictures::picDeleteDark());
 }
 
 void winMaintenance::cvDeleteMaintenanceRecord_MouseUp(toolkit::Canvas* control, int, int) {
   control->SetBackdrop(ProjectPictures::picDeleteLite());
+  WarrantyMaintenance::DeleteRecord(WarrantyMaintenance::Maintenance(), MaintenanceRecordID_String);
 }
 
 void winMaintenance::cvDeleteMaintenanceRecord_MouseEnter(toolkit::Canvas* control) {
-  HelpTag(control, QStringLiteral("Delete maintenance record."));
+  WarrantyMaintenance::HelpTag(control, QStringLiteral("Delete maintenance record."));
 }
 
 bool winMaintenance::cvDeleteWarrantyRecord_MouseDown(toolkit::Canvas* control, int, int) {
-  control->SetBackdrop(ProjectPictures::picDeleteDark());
-  return true;
+  return WarrantyMaintenance::PressButton(control, ProjectPictures::picDeleteDark());
 }
 
 void winMaintenance::cvDeleteWarrantyRecord_MouseUp(toolkit::Canvas* control, int, int) {
   control->SetBackdrop(ProjectPictures::picDeleteLite());
+  WarrantyMaintenance::DeleteRecord(WarrantyMaintenance::Warranty(), WarrantyRecordID_String);
 }
 
 void winMaintenance::cvDeleteWarrantyRecord_MouseEnter(toolkit::Canvas* control) {
-  HelpTag(control, QStringLiteral("Delete warranty record."));
+  WarrantyMaintenance::HelpTag(control, QStringLiteral("Delete warranty record."));
 }
 
 // --- fields -------------------------------------------------------------------------------

@@ -752,6 +752,8 @@ void ListBox::paintCell(QPainter& p, int row, int column, const QRect& r) {
 
   if (!Event_CellBackgroundPaint(g, row, column) && selected)
     p.fillRect(0, 0, r.width(), r.height(), active ? palette().color(QPalette::Highlight) : kInactiveSelection);
+  // The colour a background handler filled with is not the text's.
+  g.SetForeColor(palette().color(QPalette::Text));
 
   if (exists) {
     const CellData* cell = cellAt(row, column);
