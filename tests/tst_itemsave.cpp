@@ -223,7 +223,7 @@ private Q_SLOTS:
     TypeInto(w->cbx_ItemLocation(), QStringLiteral("Kitchen"));
     PressSave(w);
 
-    QStringList remembered = w->ExpandedArray_String.split(QLatin1Char(','));
+    QStringList remembered = w->ExpandedArray_String;
     remembered.sort();
     QCOMPARE(remembered, (QStringList{" Category", " Location"}));
     QVERIFY(menu->Expanded(RowWithText(menu, QStringLiteral(" Category"))));
@@ -298,42 +298,43 @@ private Q_SLOTS:
     QCOMPARE(w->cbx_ItemStatus()->Text(), QStringLiteral("Gone "));
   }
 
-  // Selecting a row runs every pane's loader, in order, after emptying them.
+  // Selecting a row empties every pane and fills each with the chosen item's
+  // records.
   void selectionRunsThePanes() {
     AddItem(QStringLiteral("Chair"));
     AddItem(QStringLiteral("Sofa"));
-    Exec(QStringLiteral("INSERT INTO Item_InsuranceDetails(ItemID, InsuranceCompany) SELECT ID, 'Acme' FROM Items "
-                        "WHERE ItemName = 'Chair'"));
-    Exec(QStringLiteral("INSERT INTO Item_AppraisalDetails(ItemID, AppraisalCompany) SELECT ID, 'Vera' FROM Items "
-                        "WHERE ItemName = 'Sofa'"));
-    auto note = [this](const char* name) { return [this, name](qelmar_Window&) { calls_ << QString::fromLatin1(name); }; };
-    ItemCalls::ClearImagePage = note("ClearImagePage");
-    ItemCalls::GetDefaultImage = note("GetDefaultImage");
-    ItemCalls::RefreshMaintenanceList = note("RefreshMaintenanceList");
-    ItemCalls::LoadItemThumbnails = [this](qelmar_Window& w, toolkit::ListBox* thumbs, const QString& id) {
-      calls_ << QStringLiteral("LoadItemThumbnails %1 %2").arg(thumbs == w.lbThumbs()).arg(id == w.ItemRecordID_String);
-    };
-    ItemCalls::GetDocuments = note("GetDocuments");
+    const QString chair = Scalar(QStringLiteral("SELECT ID FROM Items WHERE ItemName = 'Chair'"));
+    const QString sofa = Scalar(QStringLiteral("SELECT ID FROM Items WHERE ItemName = 'Sofa'"));
+    Exec(QStringLiteral("INSERT INTO Item_InsuranceDetails(ItemID, InsuranceCompany) VALUES (?, 'Acme')"), {chair});
+    Exec(QStringLiteral("INSERT INTO Item_AppraisalDetails(ItemID, AppraisalCompany) VALUES (?, 'Vera')"), {sofa});
+    Exec(QStringLiteral("INSERT INTO Item_WarrantyDetails(ItemID, WarrantyCompany) VALUES (?, 'Acme')"), {chair});
+    Exec(QStringLiteral("INSERT INTO Item_MaintenanceDetails(ItemID, MaintDescription) VALUES (?, 'Sofa cleaned')"),
+         {sofa});
+    Exec(QStringLiteral("INSERT INTO Documents(ItemID, DocumentType, DocumentFileName) VALUES (?, 'Receipt', 'r.pdf')"),
+         {chair});
     qelmar_Window* w = OpenWindow();
     w->RefreshInventoryList(false);
     ClickRow(w->InventoryList_Listbox(), RowWithText(w->InventoryList_Listbox(), QStringLiteral("Chair"), 1));
     QCOMPARE(w->cbx_InsuranceCompany()->Text(), QStringLiteral("Acme"));
+    QCOMPARE(w->lbWarranties()->ListCount(), 1);
+    QCOMPARE(w->lbDocuments()->ListCount(), 1);
     w->ItemEditor_TabPanel()->SetValue(2);
-    calls_.clear();
+
     ClickRow(w->InventoryList_Listbox(), RowWithText(w->InventoryList_Listbox(), QStringLiteral("Sofa"), 1));
-    QCOMPARE(calls_, (QStringList{"ClearImagePage", "GetDefaultImage", "RefreshMaintenanceList",
-                                  "LoadItemThumbnails 1 1", "GetDocuments"}));
-    // The insurance of the first item is gone, the appraisal of the second shown.
+    // The first item's records are gone from every pane, the second's shown.
     QVERIFY(w->Item_InsuranceDetails_RecordID_String.isEmpty());
     QVERIFY(w->cbx_InsuranceCompany()->Text().isEmpty());
     QCOMPARE(w->cbx_AppraisalCompany()->Text(), QStringLiteral("Vera"));
     QCOMPARE(w->ItemEditor_TabPanel()->Value(), 2);
+    QCOMPARE(w->lbMaintenance()->ListCount(), 1);
+    QCOMPARE(w->lbMaintenance()->Cell(0, 2), QStringLiteral("Sofa cleaned"));
+    QCOMPARE(w->lbWarranties()->ListCount(), 0);
+    QCOMPARE(w->lbDocuments()->ListCount(), 0);
     // A click below the last row changes nothing.
-    calls_.clear();
     QTest::mouseClick(w->InventoryList_Listbox()->viewport(), Qt::LeftButton, {},
                       QPoint(50, w->InventoryList_Listbox()->viewport()->height() - 3));
-    QVERIFY(calls_.isEmpty());
     QCOMPARE(w->tfItemName()->Text(), QStringLiteral("Sofa"));
+    QCOMPARE(w->cbx_AppraisalCompany()->Text(), QStringLiteral("Vera"));
   }
 
   // A create row opens the list editor on its list and keeps no selection;

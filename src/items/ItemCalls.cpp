@@ -4,13 +4,9 @@
 
 namespace ItemCalls {
 
-Routine ClearMaintenanceList;
-Routine ClearWarrantyList;
 Routine ClearImagePage;
 Routine ClearDocumentsList;
 Routine GetDefaultImage;
-Routine RefreshWarrantyList;
-Routine RefreshMaintenanceList;
 std::function<void(qelmar_Window&, toolkit::ListBox*, const QString&)> LoadItemThumbnails;
 Routine GetDocuments;
 Routine LoadDocumentType_Array;
@@ -19,13 +15,9 @@ std::function<void(qelmar_Window&, const QString&, const QString&)> OpenFileInDe
 // The wiring: the panes not written yet stay empty; each comment names the
 // call that replaces it.
 void Reset() {
-  ClearMaintenanceList = nullptr;    // w.ClearMaintenanceList()
-  ClearWarrantyList = nullptr;       // w.ClearWarrantyList()
   ClearImagePage = nullptr;          // w.ClearImagePage()
   ClearDocumentsList = nullptr;      // w.ClearDocumentsList()
   GetDefaultImage = nullptr;         // w.GetDefaultImage()
-  RefreshWarrantyList = nullptr;     // w.RefreshWarrantyList()
-  RefreshMaintenanceList = nullptr;  // w.RefreshMaintenanceList()
   LoadItemThumbnails = nullptr;      // w.LoadItemThumbnails(thumbs, itemID)
   GetDocuments = nullptr;            // w.GetDocuments()
   LoadDocumentType_Array = nullptr;  // w.LoadDocumentType_Array()

@@ -23,15 +23,11 @@ using Routine = std::function<void(qelmar_Window&)>;
 
 // Emptying the panes, in the order a selection empties them after the
 // General tab.
-extern Routine ClearMaintenanceList;
-extern Routine ClearWarrantyList;
 extern Routine ClearImagePage;
 extern Routine ClearDocumentsList;
 
 // Loading an item's panes after its General tab.
 extern Routine GetDefaultImage;
-extern Routine RefreshWarrantyList;
-extern Routine RefreshMaintenanceList;
 extern std::function<void(qelmar_Window&, toolkit::ListBox* thumbs, const QString& itemID)> LoadItemThumbnails;
 extern Routine GetDocuments;
 

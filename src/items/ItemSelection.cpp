@@ -11,8 +11,8 @@ void ItemPanes::Clear(qelmar_Window& w) {
   w.ClearItemFields();
   w.ClearInsuranceFields();
   w.ClearAppraisalFields();
-  ItemCalls::Run(ItemCalls::ClearMaintenanceList, w);
-  ItemCalls::Run(ItemCalls::ClearWarrantyList, w);
+  w.ClearMaintenanceList();
+  w.ClearWarrantyList();
   ItemCalls::Run(ItemCalls::ClearImagePage, w);
   ItemCalls::Run(ItemCalls::ClearDocumentsList, w);
 }
@@ -27,8 +27,8 @@ void qelmar_Window::InventoryList_Listbox_Change(toolkit::ListBox* control) {
   ItemCalls::Run(ItemCalls::GetDefaultImage, *this);
   GetItemInsuranceInfo(control, row);
   GetItemAppraisalInfo(control, row);
-  ItemCalls::Run(ItemCalls::RefreshWarrantyList, *this);
-  ItemCalls::Run(ItemCalls::RefreshMaintenanceList, *this);
+  RefreshWarrantyList();
+  RefreshMaintenanceList();
   if (ItemCalls::LoadItemThumbnails) ItemCalls::LoadItemThumbnails(*this, lbThumbs(), ItemRecordID_String);
   ItemCalls::Run(ItemCalls::GetDocuments, *this);
   if (cvAddMaintenanceItem()) cvAddMaintenanceItem()->setEnabled(true);
@@ -41,7 +41,7 @@ void qelmar_Window::GetInventoryMenuSelection() {
   if (ItemEditor_TabPanel()) ItemEditor_TabPanel()->SetValue(0);
   // A failed select is reported and leaves the earlier rows, which are not
   // formatted a second time.
-  if (InventoryQuery::Load(this, true, true)) InventoryQuery::PricePass(this);
+  InventoryQuery::LoadWithPrices(this, true, true);
 }
 
 void qelmar_Window::LOAD_ALL_PMs() {

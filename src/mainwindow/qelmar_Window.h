@@ -89,7 +89,9 @@ public:
   QString ParentListItem_String;
   QString ChildListItem_String;
   QString ContactGroup_String;
-  QString ExpandedArray_String;
+  // The captions of the folders to reopen, each kept whole (a caption may
+  // hold a comma).
+  QStringList ExpandedArray_String;
   int ExpandedListCount_Integer = 0;
   QString ItemRecordID_String;
   int InventoryList_SelectedRow_Integer = 0;
@@ -388,6 +390,13 @@ public:
 
 public:
   // ---- warranty and maintenance lists (records/) ----
+  // The item's warranty and maintenance records (records/WarrantyMaintenanceLists.cpp):
+  // each list reloaded for ItemRecordID_String (the maintenance list with its
+  // cost total and formatted costs), or emptied.
+  void RefreshWarrantyList();
+  void RefreshMaintenanceList();
+  void ClearWarrantyList();
+  void ClearMaintenanceList();
 
 public:
   // ---- pictures and documents (media/) ----

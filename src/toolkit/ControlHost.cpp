@@ -91,8 +91,6 @@ void ApplyControlSettings(QWidget* control, const PropertyList& settings, QWidge
   std::optional<bool> visible, enabled;
   int locks = HasLocks(control) ? Locks(control) : 0;
   bool fontGiven = false;
-  int textSize = 0;
-  bool textInPixels = false;  // TextUnit 1: TextSize counts pixels, otherwise points
   QFont font = control->font();
 
   for (const auto& [name, value] : settings) {
@@ -142,9 +140,7 @@ void ApplyControlSettings(QWidget* control, const PropertyList& settings, QWidge
         if (!family.isEmpty() && family != QLatin1String("System") && family != QLatin1String("SmallSystem"))
           font.setFamily(family);
       } else if (name == QLatin1String("TextSize")) {
-        textSize = value.toInt();
-      } else if (name == QLatin1String("TextUnit")) {
-        textInPixels = value.toInt() == 1;
+        if (value.toInt() > 0) font.setPixelSize(value.toInt());
       } else if (name == QLatin1String("Bold")) {
         font.setBold(value.toBool());
       } else if (name == QLatin1String("Italic")) {
@@ -158,10 +154,6 @@ void ApplyControlSettings(QWidget* control, const PropertyList& settings, QWidge
     }
   }
 
-  if (textSize > 0) {
-    if (textInPixels) font.setPixelSize(textSize);
-    else font.setPointSize(textSize);
-  }
   if (fontGiven) control->setFont(font);
 
   // Where it lives: its parent control, on the page given.
