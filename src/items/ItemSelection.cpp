@@ -15,7 +15,7 @@ void ClearItemPanes(qelmar_Window& w) {
   ItemCalls::Run(ItemCalls::ClearAppraisalFields, w);
   ItemCalls::Run(ItemCalls::ClearMaintenanceList, w);
   ItemCalls::Run(ItemCalls::ClearWarrantyList, w);
-  ItemCalls::Run(ItemCalls::ClearImagePage, w);
+  w.ClearImagePage();
   ItemCalls::Run(ItemCalls::ClearDocumentsList, w);
 }
 
@@ -28,12 +28,12 @@ void qelmar_Window::InventoryList_Listbox_Change(toolkit::ListBox* control) {
   ClearItemPanes(*this);
   LoadItemFields(control);
   Set_PM_Choices_InventorySelection(control);
-  ItemCalls::Run(ItemCalls::GetDefaultImage, *this);
+  GetDefaultImage();
   if (ItemCalls::GetItemInsuranceInfo) ItemCalls::GetItemInsuranceInfo(*this, control, row);
   if (ItemCalls::GetItemAppraisalInfo) ItemCalls::GetItemAppraisalInfo(*this, control, row);
   ItemCalls::Run(ItemCalls::RefreshWarrantyList, *this);
   ItemCalls::Run(ItemCalls::RefreshMaintenanceList, *this);
-  if (ItemCalls::LoadItemThumbnails) ItemCalls::LoadItemThumbnails(*this, lbThumbs(), ItemRecordID_String);
+  LoadItemThumbnails(lbThumbs(), ItemRecordID_String);
   ItemCalls::Run(ItemCalls::GetDocuments, *this);
   if (cvAddMaintenanceItem()) cvAddMaintenanceItem()->setEnabled(true);
   if (cvAddWarrantyItem()) cvAddWarrantyItem()->setEnabled(true);

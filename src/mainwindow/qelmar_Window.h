@@ -368,6 +368,16 @@ public:
 
 public:
   // ---- pictures and documents (media/) ----
+  // The Images tab's gallery (media/ImageGallery.cpp): the thumbnail strip of
+  // an item's pictures, the form showing the item's default picture (also on
+  // the General tab), and the emptied tab.
+  void LoadItemThumbnails(toolkit::ListBox* thumbs, const QString& itemID);
+  void GetDefaultImage();
+  void ClearImagePage();
+  // Opens the stored copy of a "Document" or "Image" row in its default
+  // application, or says which part of its place is missing
+  // (media/StoredFiles.cpp).
+  void OpenFileInDefaultApp(const QString& kind, const QString& id);
 
 public:
   // ---- contacts pane (contacts/) ----
