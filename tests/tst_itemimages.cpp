@@ -1,11 +1,14 @@
 // The Images tab as a user meets it: choosing an item shows its default
 // picture on the General tab and in the form, its pictures as thumbnails in
 // the order added; clicking a thumbnail fills the form; double-clicking a
-// picture opens its stored copy, or says which part of its place is missing.
+// picture opens its stored copy, or says which part of its place is missing;
+// adding a picture file, saving it (as the default when ticked) and deleting
+// it.
 #include <QtTest>
 
 #include "ItemWindow.h"
 #include "TestSupport.h"
+#include "common/ProjectPictures.h"
 #include "db/UserPrefs.h"
 #include "items/ItemGlobals.h"
 #include "media/MediaGlobals.h"
@@ -41,6 +44,13 @@ QString AddPicture(const QString& itemID, const QString& name, const QString& no
   r.BlobColumn("ImageFile", PictureToJPEG(ScalePictureToFit(picture, 347, 223)));
   if (!mod_DB::qelmar->InsertRecord("Images", r) || !mod_DB::qelmar->Commit()) return {};
   return QString::number(mod_DB::qelmar->LastRowID());
+}
+
+// Writes a picture file of that size outside the program's folders.
+QString PictureFile(const QTemporaryDir& dir, const QString& name, int w, int h, QColor ground = QColor(250, 230, 120)) {
+  const QString path = dir.filePath(name);
+  Framed(w, h, ground).save(path);
+  return path;
 }
 
 QString ItemID(const QString& name) { return Scalar("SELECT ID FROM Items WHERE ItemName = ?", {name}); }
@@ -352,6 +362,290 @@ private Q_SLOTS:
     QCOMPARE(shown[0].What, Kind::OpenDocument);
     QCOMPARE(shown[0].Text, vaseCopy);
     QCOMPARE(shown[1].Text, lampCopy);
+  }
+
+  // ---- adding, saving and deleting ----------------------------------------------------------
+
+  void Press(toolkit::Canvas* button) {
+    QTest::mousePress(button, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(5, 5));
+  }
+
+  // The user picks `path` with the add button.
+  void AddFile(const QString& path) {
+    fx->Dialogs.AnswerPath(path);
+    Press(w->cvAddImage());
+  }
+
+  void SaveForm() { QTest::mouseClick(w->pbSaveImage(), Qt::LeftButton); }
+
+  QString Pictures(const QString& rest) const { return fx->Home.AppFolder() + "/Pictures/" + rest; }
+
+  void newPictureSavedThenUpdated() {
+    AddChairAndStool();
+    Exec("DELETE FROM Images");
+    Exec("UPDATE Items SET DefaultImageId = ''");
+    Choose("Rocking chair \"Oma's\"");
+    ShowImagesTab();
+    QTemporaryDir outside;
+    AddFile(PictureFile(outside, "vase.png", 694, 200));
+    QCOMPARE(fx->Dialogs.Shown().last().What, Kind::OpenFile);
+    QCOMPARE(fx->Dialogs.Shown().last().Buttons.value(0), toolkit::DialogFilter(PictureFileTypeFilter()));
+    QCOMPARE(w->lblImageFileName()->Text(), QString("vase.png"));
+    QCOMPARE(w->cvImagePreview()->Backdrop().size(), QSize(347, 100));
+    QVERIFY(w->pbSaveImage()->isEnabled());
+    TypeInto(w->tfImageName(), " Mom's vase ");
+    w->taImageNotes()->SetText("Blue glaze – from Zoë");
+    SaveForm();
+
+    const QString id = Scalar("SELECT ID FROM Images");
+    QCOMPARE(Scalar("SELECT count(*) FROM Images"), QString("1"));
+    QCOMPARE(Scalar("SELECT ItemID || '|' || ImageName || '|' || ImageComments || '|' || ImageFolderName || '|' || "
+                    "ImageFileName FROM Images"),
+             ItemID("Rocking chair \"Oma's\"") + "|Mom's vase|Blue glaze – from Zoë|Furniture|vase.png");
+    toolkit::RecordSet rs = mod_DB::qelmar->SQLSelect("SELECT ImageFile FROM Images");
+    QCOMPARE(PictureFromData(rs.Field("ImageFile").BlobValue()).size(), QSize(347, 100));
+    QVERIFY(QFileInfo(Pictures("Furniture/vase.png")).isFile());
+    QCOMPARE(gCurrentImageID, id);
+    QCOMPARE(w->lbThumbs()->ColumnCount(), 1);
+    QCOMPARE(w->lbThumbs()->CellTag(0, 0).toString(), id);
+    QVERIFY(fx->Dialogs.MessageTexts().isEmpty());
+
+    // Saving again updates the same row.
+    w->taImageNotes()->SetText("Chipped rim");
+    SaveForm();
+    QCOMPARE(Scalar("SELECT count(*) FROM Images"), QString("1"));
+    QCOMPARE(Scalar("SELECT ImageName || '|' || ImageComments FROM Images"), QString("Mom's vase|Chipped rim"));
+    // The name shows as stored when its thumbnail is clicked again.
+    w->tfImageName()->SetText(QString());
+    ClickThumb(0);
+    QCOMPARE(w->tfImageName()->Text(), QString("Mom's vase"));
+    QCOMPARE(QDir(Pictures("Furniture")).entryList(QDir::Files), QStringList{"vase.png"});
+  }
+
+  // A new picture saved with "Default image" ticked becomes the item's
+  // default everywhere; deleting it after the confirmation clears that again.
+  void defaultSavedThenDeleted() {
+    AddChairAndStool();
+    Choose("Bare stool");
+    ShowImagesTab();
+    QTemporaryDir outside;
+    AddFile(PictureFile(outside, "stool.jpg", 300, 600, QColor(150, 200, 250)));
+    w->chkDefaultImage()->SetValue(true);
+    SaveForm();
+    const QString id = Scalar("SELECT max(ID) FROM Images");
+    const QString stool = ItemID("Bare stool");
+    QCOMPARE(Scalar("SELECT DefaultImageId FROM Items WHERE ID = ?", {stool}), id);
+    QCOMPARE(w->InventoryList_Listbox()->Cell(w->InventoryList_SelectedRow_Integer, 14), id);
+    QCOMPARE(gDefaultImageID, id);
+    QCOMPARE(w->cvDefaultImage()->Backdrop().size(), QSize(86, 171));
+    QVERIFY(w->chkDefaultImage()->Value());
+
+    fx->Dialogs.AnswerButton(toolkit::MessageDialog::Button::Action);
+    Press(w->cvDeleteImage());
+    const toolkit::DialogRecord asked = fx->Dialogs.Shown().last();
+    QCOMPARE(asked.Title, QString("Confirm Delete"));
+    QCOMPARE(asked.Text, QString("Are you sure you want to delete the selected image?"));
+    QCOMPARE(Scalar("SELECT count(*) FROM Images WHERE ID = ?", {id}), QString("0"));
+    QCOMPARE(Scalar("SELECT DefaultImageId FROM Items WHERE ID = ?", {stool}), QString());
+    QCOMPARE(w->InventoryList_Listbox()->Cell(w->InventoryList_SelectedRow_Integer, 14), QString());
+    QVERIFY(gDefaultImageID.isEmpty());
+    QVERIFY(gCurrentImageID.isEmpty());
+    QVERIFY(w->cvDefaultImage()->Backdrop().isNull());
+    QVERIFY(w->cvImagePreview()->Backdrop().isNull());
+    QCOMPARE(w->lbThumbs()->ColumnCount(), 0);
+    QVERIFY(!w->pbSaveImage()->isEnabled());
+    // The copy stays.
+    QVERIFY(QFileInfo(Pictures("Furniture/stool.jpg")).isFile());
+  }
+
+  // Deleting another picture shows the default again, with Save disabled;
+  // cancelling deletes nothing; unticking the default and saving keeps it.
+  void deletingAnotherPictureShowsTheDefault() {
+    AddChairAndStool();
+    Choose("Rocking chair \"Oma's\"");
+    ShowImagesTab();
+    ClickThumb(1);
+    w->chkDefaultImage()->SetValue(false);
+    SaveForm();
+    QCOMPARE(Scalar("SELECT DefaultImageId FROM Items WHERE ID = ?", {ItemID("Rocking chair \"Oma's\"")}), vase);
+    ClickThumb(0);
+    fx->Dialogs.AnswerButton(toolkit::MessageDialog::Button::Cancel);
+    Press(w->cvDeleteImage());
+    QCOMPARE(Scalar("SELECT count(*) FROM Images"), QString("3"));
+    fx->Dialogs.AnswerButton(toolkit::MessageDialog::Button::Action);
+    Press(w->cvDeleteImage());
+    QCOMPARE(Scalar("SELECT count(*) FROM Images"), QString("2"));
+    QCOMPARE(gCurrentImageID, vase);
+    QCOMPARE(w->tfImageName()->Text(), QString("Mom's vase"));
+    QVERIFY(w->chkDefaultImage()->Value());
+    QVERIFY(!w->pbSaveImage()->isEnabled());
+    QCOMPARE(w->lbThumbs()->ColumnCount(), 2);
+    QCOMPARE(fx->Dialogs.MessageTexts(), (QStringList{"Are you sure you want to delete the selected image?",
+                                                      "Are you sure you want to delete the selected image?"}));
+  }
+
+  // What Save and Delete say when there is nothing to act on, or when the
+  // chosen file went away; nothing is stored in either case.
+  void nothingToSaveOrDelete_data() {
+    QTest::addColumn<QString>("situation");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("save on an empty form") << "empty" << "save" << "Nothing was selected to save.";
+    QTest::newRow("delete on an empty form") << "empty" << "delete" << "Nothing was chosen to delete.";
+    QTest::newRow("delete of a file not saved yet") << "chosen" << "delete" << "Nothing was chosen to delete.";
+    QTest::newRow("save of a file moved away") << "moved" << "save"
+                                               << "Could not locate file.  Image was not imported. not exist";
+    QTest::newRow("save after moving to an item without pictures") << "other item" << "save"
+                                                                    << "Nothing was selected to save.";
+  }
+  void nothingToSaveOrDelete() {
+    QFETCH(QString, situation);
+    QFETCH(QString, button);
+    QFETCH(QString, message);
+    AddChairAndStool();
+    Choose(situation == "other item" ? "Rocking chair \"Oma's\"" : "Bare stool");
+    if (situation == "other item") Choose("Bare stool");
+    ShowImagesTab();
+    QTemporaryDir outside;
+    if (situation == "chosen" || situation == "moved") {
+      const QString file = PictureFile(outside, "plate.png", 50, 50);
+      AddFile(file);
+      w->chkDefaultImage()->SetValue(true);
+      if (situation == "moved") QFile::rename(file, outside.filePath("elsewhere.png"));
+    }
+    fx->Dialogs.Clear();
+    if (button == "save") SaveForm();
+    else Press(w->cvDeleteImage());
+    QCOMPARE(fx->Dialogs.MessageTexts(), QStringList{message});
+    QCOMPARE(Scalar("SELECT count(*) FROM Images"), QString("3"));
+    QCOMPARE(Scalar("SELECT DefaultImageId FROM Items WHERE ID = ?", {ItemID("Bare stool")}), QString());
+    QVERIFY(!QDir(Pictures("Furniture")).exists() || QDir(Pictures("Furniture")).isEmpty());
+  }
+
+  // A chosen file that does not open as a picture changes nothing and says so.
+  void aFileThatIsNoPicture() {
+    AddChairAndStool();
+    Choose("Bare stool");
+    ShowImagesTab();
+    QTemporaryDir outside;
+    QFile text(outside.filePath("notes.jpg"));
+    QVERIFY(text.open(QIODevice::WriteOnly));
+    text.write("Mom's vase: bought 1987");
+    text.close();
+    AddFile(text.fileName());
+    QCOMPARE(fx->Dialogs.MessageTexts(), QStringList{"\"notes.jpg\" could not be opened as a picture."});
+    QCOMPARE(w->lblImageFileName()->Text(), QString());
+    QVERIFY(gChosenImagePath.isEmpty());
+    QVERIFY(w->cvImagePreview()->Backdrop().isNull());
+    // A cancelled dialog changes nothing and says nothing.
+    fx->Dialogs.Clear();
+    Press(w->cvAddImage());
+    QCOMPARE(fx->Dialogs.MessageTexts(), QStringList());
+  }
+
+  // The copy keeps an existing file of the same name and takes a name of its
+  // own, which the row records; a category that is no single folder name
+  // still leads into a folder inside "Pictures".
+  void copiesGoInsidePicturesUnderAFreeName_data() {
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("plain") << "Furniture" << "Furniture";
+    QTest::newRow("path separators") << "../Tools/Garden" << ".._Tools_Garden";
+    QTest::newRow("parent") << ".." << "_..";
+    QTest::newRow("blanks") << "   " << "_   ";
+    QTest::newRow("beyond ASCII") << "Küche & Bad" << "Küche & Bad";
+  }
+  void copiesGoInsidePicturesUnderAFreeName() {
+    QFETCH(QString, category);
+    QFETCH(QString, folder);
+    AddChairAndStool();
+    Choose("Bare stool");
+    ShowImagesTab();
+    QDir().mkpath(Pictures(folder));
+    QFile older(Pictures(folder + "/plate.png"));
+    QVERIFY(older.open(QIODevice::WriteOnly));
+    older.write("older file");
+    older.close();
+    w->cbx_ItemCategory()->SetText(category);
+    QTemporaryDir outside;
+    AddFile(PictureFile(outside, "plate.png", 60, 40));
+    SaveForm();
+    QCOMPARE(Scalar("SELECT ImageFolderName || '|' || ImageFileName FROM Images WHERE ID = ?", {gCurrentImageID}),
+             folder + "|plate 2.png");
+    QCOMPARE(w->lblImageFileName()->Text(), QString("plate 2.png"));
+    QVERIFY(QFileInfo(Pictures(folder + "/plate 2.png")).isFile());
+    QFile kept(Pictures(folder + "/plate.png"));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("older file"));
+    // Nothing was written beside the application folder.
+    QCOMPARE(QDir(fx->Home.DataHome()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{"com.korvanta.stashwise"});
+    QVERIFY(fx->Dialogs.MessageTexts().isEmpty());
+  }
+
+  // A failed insert stores nothing and leaves no copy; a failed change of the
+  // default keeps the saved picture but not the default.
+  void failuresAreReportedAndRolledBack() {
+    AddChairAndStool();
+    Choose("Bare stool");
+    ShowImagesTab();
+    Exec("CREATE TRIGGER refuse BEFORE INSERT ON Images BEGIN SELECT RAISE(ABORT, 'no room'); END");
+    QTemporaryDir outside;
+    AddFile(PictureFile(outside, "plate.png", 60, 40));
+    SaveForm();
+    QCOMPARE(fx->Dialogs.MessageTexts(), QStringList{"Database Error: 19\nno room\n\n"});
+    QCOMPARE(Scalar("SELECT count(*) FROM Images"), QString("3"));
+    QVERIFY(!QFileInfo::exists(Pictures("Furniture/plate.png")));
+    QVERIFY(gCurrentImageID.isEmpty());
+
+    Exec("DROP TRIGGER refuse");
+    Exec("CREATE TRIGGER keep BEFORE UPDATE OF DefaultImageId ON Items BEGIN SELECT RAISE(ABORT, 'locked'); END");
+    fx->Dialogs.Clear();
+    w->chkDefaultImage()->SetValue(true);
+    SaveForm();
+    QCOMPARE(fx->Dialogs.MessageTexts(), QStringList{"Database Error: 19\nlocked\n\n"});
+    QCOMPARE(Scalar("SELECT count(*) FROM Images"), QString("4"));
+    QCOMPARE(Scalar("SELECT DefaultImageId FROM Items WHERE ID = ?", {ItemID("Bare stool")}), QString());
+    QVERIFY(gDefaultImageID.isEmpty());
+    QVERIFY(w->cvDefaultImage()->Backdrop().isNull());
+    QCOMPARE(w->InventoryList_Listbox()->Cell(w->InventoryList_SelectedRow_Integer, 14), QString());
+    QCOMPARE(w->lbThumbs()->ColumnCount(), 1);
+    QVERIFY(!mod_DB::qelmar->InTransaction());
+  }
+
+  // The picture buttons show their dark picture while pressed and act on release.
+  void buttonsPressAndHelpTags() {
+    AddChairAndStool();
+    Choose("Rocking chair \"Oma's\"");
+    ShowImagesTab();
+    QTest::mousePress(w->cvDeleteImage(), Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(w->cvDeleteImage()->Backdrop(), ProjectPictures::picDeleteDark());
+    fx->Dialogs.AnswerButton(toolkit::MessageDialog::Button::Cancel);
+    QTest::mouseRelease(w->cvDeleteImage(), Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(w->cvDeleteImage()->Backdrop(), ProjectPictures::picDeleteLite());
+    QCOMPARE(fx->Dialogs.Shown().size(), 1);
+    QTest::mousePress(w->cvAddImage(), Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(w->cvAddImage()->Backdrop(), ProjectPictures::picAddDark());
+    QTest::mouseRelease(w->cvAddImage(), Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(w->cvAddImage()->Backdrop(), ProjectPictures::picAddLite());
+    QCOMPARE(fx->Dialogs.Shown().last().What, Kind::OpenFile);
+
+    gShowHelpTags = true;
+    w->cvDeleteImage_MouseEnter(w->cvDeleteImage());
+    QCOMPARE(w->cvDeleteImage()->toolTip(), QString("Delete image: vase.png"));
+    w->lblImageFileName()->SetText("  ");
+    w->cvDeleteImage_MouseEnter(w->cvDeleteImage());
+    QCOMPARE(w->cvDeleteImage()->toolTip(), QString("Delete image"));
+    w->cvAddImage_MouseEnter(w->cvAddImage());
+    w->pbSaveImage_MouseEnter(w->pbSaveImage());
+    w->chkDefaultImage_MouseEnter(w->chkDefaultImage());
+    QCOMPARE(w->cvAddImage()->toolTip(), QString("Add image"));
+    QCOMPARE(w->pbSaveImage()->toolTip(), QString("Save image."));
+    QCOMPARE(w->chkDefaultImage()->toolTip(), QString("Display this image on the general info tab."));
+    gShowHelpTags = false;
+    w->chkDefaultImage_MouseEnter(w->chkDefaultImage());
+    QCOMPARE(w->chkDefaultImage()->toolTip(), QString());
   }
 
   void helpTagsAndFocusColours() {

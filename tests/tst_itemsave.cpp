@@ -308,14 +308,13 @@ private Q_SLOTS:
       calls_ << QStringLiteral("GetItemInsuranceInfo %1").arg(row);
     };
     ItemCalls::RefreshMaintenanceList = note("RefreshMaintenanceList");
-    ItemCalls::GetDocuments = note("GetDocuments");
     qelmar_Window* w = OpenWindow();
     w->RefreshInventoryList(false);
     ClickRow(w->InventoryList_Listbox(), 0);
     w->ItemEditor_TabPanel()->SetValue(2);
     calls_.clear();
     ClickRow(w->InventoryList_Listbox(), 1);
-    QCOMPARE(calls_, (QStringList{"ClearInsuranceFields", "GetItemInsuranceInfo 1", "RefreshMaintenanceList", "GetDocuments"}));
+    QCOMPARE(calls_, (QStringList{"ClearInsuranceFields", "GetItemInsuranceInfo 1", "RefreshMaintenanceList"}));
     QCOMPARE(w->ItemEditor_TabPanel()->Value(), 2);
     // A click below the last row changes nothing.
     calls_.clear();

@@ -27,18 +27,15 @@ extern Routine ClearInsuranceFields;
 extern Routine ClearAppraisalFields;
 extern Routine ClearMaintenanceList;
 extern Routine ClearWarrantyList;
-extern Routine ClearDocumentsList;
 
 // Loading an item's panes after its General tab.
 extern std::function<void(qelmar_Window&, toolkit::ListBox* list, int row)> GetItemInsuranceInfo;
 extern std::function<void(qelmar_Window&, toolkit::ListBox* list, int row)> GetItemAppraisalInfo;
 extern Routine RefreshWarrantyList;
 extern Routine RefreshMaintenanceList;
-extern Routine GetDocuments;
 
 // The pick lists of other panes that LOAD_ALL_PMs fills after the item's own.
 extern Routine LoadCompany_CBX;
-extern Routine LoadDocumentType_Array;
 
 // The owner create row uses FrameCalls::AddNewContact and the other create
 // rows menutargets::OpenListEditor, as the toolbar and the menus do.

@@ -16,7 +16,7 @@ void ClearItemPanes(qelmar_Window& w) {
   ItemCalls::Run(ItemCalls::ClearMaintenanceList, w);
   ItemCalls::Run(ItemCalls::ClearWarrantyList, w);
   w.ClearImagePage();
-  ItemCalls::Run(ItemCalls::ClearDocumentsList, w);
+  w.ClearDocumentsList();
 }
 
 } // namespace
@@ -34,7 +34,7 @@ void qelmar_Window::InventoryList_Listbox_Change(toolkit::ListBox* control) {
   ItemCalls::Run(ItemCalls::RefreshWarrantyList, *this);
   ItemCalls::Run(ItemCalls::RefreshMaintenanceList, *this);
   LoadItemThumbnails(lbThumbs(), ItemRecordID_String);
-  ItemCalls::Run(ItemCalls::GetDocuments, *this);
+  GetDocuments();
   if (cvAddMaintenanceItem()) cvAddMaintenanceItem()->setEnabled(true);
   if (cvAddWarrantyItem()) cvAddWarrantyItem()->setEnabled(true);
 }
@@ -59,5 +59,5 @@ void qelmar_Window::LOAD_ALL_PMs() {
   LoadInsurer_PM();
   LoadAppraiser_PM();
   ItemCalls::Run(ItemCalls::LoadCompany_CBX, *this);
-  ItemCalls::Run(ItemCalls::LoadDocumentType_Array, *this);
+  LoadDocumentType_Array();
 }

@@ -2,6 +2,8 @@
 // application, or saying which part of its place is missing.
 #include "media/StoredFiles.h"
 
+#include <QFileInfo>
+
 #include "db/mod_DB.h"
 #include "mainwindow/qelmar_Window.h"
 #include "toolkit/Dialogs.h"
@@ -15,6 +17,40 @@ toolkit::FolderItem SafeChild(const toolkit::FolderItem& folder, const QString& 
   // A link that leads out of the application folder is no place of ours.
   if (child.Exists() && !child.LiesInside(mod_DB::AppFolder())) return {};
   return child;
+}
+
+QString FolderNameFor(const QString& category) {
+  QString name = category;
+  for (QChar bad : {QChar(u'/'), QChar(u'\\'), QChar(0)}) name.replace(bad, QLatin1Char('_'));
+  const QString trimmed = name.trimmed();
+  if (trimmed.isEmpty() || trimmed == QLatin1String(".") || trimmed == QLatin1String("..")) name.prepend(QLatin1Char('_'));
+  return name;
+}
+
+toolkit::FolderItem CategoryFolder(const QString& top, const QString& folderName, bool create) {
+  const toolkit::FolderItem folder = SafeChild(TopFolder(top), folderName);
+  if (!folder.IsValid()) return {};
+  if (create && !folder.Exists()) folder.CreateAsFolder();
+  return folder;
+}
+
+toolkit::FolderItem CopyInto(const toolkit::FolderItem& source, const QString& top, const QString& folderName) {
+  const toolkit::FolderItem folder = CategoryFolder(top, folderName, true);
+  const QString name = source.Name().trimmed();
+  if (!folder.Directory() || !source.Exists() || source.Directory() || !toolkit::IsSafeFileName(name)) return {};
+  const QFileInfo info(name);
+  const QString base = info.completeBaseName(), suffix = info.suffix();
+  for (int n = 1; n < 10000; ++n) {
+    const QString candidate =
+        n == 1 ? name : base + QLatin1Char(' ') + QString::number(n) + (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
+    const toolkit::FolderItem copy = folder.Child(candidate);
+    if (!copy.IsValid()) return {};
+    if (copy.Exists()) continue;
+    if (source.CopyFileTo(copy)) return copy;
+    // Taken meanwhile: try the next name; any other failure ends the copy.
+    if (!copy.Exists()) return {};
+  }
+  return {};
 }
 
 } // namespace storedfiles
