@@ -93,8 +93,10 @@ private Q_SLOTS:
   void filterTextNamesTheSixTypes() {
     QCOMPARE(PictureFileTypeFilter(), QString("JPEG;PNG;PICT;TIFF;GIF;All;"));
     QCOMPARE(toolkit::DialogFilter(PictureFileTypeFilter()),
-             QString("JPEG (*.jfif *.jpe *.jpeg *.jpg);;PNG (*.png);;PICT (*.pict *.pic *.pct);;"
+             QString("JPEG, PNG, PICT, TIFF, GIF, All (*.jfif *.jpe *.jpeg *.jpg *.png *.pict *.pic *.pct *.jfx "
+                     "*.tif *.tiff *.gif *);;JPEG (*.jfif *.jpe *.jpeg *.jpg);;PNG (*.png);;PICT (*.pict *.pic *.pct);;"
                      "TIFF (*.jfx *.tif *.tiff);;GIF (*.gif);;All (*)"));
+    QCOMPARE(toolkit::DialogFilter("PNG;Unknown;"), QString("PNG (*.png)"));
   }
 
   void filterAdmitsAnyFileThroughAll_data() {

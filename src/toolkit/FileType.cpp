@@ -53,9 +53,18 @@ const FileType* RegisteredFileType(const QString& name) {
 }
 
 QString DialogFilter(const QString& typeNames) {
-  QStringList entries;
-  for (const QString& name : typeNames.split(QLatin1Char(';'), Qt::SkipEmptyParts))
-    if (const FileType* type = RegisteredFileType(name)) entries << type->Filter();
+  QStringList names, globs, entries;
+  for (const QString& name : typeNames.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+    const FileType* type = RegisteredFileType(name);
+    if (!type) continue;
+    names << type->Name;
+    const QString filter = type->Filter();
+    globs << filter.mid(filter.lastIndexOf(QLatin1Char('(')) + 1).chopped(1);
+    entries << filter;
+  }
+  // Several types: the dialog first offers them all at once, as one filter.
+  if (entries.size() > 1)
+    entries.prepend(QStringLiteral("%1 (%2)").arg(names.join(QStringLiteral(", ")), globs.join(QLatin1Char(' '))));
   return entries.join(QStringLiteral(";;"));
 }
 

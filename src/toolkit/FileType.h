@@ -27,8 +27,9 @@ void RegisterFileType(const FileType& type);
 // The registered type of that name (compared ignoring case), or nullptr.
 const FileType* RegisteredFileType(const QString& name);
 // The Qt dialog filter for a filter text of registered type names separated by
-// ";": one entry per known name, in order ("PNG (*.png);;All (*)"). Unknown
-// names are left out; an empty result means no filter.
+// ";": with several known names first one entry for all of them, then one per
+// name, in order ("PNG, All (*.png *);;PNG (*.png);;All (*)"). Unknown names
+// are left out; an empty result means no filter.
 QString DialogFilter(const QString& typeNames);
 // True when one of the named registered types matches the file name.
 bool FilterAccepts(const QString& typeNames, const QString& fileName);
