@@ -136,6 +136,8 @@ private Q_SLOTS:
     QCOMPARE(gThumbnailData.size(), 3);
     QCOMPARE(thumbs->RowHeight(), 100);
     QVERIFY(fx->Dialogs.Shown().isEmpty());
+    ClickThumb(0);
+    testsupport::SaveScreen(w->ItemEditor_TabPanel(), "itemimages-gallery");
   }
 
   // Clicking a thumbnail fills the form; only the default picture ticks the box.
@@ -255,7 +257,6 @@ private Q_SLOTS:
     Choose("Rocking chair \"Oma's\"");
     ShowImagesTab();
     ClickThumb(0);
-    const QImage tab = testsupport::SaveScreen(w->ItemEditor_TabPanel()->Page(3), "itemimages-gallery");
     const QImage strip = w->lbThumbs()->viewport()->grab().toImage();
     const QRect wide = w->lbThumbs()->CellBounds(0, 0), tall = w->lbThumbs()->CellBounds(0, 1);
     // The wide clock picture (100 x 29) fills the top of its cell; below it the cell is white.
@@ -265,7 +266,9 @@ private Q_SLOTS:
     QVERIFY(Near(strip.pixel(tall.left() + 25, tall.top() + 50), QColor(150, 200, 250)));
     QVERIFY(Near(strip.pixel(tall.left() + 75, tall.top() + 50), Qt::white));
     QCOMPARE(w->lbThumbs()->ColumnCount(), 4);
-    QVERIFY(!tab.isNull());
+    // The fourth cell, whose bytes are no picture, stays blank.
+    const QRect broken = w->lbThumbs()->CellBounds(0, 3);
+    QVERIFY(Near(strip.pixel(broken.left() + 50, broken.top() + 50), Qt::white));
   }
 
   // ---- opening stored copies ----------------------------------------------------------------
