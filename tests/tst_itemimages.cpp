@@ -329,6 +329,28 @@ private Q_SLOTS:
     }
   }
 
+  // A category folder or a copy that is a link leading out of the
+  // application folder is not opened.
+  void linksLeadingOutAreNotOpened() {
+    QTemporaryDir elsewhere;
+    QFile secret(elsewhere.filePath("secret.pdf"));
+    QVERIFY(secret.open(QIODevice::WriteOnly));
+    secret.close();
+    QDir().mkpath(fx->Home.AppFolder() + "/Documents/Real");
+    QVERIFY(QFile::link(elsewhere.path(), fx->Home.AppFolder() + "/Documents/Linked"));
+    QVERIFY(QFile::link(secret.fileName(), fx->Home.AppFolder() + "/Documents/Real/secret.pdf"));
+    Exec("INSERT INTO Documents (ItemID, DocumentFileName, DocumentFolderName) VALUES ('1', 'secret.pdf', 'Linked')");
+    Exec("INSERT INTO Documents (ItemID, DocumentFileName, DocumentFolderName) VALUES ('1', 'secret.pdf', 'Real')");
+    const QStringList ids = testsupport::Column("SELECT ID FROM Documents ORDER BY ID");
+    w->OpenFileInDefaultApp("Document", ids[0]);
+    w->OpenFileInDefaultApp("Document", ids[1]);
+    QCOMPARE(fx->Dialogs.MessageTexts(),
+             (QStringList{"The Linked folder does not exist",
+                          "The file or folder cannot be found in the expected location.\n\nExpected location: " +
+                              fx->Home.AppFolder() + "/Documents/Real/secret.pdf"}));
+    QCOMPARE(fx->Dialogs.Shown().size(), 2);
+  }
+
   // Nothing shown, or an ID without a row: one message, nothing opened.
   void openingWithoutARow_data() {
     QTest::addColumn<QString>("kind");
