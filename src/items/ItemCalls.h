@@ -23,19 +23,11 @@ using Routine = std::function<void(qelmar_Window&)>;
 
 // Emptying the panes, in the order a selection empties them after the
 // General tab.
-extern Routine ClearImagePage;
-extern Routine ClearDocumentsList;
 
 // Loading an item's panes after its General tab.
-extern Routine GetDefaultImage;
-extern std::function<void(qelmar_Window&, toolkit::ListBox* thumbs, const QString& itemID)> LoadItemThumbnails;
-extern Routine GetDocuments;
 
 // The pick lists of other panes that LOAD_ALL_PMs fills after the item's own.
-extern Routine LoadDocumentType_Array;
 
-// Opening a stored picture ("Image", its ID) in its default application.
-extern std::function<void(qelmar_Window&, const QString& kind, const QString& id)> OpenFileInDefaultApp;
 
 // The owner create row uses FrameCalls::AddNewContact and the other create
 // rows menutargets::OpenListEditor, as the toolbar and the menus do.

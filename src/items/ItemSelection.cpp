@@ -3,7 +3,6 @@
 // fills every pick list of the window once.
 #include "common/ccSaveClose.h"
 #include "items/InventoryQuery.h"
-#include "items/ItemCalls.h"
 #include "items/ItemPanes.h"
 #include "mainwindow/qelmar_Window.h"
 
@@ -13,8 +12,8 @@ void ItemPanes::Clear(qelmar_Window& w) {
   w.ClearAppraisalFields();
   w.ClearMaintenanceList();
   w.ClearWarrantyList();
-  ItemCalls::Run(ItemCalls::ClearImagePage, w);
-  ItemCalls::Run(ItemCalls::ClearDocumentsList, w);
+  w.ClearImagePage();
+  w.ClearDocumentsList();
 }
 
 void qelmar_Window::InventoryList_Listbox_Change(toolkit::ListBox* control) {
@@ -24,13 +23,13 @@ void qelmar_Window::InventoryList_Listbox_Change(toolkit::ListBox* control) {
   ItemPanes::Clear(*this);
   LoadItemFields(control);
   Set_PM_Choices_InventorySelection(control);
-  ItemCalls::Run(ItemCalls::GetDefaultImage, *this);
+  GetDefaultImage();
   GetItemInsuranceInfo(control, row);
   GetItemAppraisalInfo(control, row);
   RefreshWarrantyList();
   RefreshMaintenanceList();
-  if (ItemCalls::LoadItemThumbnails) ItemCalls::LoadItemThumbnails(*this, lbThumbs(), ItemRecordID_String);
-  ItemCalls::Run(ItemCalls::GetDocuments, *this);
+  LoadItemThumbnails(lbThumbs(), ItemRecordID_String);
+  GetDocuments();
   if (cvAddMaintenanceItem()) cvAddMaintenanceItem()->setEnabled(true);
   if (cvAddWarrantyItem()) cvAddWarrantyItem()->setEnabled(true);
 }
@@ -55,5 +54,5 @@ void qelmar_Window::LOAD_ALL_PMs() {
   LoadInsurer_PM();
   LoadAppraiser_PM();
   LoadCompany_CBX();
-  ItemCalls::Run(ItemCalls::LoadDocumentType_Array, *this);
+  LoadDocumentType_Array();
 }
