@@ -4,6 +4,7 @@
 
 #include "ItemWindow.h"
 #include "TestSupport.h"
+#include "common/ListBoxPopup.h"
 #include "common/ccSaveClose.h"
 #include "mainwindow/qelmar_Menubar.h"
 

@@ -5,6 +5,7 @@
 
 #include "ItemWindow.h"
 #include "TestSupport.h"
+#include "common/ListBoxPopup.h"
 #include "common/ccSaveClose.h"
 #include "db/UserPrefs.h"
 #include "mainwindow/MenuTargets.h"
