@@ -15,6 +15,7 @@
 
 #include "TestSupport.h"
 #include "db/UserPrefs.h"
+#include "reports/winExportData.h"
 #include "mainwindow/FrameCalls.h"
 #include "mainwindow/MenuTargets.h"
 #include "mainwindow/qelmar_Menubar.h"
@@ -317,7 +318,6 @@ private Q_SLOTS:
 
   void windowCommands() {
     QWidget* checkParent = nullptr;
-    menutargets::ShowExportWindow = [&] { log_ << "export"; };
     menutargets::ShowPreferencesWindow = [&] { log_ << "preferences"; };
     menutargets::ShowAboutWindow = [&] { log_ << "about"; };
     FrameCalls::CheckVersion = [&](const QString& mode, QWidget* parent) {
@@ -325,11 +325,18 @@ private Q_SLOTS:
       checkParent = parent;
     };
     Choose("FileExportData");
+    // The export window is the real one, open and waiting for its choices.
+    winExportData* exportWindow = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* e = qobject_cast<winExportData*>(w); e && e->isVisible()) exportWindow = e;
+    QVERIFY(exportWindow);
+    QCOMPARE(GetExportWindowInstance(), exportWindow);
+    exportWindow->close();
     Choose("ToolsOptions");
     Choose("HelpkAbout");
     Choose("HelpCheckforupdates");
     Choose("HelpCheckforupdates");
-    QCOMPARE(log_, (QStringList{"export", "preferences", "about", "check ManualCheck", "check ManualCheck"}));
+    QCOMPARE(log_, (QStringList{"preferences", "about", "check ManualCheck", "check ManualCheck"}));
     QCOMPARE(checkParent, window_);
     // No list editor, no report, no mode change.
     QVERIFY(editCalls_.isEmpty());

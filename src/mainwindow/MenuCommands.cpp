@@ -9,6 +9,7 @@
 #include "mainwindow/MenuTargets.h"
 #include "mainwindow/qelmar_Window.h"
 #include "reports/ReportGlobals.h"
+#include "reports/winExportData.h"
 #include "toolkit/Controls.h"
 #include "toolkit/ListBox.h"
 
@@ -55,7 +56,7 @@ bool qelmar_Window::_NewContact_Action() {
 }
 
 bool qelmar_Window::_FileExportData_Action() {
-  menutargets::ShowExportWindow();
+  GetExportWindowInstance()->show();
   return true;
 }
 

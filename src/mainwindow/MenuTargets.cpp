@@ -8,8 +8,6 @@ namespace {
 void DefaultOpenListEditor(const QString&, const QString&, int, const QString&) {}
 // not wired yet: winPrint
 void DefaultShowReportWindow() {}
-// not wired yet: winExportData
-void DefaultShowExportWindow() {}
 // not wired yet: winPreferences
 void DefaultShowPreferencesWindow() {}
 // not wired yet: winAbout
@@ -19,14 +17,12 @@ void DefaultShowAboutWindow() {}
 
 std::function<void(const QString&, const QString&, int, const QString&)> OpenListEditor = DefaultOpenListEditor;
 std::function<void()> ShowReportWindow = DefaultShowReportWindow;
-std::function<void()> ShowExportWindow = DefaultShowExportWindow;
 std::function<void()> ShowPreferencesWindow = DefaultShowPreferencesWindow;
 std::function<void()> ShowAboutWindow = DefaultShowAboutWindow;
 
 void ResetTargets() {
   OpenListEditor = DefaultOpenListEditor;
   ShowReportWindow = DefaultShowReportWindow;
-  ShowExportWindow = DefaultShowExportWindow;
   ShowPreferencesWindow = DefaultShowPreferencesWindow;
   ShowAboutWindow = DefaultShowAboutWindow;
 }

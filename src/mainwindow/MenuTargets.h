@@ -25,8 +25,7 @@ extern std::function<void(const QString& listName, const QString& entry, int mod
 // its preview for the current ReportField, and show it.
 extern std::function<void()> ShowReportWindow;
 
-// The export, preferences and About windows: get the window and show it.
-extern std::function<void()> ShowExportWindow;
+// The preferences and About windows: get the window and show it.
 extern std::function<void()> ShowPreferencesWindow;
 extern std::function<void()> ShowAboutWindow;
 
