@@ -36,7 +36,7 @@ void winExportData::ExportData() {
   int checked = 0;
   for (int i = 0; i < ExportFiles::kDataSetCount; ++i) {
     if (chkReportTable(i)->Value()) ++checked;
-    toolkit::YieldToEventLoop();
+    toolkit::YieldToEventLoopSliced();
   }
 
   // The folder is chosen, and made, before any query runs.
@@ -66,7 +66,7 @@ void winExportData::ExportData() {
       result.Close();
     }
     chkReportTable(i)->SetValue(false);
-    toolkit::YieldToEventLoop();
+    toolkit::YieldToEventLoopSliced();
   }
 
   if (written > 0) {

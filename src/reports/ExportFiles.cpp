@@ -110,17 +110,17 @@ bool WriteDelimitedFile(const QString& path, const toolkit::RecordSet& result, c
 
   for (const QString& column : result.Columns()) {
     AppendField(chunk, column, separator);
-    toolkit::YieldToEventLoop();
+    toolkit::YieldToEventLoopSliced();
   }
   chunk += '\n';
   for (const auto& row : result.Rows()) {
     for (const toolkit::DatabaseField& field : row) {
       AppendField(chunk, field.StringValue(), separator);
-      toolkit::YieldToEventLoop();
+      toolkit::YieldToEventLoopSliced();
     }
     chunk += '\n';
     if (chunk.size() >= kWriteChunk) flush();
-    toolkit::YieldToEventLoop();
+    toolkit::YieldToEventLoopSliced();
     if (!ok) break;
   }
   flush();

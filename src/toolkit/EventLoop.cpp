@@ -1,6 +1,7 @@
 #include "toolkit/EventLoop.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 
 namespace toolkit {
 
@@ -8,6 +9,13 @@ static QDate gFixedToday;
 
 void YieldToEventLoop() {
   if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void YieldToEventLoopSliced() {
+  static QElapsedTimer sinceLastTurn;
+  if (sinceLastTurn.isValid() && sinceLastTurn.elapsed() < kYieldSliceMs) return;
+  YieldToEventLoop();
+  sinceLastTurn.start();
 }
 
 QDate Today() { return gFixedToday.isValid() ? gFixedToday : QDate::currentDate(); }

@@ -10,6 +10,12 @@ namespace toolkit {
 // waits, so a loop is never re-entered by a click.
 void YieldToEventLoop();
 
+// The same for loops that yield per row or per field of results that may
+// hold 100,000 rows: it lets the event loop run at most every kYieldSliceMs,
+// and calls in between return at once.
+inline constexpr int kYieldSliceMs = 50;
+void YieldToEventLoopSliced();
+
 // Today's date. Tests may fix it; an invalid date returns to the real clock.
 QDate Today();
 void SetToday(const QDate& date);
