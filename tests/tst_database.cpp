@@ -2,6 +2,8 @@
 // state, what values read back as, and the encrypted file.
 #include <QtTest>
 
+#include <clocale>
+
 #include "toolkit/SQLiteDatabase.h"
 
 using toolkit::SQLiteDatabase;
@@ -133,6 +135,45 @@ private Q_SLOTS:
     keyed.SetEncryptionKey("abcdefghijklmnopqrst");
     QVERIFY(keyed.Connect());
     QCOMPARE(keyed.SQLSelect("select value from variables").Field("value").StringValue(), QString("4"));
+  }
+
+  // A value that finds no placeholder fails the statement, which then
+  // changes nothing.
+  void aValueThatCannotBeBoundFailsTheStatement() {
+    auto db = fresh("range.db");
+    QVERIFY(db->SQLExecute("create table t (a varchar)"));
+    QVERIFY(db->Commit());
+    QVERIFY(!db->SQLExecute("insert into t (a) values (?)", {"kept", "lost"}));
+    QCOMPARE(db->ErrorCode(), 25);
+    QCOMPARE(db->ErrorMessage(), QString("value 2 could not be bound: bind or column index out of range"));
+    QCOMPARE(db->SQLSelect("select count(*) from t").IdxField(1).IntegerValue(), 0);
+    QVERIFY(db->SQLSelect("select a from t where a = ?", {"x", "y"}).Columns().isEmpty());
+    QVERIFY(db->Error());
+  }
+
+  // Stored numbers read the same in a locale whose decimal sign is a comma.
+  void storedNumbersIgnoreTheUsersLocale() {
+    QTemporaryDir locales;
+    QProcess make;
+    make.start("localedef", {"-i", "de_DE", "-f", "UTF-8", locales.filePath("de_DE.UTF-8")});
+    if (!make.waitForFinished(20000) || make.exitCode() != 0) QSKIP("no German locale can be made here");
+    qputenv("LOCPATH", locales.path().toUtf8());
+    const bool german = setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
+    auto db = fresh("locale.db");
+    db->SQLExecute("create table t (v varchar)");
+    db->SQLExecute("insert into t values ('1234.75'), ('12abc'), ('-0.5e1')");
+    auto rs = db->SQLSelect("select v from t");
+    QList<double> doubles;
+    QList<qint64> integers;
+    for (; !rs.AtEOF(); rs.MoveNext()) {
+      doubles << rs.IdxField(1).DoubleValue();
+      integers << rs.IdxField(1).IntegerValue();
+    }
+    setlocale(LC_ALL, "");
+    qunsetenv("LOCPATH");
+    if (!german) QSKIP("the German locale could not be set");
+    QCOMPARE(doubles, (QList<double>{1234.75, 12, -5}));
+    QCOMPARE(integers, (QList<qint64>{1234, 12, -5}));
   }
 
   void creatingOverAnExistingFileFails() {

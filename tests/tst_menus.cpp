@@ -19,6 +19,7 @@
 #include "update/winAbout.h"
 #include "reports/winPrint.h"
 #include "db/UserPrefs.h"
+#include "reports/winExportData.h"
 #include "mainwindow/FrameCalls.h"
 #include "mainwindow/MenuTargets.h"
 #include "mainwindow/qelmar_Menubar.h"
@@ -330,11 +331,17 @@ private Q_SLOTS:
   // ---- the other windows ----
 
   void windowCommands() {
-    menutargets::ShowExportWindow = [&] { log_ << "export"; };
     testsupport::LoopbackHttp server;
     server.Set(QStringLiteral("/version"), {200, "<version>0.0.1</version>"});
     gUpdateServiceURL = server.Url(QStringLiteral("/version"));
     Choose("FileExportData");
+    // The export window is the real one, open and waiting for its choices.
+    winExportData* exportWindow = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* e = qobject_cast<winExportData*>(w); e && e->isVisible()) exportWindow = e;
+    QVERIFY(exportWindow);
+    QCOMPARE(GetExportWindowInstance(), exportWindow);
+    exportWindow->close();
     Choose("ToolsOptions");
     // Options shows the preferences window and returns while it stays up.
     QPointer<winPreferences> prefs = GetPreferencesWindowInstance();
@@ -344,7 +351,6 @@ private Q_SLOTS:
     Choose("HelpkAbout");
     Choose("HelpCheckforupdates");
     Choose("HelpCheckforupdates");
-    QCOMPARE(log_, (QStringList{"export"}));
     QVERIFY(GetAboutWindowInstance()->isVisible());
     // Each choice runs a check of its own; an older offer is no news.
     QCOMPARE(server.Requests().size(), 2);

@@ -7,9 +7,11 @@
 #include "app/AppGlobals.h"
 #include "app/qelmar_Application.h"
 #include "common/mod_TranslateStrings.h"
+#include "db/UserPrefs.h"
 #include "db/mod_DB.h"
 #include "mainwindow/qelmar_Window.h"
 #include "toolkit/InstanceLock.h"
+#include "toolkit/ListBox.h"
 
 using testsupport::AppFixture;
 
@@ -33,6 +35,64 @@ QStringList snapshot(const QString& folder) {
   out.sort();
   return out;
 }
+
+// Every file and folder under `folder` with its bytes: what a start must
+// leave as it found it.
+QMap<QString, QByteArray> contents(const QString& folder) {
+  QMap<QString, QByteArray> out;
+  QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    QFile f(path);
+    out.insert(QDir(folder).relativeFilePath(path),
+               it.fileInfo().isDir() ? QByteArray("<folder>") : (f.open(QIODevice::ReadOnly) ? f.readAll() : "?"));
+  }
+  return out;
+}
+
+QByteArray noise(int size) {
+  QByteArray out(size, 0);
+  QRandomGenerator gen(18);
+  for (char& c : out) c = char(gen.bounded(256));
+  return out;
+}
+
+void writeFile(const QString& path, const QByteArray& data) {
+  QFile f(path);
+  QVERIFY2(f.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
+  QCOMPARE(f.write(data), qint64(data.size()));
+}
+
+QByteArray readFile(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// An SQLite file of its own, keyed when `key` is given.
+void makeDatabase(const QString& path, const QStringList& statements, const QByteArray& key = {}) {
+  toolkit::SQLiteDatabase db;
+  db.SetDatabaseFile(path);
+  db.SetEncryptionKey(key);
+  QVERIFY(db.CreateDatabaseFile());
+  for (const QString& sql : statements) QVERIFY2(db.SQLExecute(sql), qPrintable(db.ErrorMessage()));
+  QVERIFY(db.Commit());
+}
+
+// A start and a quit, leaving a whole inventory and its variables file.
+void makeInventory(AppFixture& app) {
+  QVERIFY(app.StartCore());
+  app.StopCore();
+  app.Dialogs.Clear();
+}
+
+// The one message a start showed, message and explanation together.
+QString onlyMessage(const AppFixture& app) {
+  const auto& shown = app.Dialogs.Shown();
+  if (shown.size() != 1) return QStringLiteral("%1 dialogs shown").arg(shown.size());
+  return shown[0].Text + QStringLiteral(" | ") + shown[0].Explanation;
+}
+
+QString quoted(const QString& path) { return QString::fromUtf8("\u201C") + path + QString::fromUtf8("\u201D"); }
 
 } // namespace
 
@@ -142,28 +202,127 @@ private Q_SLOTS:
     QVERIFY(QFileInfo(app.Home.AppFolder() + "/Pictures/Contacts").isDir());
   }
 
-  void anExistingFileIsOnlyConnected() {
+  // A main database that cannot serve as the inventory, or data of a newer
+  // version: one message naming the file and what is wrong, the start ends,
+  // and no byte of the folder changes (no table is created in it either).
+  void aFileThatCannotServeIsNamedOnceAndLeftAsItWas_data() {
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("empty") << "empty" << "the file is empty.";
+    QTest::newRow("random bytes")
+        << "random" << "the file is damaged, or it is not an inventory file (file is encrypted or is not a database).";
+    QTest::newRow("truncated") << "truncated" << "the file is shorter than the data it should hold";
+    QTest::newRow("cut inside its header") << "header" << "the file is damaged (database disk image is malformed).";
+    QTest::newRow("another program's database")
+        << "foreign" << "it is not an inventory file: it holds none of an inventory's tables";
+    QTest::newRow("a table missing") << "incomplete" << "the file is incomplete: the table Images is missing.";
+    QTest::newRow("a folder") << "folder" << "it is a folder, not a file.";
+    QTest::newRow("newer version") << "newer" << "was last used by a newer version of Stashwise.";
+  }
+  void aFileThatCannotServeIsNamedOnceAndLeftAsItWas() {
+    QFETCH(QString, damage);
+    QFETCH(QString, said);
     AppFixture app;
-    QDir().mkpath(app.Home.AppFolder());
-    QFile empty(app.Home.AppFolder() + "/vodu.kvd");
-    QVERIFY(empty.open(QIODevice::WriteOnly));
-    empty.close();
-    QVERIFY(app.StartCore());
-    QCOMPARE(Column("select name from sqlite_master where type = 'table' and name = 'Items'"), QStringList());
+    makeInventory(app);
+    const QString folder = app.Home.AppFolder();
+    const QString inventory = folder + "/vodu.kvd";
+    const QByteArray whole = readFile(inventory);
+    if (damage == "empty") writeFile(inventory, {});
+    else if (damage == "random") writeFile(inventory, noise(8192));
+    else if (damage == "truncated") writeFile(inventory, whole.left(whole.size() / 2));
+    else if (damage == "header") writeFile(inventory, whole.left(60));
+    else if (damage == "foreign") {
+      QVERIFY(QFile::remove(inventory));
+      makeDatabase(inventory, {"create table tracks (id integer primary key, title text)",
+                               "insert into tracks (title) values ('Caf\u00e9 \"Bleu\"')"});
+    } else if (damage == "incomplete") {
+      makeDatabase(inventory + ".tmp", {});
+      QVERIFY(QFile::remove(inventory + ".tmp"));
+      toolkit::SQLiteDatabase db;
+      db.SetDatabaseFile(inventory);
+      QVERIFY(db.Connect());
+      QVERIFY(db.SQLExecute("drop table Images"));
+      QVERIFY(db.Commit());
+    } else if (damage == "folder") {
+      QVERIFY(QFile::remove(inventory));
+      QVERIFY(QDir().mkpath(inventory));
+      writeFile(inventory + "/inside.txt", "kept");
+    } else if (damage == "newer") {
+      gAppIdentifier = "com.korvanta.stashwise";
+      auto variables = mod_DB::OpenVariablesDatabase();
+      gAppIdentifier.clear();
+      QVERIFY(variables);
+      QVERIFY(variables->SQLExecute("update variables set value = '7' where name = 'schema_version'"));
+      QVERIFY(variables->Commit());
+      mod_DB::gVariablesDB.reset();
+    }
+    const auto before = contents(folder);
+
+    QVERIFY(!app.StartCore());
+    const QString message = onlyMessage(app);
+    QVERIFY2(message.contains(quoted(inventory)), qPrintable(message));
+    QVERIFY2(message.contains(said), qPrintable(message));
+    QVERIFY2(message.contains("Stashwise has not changed the file and will now quit."), qPrintable(message));
+    QCOMPARE(app.Dialogs.Shown().first().IconKind, toolkit::MessageDialog::Icon::Stop);
+    if (damage == "newer") QVERIFY(message.contains("Its data is at version 7, and this version of Stashwise reads data up to version 4."));
+    app.StopCore();
+    QCOMPARE(contents(folder), before);
   }
 
-  void aForeignFileIsReportedAndTheStartGoesOn() {
+  // The variables file holds only the schema version, which the inventory's
+  // shape gives again: an unreadable one is kept under a new name, said once
+  // naming both, and written anew; the inventory is not touched.
+  void anUnreadableVariablesFileIsMovedAsideAndWrittenAgain_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("empty") << "empty" << "(it holds no version)";
+    QTest::newRow("garbage") << "garbage" << "(file is encrypted or is not a database)";
+    QTest::newRow("not encrypted") << "plain" << "(file is encrypted or is not a database)";
+    QTest::newRow("another key") << "key" << "(file is encrypted or is not a database)";
+    QTest::newRow("a folder") << "folder" << "(unable to open database file)";
+  }
+  void anUnreadableVariablesFileIsMovedAsideAndWrittenAgain() {
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
     AppFixture app;
-    QDir().mkpath(app.Home.AppFolder());
-    QFile foreign(app.Home.AppFolder() + "/vodu.kvd");
-    QVERIFY(foreign.open(QIODevice::WriteOnly));
-    foreign.write(QByteArray(2048, 'z'));
-    foreign.close();
+    makeInventory(app);
+    const QString folder = app.Home.AppFolder();
+    const QString variables = folder + "/pelto.kvxd";
+    const QString aside = folder + "/pelto-unreadable.kvxd";
+    const QString variablesTable = "create table variables (ID integer not null primary key, name varchar, value varchar)";
+    QVERIFY(QFile::remove(variables));
+    if (kind == "empty") writeFile(variables, {});
+    else if (kind == "garbage") writeFile(variables, noise(4096));
+    else if (kind == "plain") makeDatabase(variables, {variablesTable, "insert into variables (name, value) values ('schema_version', '4')"});
+    else if (kind == "key")
+      makeDatabase(variables, {variablesTable, "insert into variables (name, value) values ('schema_version', '4')"},
+                   "abcdefghijklmnopqrst");
+    else if (kind == "folder") QVERIFY(QDir().mkpath(variables));
+    const QByteArray original = readFile(variables);
+    const QByteArray inventory = readFile(folder + "/vodu.kvd");
+
     QVERIFY(app.StartCore());
-    QVERIFY(!app.Dialogs.MessageTexts().isEmpty());
-    QCOMPARE(app.Dialogs.MessageTexts().first(),
-             QString("Database Error: 26\nfile is encrypted or is not a database\n\nmod_DB.OpenDatabase"));
-    QVERIFY(QFileInfo(app.Home.AppFolder() + "/Pictures/Contacts").isDir());
+    const QString message = onlyMessage(app);
+    QVERIFY2(message.contains(QStringLiteral("The file %1 could not be read %2. It was moved aside as %3, and a new one was written.")
+                                  .arg(quoted(variables), reason, quoted(aside))),
+             qPrintable(message));
+    QVERIFY2(message.contains("Your inventory in " + quoted(folder + "/vodu.kvd") + " is not affected."), qPrintable(message));
+    QCOMPARE(QFileInfo(aside).isDir(), kind == "folder");
+    QCOMPARE(readFile(aside), original);
+    QCOMPARE(mod_DB::GetVariable("schema_version"), QString("4"));
+    app.StopCore();
+    QCOMPARE(readFile(folder + "/vodu.kvd"), inventory);
+
+    // Said once: the next start reads the new file.
+    app.Dialogs.Clear();
+    QVERIFY(app.StartCore());
+    QCOMPARE(app.Dialogs.Shown().size(), 0);
+    // A second unreadable file takes the next free name.
+    app.StopCore();
+    writeFile(variables, noise(100));
+    QVERIFY(app.StartCore());
+    QVERIFY(onlyMessage(app).contains(quoted(folder + "/pelto-unreadable-2.kvxd")));
+    QCOMPARE(readFile(aside), original);
   }
 
   void aFailedCreationIsReportedOnceAndTheRestIsKept() {
@@ -245,6 +404,150 @@ private Q_SLOTS:
     QVERIFY(!second.TryEnter());
     first.Release();
     QVERIFY(second.TryEnter());
+  }
+
+  // Whatever a lock file holds, only a running holder keeps a start out, and
+  // that start ends without a word; a lock nobody holds is taken over.
+  void onlyALiveCopyKeepsAStartOut_data() {
+    QTest::addColumn<QString>("lock");
+    QTest::addColumn<bool>("starts");
+    QTest::newRow("empty") << "empty" << true;
+    QTest::newRow("garbage") << "garbage" << true;
+    QTest::newRow("another machine's") << "foreign" << true;
+    QTest::newRow("stale, of a process gone") << "stale" << true;
+    QTest::newRow("a live copy's") << "live" << false;
+  }
+  void onlyALiveCopyKeepsAStartOut() {
+    QFETCH(QString, lock);
+    QFETCH(bool, starts);
+    AppFixture app;
+    const QString lockFile = app.Home.DataHome() + "/.com.korvanta.stashwise.lock";
+    toolkit::InstanceLock live("com.korvanta.stashwise");
+    if (lock == "empty") writeFile(lockFile, {});
+    else if (lock == "garbage") writeFile(lockFile, noise(300));
+    else if (lock == "foreign") writeFile(lockFile, "4242\nstashwise\nfar-away-host\n");
+    else if (lock == "stale") {
+      QProcess gone;
+      gone.start("true", {});
+      QVERIFY(gone.waitForFinished());
+      writeFile(lockFile, QByteArray::number(gone.processId()) + "\nstashwise\n" +
+                              QSysInfo::machineHostName().toUtf8() + "\n");
+    } else if (lock == "live") QVERIFY(live.TryEnter());
+    const QByteArray before = readFile(lockFile);
+
+    QCOMPARE(app.StartCore(), starts);
+    QCOMPARE(app.Dialogs.Shown().size(), 0);
+    QCOMPARE(readFile(lockFile), before);
+    QCOMPARE(QFileInfo::exists(app.Home.AppFolder()), starts);
+    if (starts) {
+      toolkit::InstanceLock other("com.korvanta.stashwise");
+      QCOMPARE(other.Enter(), toolkit::InstanceLock::Outcome::HeldElsewhere);
+    }
+  }
+
+  // A data folder that cannot take files: said once, naming the folder, and
+  // the start ends (never silently, as when another copy runs).
+  void anUnusableFolderIsNamed_data() {
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("data folder is a file") << "data file" << ": not a directory.";
+    QTest::newRow("data folder read-only") << "data read-only" << ": permission denied.";
+    QTest::newRow("application folder is a file") << "app file" << ": it is a file, not a folder.";
+    QTest::newRow("application folder read-only")
+        << "app read-only" << ": no file can be created in it (permission denied).";
+  }
+  void anUnusableFolderIsNamed() {
+    QFETCH(QString, where);
+    QFETCH(QString, said);
+    AppFixture app;
+    const bool data = where.startsWith("data");
+    const QString folder = data ? app.Home.DataHome() : app.Home.AppFolder();
+    if (where.endsWith("file")) {
+      QDir(folder).removeRecursively();
+      writeFile(folder, "not a folder");
+    } else {
+      QVERIFY(QDir().mkpath(folder));
+      QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+    }
+    bool started = true;
+    {
+      testsupport::PermissionsBind bind;
+      started = app.StartCore();
+    }
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(!started);
+    const QString message = onlyMessage(app);
+    QVERIFY2(message.startsWith("Stashwise cannot use its data folder " + quoted(folder) + said), qPrintable(message));
+    QCOMPARE(QDir(app.Home.AppFolder()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+  }
+
+  // An inventory that can only be read is said at start, and the program
+  // runs; a change that cannot be saved is reported when it is tried.
+  void aReadOnlyInventoryIsSaidAtStart() {
+    AppFixture app;
+    makeInventory(app);
+    const QString inventory = app.Home.AppFolder() + "/vodu.kvd";
+    const QByteArray before = readFile(inventory);
+    QVERIFY(QFile::setPermissions(inventory, QFile::ReadOwner));
+    testsupport::PermissionsBind bind;
+
+    QVERIFY(app.StartCore());
+    QCOMPARE(onlyMessage(app), "The inventory file " + quoted(inventory) +
+                                   " can only be read: changes you make cannot be saved. | Stashwise opens your "
+                                   "inventory for viewing. To make changes, quit Stashwise, allow writing to the "
+                                   "file and its folder, and start Stashwise again.");
+    QCOMPARE(app.Dialogs.Shown().first().IconKind, toolkit::MessageDialog::Icon::Caution);
+    QCOMPARE(gCurrencySymbol, QString("$"));
+
+    OpenDefaultWindow();
+    auto* w = qobject_cast<qelmar_Window*>(GetMainWindowInstance());
+    QVERIFY(w);
+    app.Dialogs.Clear();
+    w->InventoryList_Listbox()->SetColumnWidths("0,250,100,100,100,100,100,100,100,100,50,100,100,0,0,0,0,0");
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(w->InventoryList_Listbox(), &leave);
+    QApplication::sendEvent(w->InventoryList_Listbox(), &leave);
+    QCOMPARE(app.Dialogs.MessageTexts(), QStringList{"Database Error: 8\nattempt to write a readonly database\n\n"});
+    app.StopCore();
+    QFile::setPermissions(inventory, QFile::ReadOwner | QFile::WriteOwner);
+    QCOMPARE(readFile(inventory), before);
+  }
+
+  // The variables file is there, the inventory is not: that is said before a
+  // new, empty inventory is made in its place.
+  void aMissingInventoryIsSaidBeforeANewOneIsMade() {
+    AppFixture app;
+    makeInventory(app);
+    const QString inventory = app.Home.AppFolder() + "/vodu.kvd";
+    QVERIFY(QFile::remove(inventory));
+    struct Watch : toolkit::Responder {
+      QString path;
+      QList<bool> existed;
+      toolkit::DialogAnswer Respond(const toolkit::DialogRecord&) override {
+        existed << QFileInfo::exists(path);
+        return {};
+      }
+      void DriveModal(QWidget*) override {}
+    } watch;
+    watch.path = inventory;
+    toolkit::SetResponder(&watch);
+    const bool started = app.StartCore();
+    toolkit::SetResponder(&app.Dialogs);
+    QVERIFY(started);
+    QCOMPARE(watch.existed, QList<bool>{false});
+    QCOMPARE(mod_DB::GetVariable("schema_version"), QString("4"));
+    QCOMPARE(Column("select count(*) from ListItems"), QStringList{"23"});
+    app.StopCore();
+
+    // And what it says, through the recording responder.
+    QVERIFY(QFile::remove(inventory));
+    QVERIFY(app.StartCore());
+    QCOMPARE(onlyMessage(app),
+             "The inventory file " + quoted(inventory) +
+                 " was not found. | The folder still holds the rest of Stashwise's data, so the inventory file may "
+                 "have been moved, renamed or deleted. Stashwise now starts a new, empty inventory there. To use "
+                 "your earlier inventory instead, quit Stashwise and put that file back in this folder as "
+                 "\u201Cvodu.kvd\u201D.");
   }
 
   void aSecondCopyQuitsAndTouchesNothing() {

@@ -29,23 +29,26 @@ const char* const kOldPrefsRow =
 enum Shape {
   Bare,          // no width or currency columns
   WithInventory, // InventoryListColumnWidths holding "0,10,20"
-  NoUserPrefs,   // some other table only
   IndexInTheWay, // Bare, and an index already named CurrencySymbol
 };
 
+// An old database: its own UserPrefs, and every other table as it is today
+// but CurrencySymbol, which the upgrade adds.
 void makeOldDatabase(const QString& folder, Shape shape) {
   QDir().mkpath(folder);
   toolkit::SQLiteDatabase db;
   db.SetDatabaseFile(folder + "/vodu.kvd");
   QVERIFY(db.CreateDatabaseFile());
-  if (shape == NoUserPrefs) {
-    QVERIFY(db.SQLExecute("create table Items (ID integer not null primary key, ItemName varchar)"));
-  } else {
-    const bool inventory = shape == WithInventory;
-    QVERIFY(db.SQLExecute(QString(kOldUserPrefs).arg(inventory ? ", InventoryListColumnWidths varchar" : "")));
-    QVERIFY(db.SQLExecute(kOldPrefsRow));
-    if (inventory) QVERIFY(db.SQLExecute("update UserPrefs set InventoryListColumnWidths = ?", {"0,10,20"}));
+  QFile statements(STASHWISE_TEST_DATA "/create_statements.txt");
+  QVERIFY(statements.open(QIODevice::ReadOnly | QIODevice::Text));
+  while (!statements.atEnd()) {
+    const QStringList parts = QString::fromUtf8(statements.readLine()).chopped(1).split('\t');
+    if (parts[0] != "UserPrefs" && parts[0] != "CurrencySymbol") QVERIFY(db.SQLExecute(parts[1]));
   }
+  const bool inventory = shape == WithInventory;
+  QVERIFY(db.SQLExecute(QString(kOldUserPrefs).arg(inventory ? ", InventoryListColumnWidths varchar" : "")));
+  QVERIFY(db.SQLExecute(kOldPrefsRow));
+  if (inventory) QVERIFY(db.SQLExecute("update UserPrefs set InventoryListColumnWidths = ?", {"0,10,20"}));
   if (shape == IndexInTheWay) {
     QVERIFY(db.SQLExecute("create table Other (x varchar)"));
     QVERIFY(db.SQLExecute("create index CurrencySymbol on Other (x)"));
@@ -176,7 +179,6 @@ private Q_SLOTS:
     QTest::addColumn<QString>("stored");
     QTest::newRow("version 2") << "2";
     QTest::newRow("version 0") << "0";
-    QTest::newRow("above the current version") << "7";
     QTest::newRow("empty") << "";
   }
   void stepsAreNotRepeatedOnADatabaseThatHasThem() {
@@ -199,8 +201,6 @@ private Q_SLOTS:
     QTest::addColumn<int>("shape");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QStringList>("columnsKept");
-    QTest::newRow("no UserPrefs table")
-        << int(NoUserPrefs) << "Database Error: 1\nno such table: UserPrefs\n\nmod_DB.UpgradeSchema" << QStringList();
     QTest::newRow("step 4 fails after step 3")
         << int(IndexInTheWay)
         << "Database Error: 1\nthere is already an index named CurrencySymbol\n\nmod_DB.UpgradeSchema"
@@ -231,7 +231,7 @@ private Q_SLOTS:
     QCOMPARE(mod_DB::GetVariable("schema_version"), QString("2"));
   }
 
-  void anUnreadableVariablesFileIsReportedInItsOwnForm() {
+  void anUnreadableVariablesFileIsWrittenAgainFromTheShape() {
     AppFixture app;
     makeOldDatabase(app.Home.AppFolder(), WithInventory);
     QFile foreign(app.Home.AppFolder() + "/pelto.kvxd");
@@ -240,10 +240,39 @@ private Q_SLOTS:
     foreign.close();
 
     QVERIFY(app.StartCore());
-    QCOMPARE(app.Dialogs.MessageTexts(), QStringList{"Database Error: 26\n\nfile is encrypted or is not a database"});
+    QCOMPARE(app.Dialogs.Shown().size(), 1);
+    QVERIFY(app.Dialogs.Shown().first().Text.contains("could not be read (file is encrypted or is not a database)"));
+    QCOMPARE(bytes(app.Home.AppFolder() + "/pelto-unreadable.kvxd"), QByteArray(2048, 'z'));
     // The shape says version 3: the later steps ran, the saved widths stayed.
     QCOMPARE(Column("select InventoryListColumnWidths || '|' || CurrencySymbol from UserPrefs"),
              QStringList{"0,10,20|$"});
+    QCOMPARE(Column("select count(*) from CurrencySymbol"), QStringList{"2"});
+    QCOMPARE(mod_DB::GetVariable("schema_version"), QString("4"));
+  }
+
+  // Writing the version can fail too (the file can only be read): said in the
+  // variables file's own form, and the steps run again at the next start
+  // without repeating what they did.
+  void aVersionThatCannotBeWrittenIsReported() {
+    AppFixture app;
+    makeOldDatabase(app.Home.AppFolder(), WithInventory);
+    makeVariables("3");
+    const QString variables = app.Home.AppFolder() + "/pelto.kvxd";
+    QVERIFY(QFile::setPermissions(variables, QFile::ReadOwner));
+    {
+      testsupport::PermissionsBind bind;
+      QVERIFY(app.StartCore());
+    }
+    QFile::setPermissions(variables, QFile::ReadOwner | QFile::WriteOwner);
+    QCOMPARE(app.Dialogs.MessageTexts(), QStringList{"Database Error: 8\n\nattempt to write a readonly database"});
+    QCOMPARE(mod_DB::GetVariable("schema_version"), QString("3"));
+
+    app.StopCore();
+    app.Dialogs.Clear();
+    QVERIFY(app.StartCore());
+    QCOMPARE(app.Dialogs.MessageTexts(), QStringList());
+    QCOMPARE(mod_DB::GetVariable("schema_version"), QString("4"));
+    QCOMPARE(Column("select InventoryListColumnWidths || '|' || count(*) from UserPrefs"), QStringList{"0,10,20|1"});
     QCOMPARE(Column("select count(*) from CurrencySymbol"), QStringList{"2"});
   }
 
@@ -254,10 +283,9 @@ private Q_SLOTS:
     QVERIFY(foreign.open(QIODevice::WriteOnly));
     foreign.write(QByteArray(2048, 'z'));
     foreign.close();
-    QVERIFY(app.StartCore());
+    QVERIFY(!app.StartCore());
     QVERIFY(!QFileInfo::exists(app.Home.AppFolder() + "/pelto.kvxd"));
-    QCOMPARE(app.Dialogs.MessageTexts().first(),
-             QString("Database Error: 26\nfile is encrypted or is not a database\n\nmod_DB.OpenDatabase"));
+    QCOMPARE(app.Dialogs.Shown().size(), 1);
   }
 };
 

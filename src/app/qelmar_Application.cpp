@@ -40,9 +40,16 @@ bool qelmar_Application::Event_Open() {
   gAppIdentifier = QStringLiteral("com.") + maker.toLower() + QLatin1Char('.') + product.toLower();
 
   qelmar_Mutex = std::make_unique<toolkit::InstanceLock>(gAppIdentifier);
-  if (!qelmar_Mutex->TryEnter()) return false;
+  switch (qelmar_Mutex->Enter()) {
+  case toolkit::InstanceLock::Outcome::Taken: break;
+  case toolkit::InstanceLock::Outcome::HeldElsewhere: return false; // another copy runs: quit without a word
+  case toolkit::InstanceLock::Outcome::FolderUnusable:
+    mod_DB::ShowFolderProblem(qelmar_Mutex->Folder(), qelmar_Mutex->FailureReason());
+    return false;
+  }
 
   if (!mod_DB::OpenDatabase()) return false;
+  if (!mod_DB::CheckSchemaVersion()) return false;
   mod_DB::CreateDataFolders();
   mod_DB::UpgradeSchema();
   LoadUserPrefs();

@@ -15,8 +15,9 @@ public:
   qelmar_Application();
   ~qelmar_Application() override;
 
-  // The open handler. Returns false when the program must quit at once
-  // (another copy holds the lock, or the database could not be created).
+  // The open handler. Returns false when the program must quit at once:
+  // another copy holds the lock (nothing is said), or the data folder or the
+  // inventory cannot be used (said once, nothing changed).
   bool Event_Open();
   void Event_Close();
 

@@ -1,6 +1,8 @@
 // The variables file pelto.kvxd, which records the main database's schema
 // version, and the upgrade that brings an older database to the current one.
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include "db/mod_DB.h"
 #include "toolkit/Dialogs.h"
@@ -24,7 +26,7 @@ void showVariablesError(const toolkit::SQLiteDatabase& db) {
 }
 
 // The columns of UserPrefs as the main database has them; empty when the
-// table is missing.
+// table is missing or the select fails (qelmar's error then says which).
 QStringList userPrefsColumns() {
   if (!qelmar || !qelmar->IsConnected()) return {};
   return qelmar->SQLSelect(QStringLiteral("select * from UserPrefs limit 0")).Columns();
@@ -37,6 +39,34 @@ bool hasTable(const QString& name) {
       ->SQLSelect(QStringLiteral("select name from sqlite_master where type = 'table' and lower(name) = lower(?)"),
                   {name})
       .RecordCount() > 0;
+}
+
+// After a look at the database's shape: false, once reported, when it failed.
+bool lookedAt() {
+  if (!qelmar->Error()) return true;
+  ShowDatabaseError(false, kUpgradePlace);
+  return false;
+}
+
+// The variables file's writes: false, once reported in its own form, when one
+// failed.
+bool variablesWritten(toolkit::SQLiteDatabase& db, bool ok) {
+  if (ok) return true;
+  showVariablesError(db);
+  db.Rollback();
+  return false;
+}
+
+// A free name beside `path` for an unreadable file moved aside:
+// pelto-unreadable.kvxd, then pelto-unreadable-2.kvxd and so on.
+QString asideName(const QString& path) {
+  const QFileInfo info(path);
+  for (int n = 1;; ++n) {
+    const QString name = info.completeBaseName() + QStringLiteral("-unreadable") +
+                         (n == 1 ? QString() : QStringLiteral("-%1").arg(n)) + QLatin1Char('.') + info.suffix();
+    const QString candidate = info.dir().filePath(name);
+    if (!QFileInfo::exists(candidate) && !QFileInfo(candidate).isSymLink()) return candidate;
+  }
 }
 
 // Reads a variable, telling apart a missing row from an empty value.
@@ -73,6 +103,7 @@ bool runUpgradeStep(int step) {
   switch (step) {
   case 2: {
     const QStringList columns = userPrefsColumns();
+    if (!lookedAt()) return false;
     if (!hasColumn(columns, QStringLiteral("InventoryListColumnWidths")) ||
         hasColumn(columns, QStringLiteral("WarrantyListColumnWidths")))
       return true;
@@ -98,16 +129,22 @@ bool runUpgradeStep(int step) {
          "ALTER TABLE UserPrefs ADD COLUMN ContactListColumnWidths varchar default '0,132,132,132,132,132,132'"},
     };
     for (const Addition& a : additions) {
-      if (hasColumn(userPrefsColumns(), QLatin1String(a.column))) continue;
+      const QStringList columns = userPrefsColumns();
+      if (!lookedAt()) return false;
+      if (hasColumn(columns, QLatin1String(a.column))) continue;
       if (!runUpgradeStatement(a.sql)) return false;
     }
     return true;
   }
   case 4: {
-    if (!hasColumn(userPrefsColumns(), QStringLiteral("CurrencySymbol")) &&
+    const QStringList columns = userPrefsColumns();
+    if (!lookedAt()) return false;
+    if (!hasColumn(columns, QStringLiteral("CurrencySymbol")) &&
         !runUpgradeStatement("ALTER TABLE UserPrefs ADD COLUMN CurrencySymbol varchar default '$'"))
       return false;
-    if (hasTable(QStringLiteral("CurrencySymbol"))) return true;
+    const bool tableThere = hasTable(QStringLiteral("CurrencySymbol"));
+    if (!lookedAt()) return false;
+    if (tableThere) return true;
     return runUpgradeStatement("Create Table CurrencySymbol ( ID integer not null primary key, CurrencyString "
                                "varchar, CurrencySymbol varchar)") &&
            runUpgradeStatement("Insert Into CurrencySymbol (CurrencyString, CurrencySymbol) Select 'USD', '$' "
@@ -136,12 +173,28 @@ std::shared_ptr<toolkit::SQLiteDatabase> OpenVariablesDatabase() {
   }
   gVariablesDB->SetEncryptionKey(QByteArrayLiteral(STASHWISE_VARIABLES_KEY));
   const toolkit::FolderItem file = folder.Child(QStringLiteral("pelto.kvxd"));
-  gVariablesDB->SetDatabaseFile(file.NativePath());
+  const QString path = file.NativePath();
+  gVariablesDB->SetDatabaseFile(path);
 
   if (file.Exists()) {
-    if (gVariablesDB->Connect()) return gVariablesDB;
-    showVariablesError(*gVariablesDB);
-    return nullptr;
+    if (gVariablesDB->Connect()) {
+      const bool hasVariables = gVariablesDB
+                                    ->SQLSelect(QStringLiteral("select name from sqlite_master where type = 'table' "
+                                                               "and lower(name) = 'variables'"))
+                                    .RecordCount() > 0;
+      if (hasVariables) return gVariablesDB;
+    }
+    // What the file holds can be had again from the main database's shape:
+    // keep the unreadable file under a new name and write a new one.
+    const QString reason = gVariablesDB->IsConnected() ? QStringLiteral("it holds no version")
+                                                       : gVariablesDB->ErrorMessage();
+    gVariablesDB->Close();
+    const QString aside = asideName(path);
+    if (!QFile::rename(path, aside)) {
+      showVariablesError(*gVariablesDB);
+      return nullptr;
+    }
+    ShowVariablesFileMovedAside(path, reason, aside);
   }
   if (!gVariablesDB->CreateDatabaseFile()) {
     showVariablesError(*gVariablesDB);
@@ -150,17 +203,37 @@ std::shared_ptr<toolkit::SQLiteDatabase> OpenVariablesDatabase() {
   // A database made in this start is at the current version; an older one
   // that lost its variables file is judged by its shape.
   const int version = gDatabaseCreatedThisRun ? kCurrentSchemaVersion : InferSchemaVersion();
-  gVariablesDB->SQLExecute(
-      QStringLiteral("create table variables (ID integer not null primary key, name varchar, value varchar) "));
-  gVariablesDB->SQLExecute(QStringLiteral("insert into variables (name, value) values (?, ?)"),
-                           {kSchemaVersion, QString::number(version)});
-  gVariablesDB->Commit();
+  toolkit::SQLiteDatabase& db = *gVariablesDB;
+  const bool written =
+      variablesWritten(db, db.SQLExecute(QStringLiteral(
+                               "create table variables (ID integer not null primary key, name varchar, value varchar) "))) &&
+      variablesWritten(db, db.SQLExecute(QStringLiteral("insert into variables (name, value) values (?, ?)"),
+                                         {kSchemaVersion, QString::number(version)})) &&
+      variablesWritten(db, db.Commit());
+  if (!written) {
+    // The half-made file is this start's own: gone, it is made again next time.
+    db.Close();
+    QFile::remove(path);
+    return nullptr;
+  }
   return gVariablesDB;
 }
 
 QString GetVariable(const QString& name) {
   bool found = false;
   return readVariable(name, &found);
+}
+
+bool CheckSchemaVersion() {
+  // A database made in this start is at the current version, whatever an
+  // earlier variables file says.
+  if (gDatabaseCreatedThisRun || !qelmar || !qelmar->IsConnected()) return true;
+  bool found = false;
+  bool readable = false;
+  const int version = readVariable(kSchemaVersion, &found).trimmed().toInt(&readable);
+  if (!readable || version <= kCurrentSchemaVersion) return true;
+  ShowNewerSchemaVersion(qelmar->DatabaseFile(), version);
+  return false;
 }
 
 void UpgradeSchema() {
@@ -172,26 +245,30 @@ void UpgradeSchema() {
   bool readable = false;
   int version = readVariable(kSchemaVersion, &found).trimmed().toInt(&readable);
   if (readable && version == kCurrentSchemaVersion) return;
-  if (!readable) version = InferSchemaVersion();
 
-  for (int step = std::max(version, 0); step <= kCurrentSchemaVersion; ++step) {
-    if (!runUpgradeStep(step)) return; // the stored version stays for the next start
-    if (!qelmar->Commit()) {
-      ShowDatabaseError(false, kUpgradePlace);
-      return;
+  if (!gDatabaseCreatedThisRun) {
+    // A newer version's data is never written over (CheckSchemaVersion has
+    // stopped the start already).
+    if (readable && version > kCurrentSchemaVersion) return;
+    if (!readable) version = InferSchemaVersion();
+    for (int step = std::max(version, 0); step <= kCurrentSchemaVersion; ++step) {
+      if (!runUpgradeStep(step)) return; // the stored version stays for the next start
+      if (!qelmar->Commit()) {
+        ShowDatabaseError(false, kUpgradePlace);
+        return;
+      }
+      toolkit::YieldToEventLoop();
     }
-    toolkit::YieldToEventLoop();
   }
 
   if (!gVariablesDB || !gVariablesDB->IsConnected()) return;
-  if (found) {
-    gVariablesDB->SQLExecute(QStringLiteral("UPDATE Variables SET value = ? Where name= 'schema_version'"),
-                             {QString::number(kCurrentSchemaVersion)});
-  } else {
-    gVariablesDB->SQLExecute(QStringLiteral("insert into variables (name, value) values (?, ?)"),
-                             {kSchemaVersion, QString::number(kCurrentSchemaVersion)});
-  }
-  gVariablesDB->Commit();
+  toolkit::SQLiteDatabase& db = *gVariablesDB;
+  const QString current = QString::number(kCurrentSchemaVersion);
+  const bool ok = found ? db.SQLExecute(QStringLiteral("UPDATE Variables SET value = ? Where name= 'schema_version'"),
+                                        {current})
+                        : db.SQLExecute(QStringLiteral("insert into variables (name, value) values (?, ?)"),
+                                        {kSchemaVersion, current});
+  if (variablesWritten(db, ok)) variablesWritten(db, db.Commit());
 }
 
 } // namespace mod_DB

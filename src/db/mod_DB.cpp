@@ -18,6 +18,12 @@ void ShowDatabaseError(bool rollback, const QString& place) {
   if (rollback && qelmar) qelmar->Rollback();
 }
 
+bool ExecuteAndCommit(const QString& sql, const QVariantList& values, const QString& place) {
+  if (qelmar && qelmar->SQLExecute(sql, values) && qelmar->Commit()) return true;
+  ShowDatabaseError(true, place);
+  return false;
+}
+
 bool OpenDatabase() {
   qelmar = std::make_shared<toolkit::SQLiteDatabase>();
   const QString place = QStringLiteral("mod_DB.OpenDatabase");
@@ -26,11 +32,17 @@ bool OpenDatabase() {
   if (!toolkit::SpecialFolder::ApplicationData().Exists())
     QDir().mkpath(toolkit::SpecialFolder::ApplicationData().NativePath());
   if (!folder.Exists()) folder.CreateAsFolder(/*privateFolder=*/true);
+  if (const QString problem = FolderProblem(folder.NativePath()); !problem.isEmpty()) {
+    ShowFolderProblem(folder.NativePath(), problem);
+    return false;
+  }
 
   const toolkit::FolderItem file = folder.Child(QStringLiteral("vodu.kvd"));
   qelmar->SetDatabaseFile(file.NativePath());
   gDatabaseCreatedThisRun = !file.Exists();
   if (!file.Exists()) {
+    // The variables file beside it says an inventory was kept here.
+    if (folder.Child(QStringLiteral("pelto.kvxd")).Exists()) ShowMainDatabaseNotFound(file.NativePath());
     if (!qelmar->CreateDatabaseFile()) {
       ShowDatabaseError(false, place);
       return false;
@@ -42,7 +54,12 @@ bool OpenDatabase() {
     if (!CreateTables(&code, &message)) ShowDatabaseError(code, message, place);
     return true;
   }
-  if (!qelmar->Connect()) ShowDatabaseError(false, place);
+  if (const QString problem = MainDatabaseProblem(); !problem.isEmpty()) {
+    qelmar->Close();
+    ShowMainDatabaseProblem(file.NativePath(), problem);
+    return false;
+  }
+  if (qelmar->IsReadOnly()) ShowMainDatabaseReadOnly(file.NativePath());
   return true;
 }
 

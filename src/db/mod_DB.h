@@ -30,7 +30,10 @@ toolkit::FolderItem AppFolder();
 
 // Creates qelmar, the application folder when missing, and the database file
 // with its tables on the first start; connects on every other start. Returns
-// false only when a missing file could not be created: the program must quit.
+// false when the program must quit: the application folder cannot be used, a
+// missing file could not be created, or the existing file is no usable
+// inventory (each said once, the file left as it was). A file that can only
+// be read is said and opened.
 bool OpenDatabase();
 // Creates the tables and seeded rows of a new database and commits them.
 // Returns false when a statement failed: the first failure is reported and
@@ -39,11 +42,38 @@ bool CreateTables(int* failedCode = nullptr, QString* failedMessage = nullptr);
 // "Documents", "Pictures" and "Pictures/Contacts" in the application folder.
 void CreateDataFolders();
 
+// Runs one statement that is a user action of its own and commits it. A
+// failure is reported with the place text and rolled back; answers false.
+bool ExecuteAndCommit(const QString& sql, const QVariantList& values, const QString& place = QString());
+
 // Shows the error of qelmar's last operation, with the place text, and rolls
 // back its open transaction when asked.
 void ShowDatabaseError(bool rollback, const QString& place);
 // The same report for a given code and message.
 void ShowDatabaseError(int code, const QString& message, const QString& place);
+
+// --- What start-up finds wrong, said once (StartupChecks.cpp) ---
+// Each message names the file or folder; a problem that ends the start says
+// that nothing was changed.
+
+// A path as the messages name it: native separators, between quotes.
+QString QuotedPath(const QString& path);
+// A message dialog titled "Stashwise": a stop icon when the program quits
+// after it, a caution icon otherwise.
+void ShowStartupProblem(const QString& message, const QString& explanation, bool quitting);
+// Why the folder cannot hold the program's files (it must be a folder in which
+// files can be created); empty when it can.
+QString FolderProblem(const QString& path);
+void ShowFolderProblem(const QString& path, const QString& reason);
+// Why qelmar's existing file cannot be used as the main database (a folder, an
+// empty file, no database, cut off, another program's tables, tables missing);
+// empty when it can, and qelmar is then connected. Changes nothing.
+QString MainDatabaseProblem();
+void ShowMainDatabaseProblem(const QString& path, const QString& reason);
+void ShowMainDatabaseReadOnly(const QString& path);
+void ShowMainDatabaseNotFound(const QString& path);
+void ShowVariablesFileMovedAside(const QString& path, const QString& reason, const QString& newPath);
+void ShowNewerSchemaVersion(const QString& path, int version);
 
 // --- The variables file pelto.kvxd and the schema upgrade (UpgradeSchema.cpp) ---
 
@@ -65,6 +95,9 @@ QString GetVariable(const QString& name);
 // The version the main database's UserPrefs table shows: 4 with the column
 // CurrencySymbol, 3 with InventoryListColumnWidths, otherwise 2.
 int InferSchemaVersion();
+// False, after saying so, when the variables file records a version newer
+// than this program's: the program must quit without writing anything.
+bool CheckSchemaVersion();
 // Brings the main database to the current schema version and records it.
 void UpgradeSchema();
 

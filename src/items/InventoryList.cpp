@@ -144,9 +144,8 @@ void qelmar_Window::InventoryList_Listbox_MouseExit(toolkit::ListBox* control) {
   if (widths.compare(QLatin1String("0"), Qt::CaseInsensitive) == 0) return;
   if (widths.compare(gInventoryListColumnWidths, Qt::CaseInsensitive) == 0) return;
   if (!mod_DB::qelmar) return;
-  // The one UserPrefs row; the outcome is not looked at, as with every width.
-  mod_DB::qelmar->SQLExecute(QStringLiteral("UPDATE UserPrefs SET InventoryListColumnWidths = ?"), {widths});
-  mod_DB::qelmar->Commit();
+  // The one UserPrefs row; a failure is reported once for these widths.
+  mod_DB::ExecuteAndCommit(QStringLiteral("UPDATE UserPrefs SET InventoryListColumnWidths = ?"), {widths});
   gInventoryListColumnWidths = widths;
 }
 

@@ -13,6 +13,7 @@
 #include "reports/winPrint.h"
 #include "update/cAutoUpdate.h"
 #include "update/winAbout.h"
+#include "reports/winExportData.h"
 #include "toolkit/Controls.h"
 #include "toolkit/ListBox.h"
 
@@ -68,7 +69,7 @@ bool qelmar_Window::_NewContact_Action() {
 }
 
 bool qelmar_Window::_FileExportData_Action() {
-  menutargets::ShowExportWindow();
+  GetExportWindowInstance()->show();
   return true;
 }
 

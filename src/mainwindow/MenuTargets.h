@@ -20,8 +20,6 @@ namespace menutargets {
 extern std::function<void(const QString& listName, const QString& entry, int mode, const QString& source)>
     OpenListEditor;
 
-// The export window: get the window and show it.
-extern std::function<void()> ShowExportWindow;
 
 // Puts every target back to the program's own.
 void ResetTargets();

@@ -3,6 +3,7 @@
 #include <time.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 
 namespace toolkit {
 

@@ -2,18 +2,22 @@
 
 #include <sqlite3.h>
 
+#include <QFile>
 #include <QFileInfo>
+#include <clocale>
 #include <cstdlib>
+#include <locale.h>
 
 namespace toolkit {
 
 namespace {
 
-// Reads the number at the start of a text the way the C library does, with the
-// C locale: "12abc" is 12, "abc" is 0.
+// Reads the number at the start of a text the way the C library does in the C
+// locale, whatever the user's locale: "12abc" is 12, "1.5" is 1.5, "abc" is 0.
 double leadingNumber(const QString& text) {
+  static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
   const QByteArray bytes = text.trimmed().toUtf8();
-  return std::strtod(bytes.constData(), nullptr);
+  return strtod_l(bytes.constData(), nullptr, cLocale);
 }
 
 } // namespace
@@ -122,6 +126,25 @@ bool SQLiteDatabase::Connect() {
   return open(SQLITE_OPEN_READWRITE);
 }
 
+bool SQLiteDatabase::IsReadOnly() const { return db_ && sqlite3_db_readonly(db_, "main") == 1; }
+
+bool SQLiteDatabase::FileCutShort() const {
+  QFile file(path_);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  const QByteArray header = file.read(100);
+  if (header.size() < 100 || !header.startsWith(QByteArrayLiteral("SQLite format 3"))) return false;
+  auto word = [&](int at, int bytes) {
+    quint64 v = 0;
+    for (int i = 0; i < bytes; ++i) v = (v << 8) | static_cast<quint8>(header[at + i]);
+    return v;
+  };
+  const quint64 pageSize = word(16, 2) == 1 ? 65536 : word(16, 2);
+  // The page count in the header holds only when its "valid for" number
+  // matches the change counter (files of older libraries leave it stale).
+  if (word(92, 4) != word(24, 4)) return false;
+  return pageSize * word(28, 4) > static_cast<quint64>(file.size());
+}
+
 bool SQLiteDatabase::InTransaction() const { return db_ && !sqlite3_get_autocommit(db_); }
 
 qint64 SQLiteDatabase::LastRowID() const { return db_ ? sqlite3_last_insert_rowid(db_) : 0; }
@@ -209,7 +232,17 @@ bool SQLiteDatabase::run(const QString& sql, const QVariantList& values, RecordS
     }
     if (!stmt) break; // only blanks or a comment were left
     if (first) {
-      for (int i = 0; i < values.size() && i < sqlite3_bind_parameter_count(stmt); ++i) bindValue(stmt, i + 1, values[i]);
+      // Every value must reach its placeholder: one too many is a failure too.
+      for (int i = 0; i < values.size(); ++i) {
+        rc = bindValue(stmt, i + 1, values[i]);
+        if (rc != SQLITE_OK) {
+          setError(rc & 0xff, QStringLiteral("value %1 could not be bound: %2")
+                                  .arg(i + 1)
+                                  .arg(QString::fromUtf8(sqlite3_errstr(rc))));
+          sqlite3_finalize(stmt);
+          return false;
+        }
+      }
     }
     if (!sqlite3_stmt_readonly(stmt) && !beginIfNeeded()) {
       sqlite3_finalize(stmt);

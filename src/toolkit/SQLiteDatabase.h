@@ -108,6 +108,12 @@ public:
   // Connects to the existing file. Connecting an open connection succeeds.
   bool Connect();
   bool IsConnected() const { return db_ != nullptr; }
+  // True when the connection could open the file for reading only (the file
+  // or its folder may not be written): every write will fail.
+  bool IsReadOnly() const;
+  // True when the (unencrypted) file's header promises more pages than the
+  // file holds: the file was cut off.
+  bool FileCutShort() const;
   void Close();
 
   // Runs one statement with its bound values; returns the rows (empty on failure).

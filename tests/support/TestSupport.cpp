@@ -12,6 +12,10 @@
 #include "mainwindow/MenuTargets.h"
 #include "toolkit/EventLoop.h"
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 namespace testsupport {
 
 toolkit::DialogAnswer ScriptedResponder::Respond(const toolkit::DialogRecord& shown) {
@@ -137,6 +141,25 @@ void AppFixture::StopCore() {
   toolkit::SetToday(QDate());
   gAppIdentifier.clear();
   gPathSeparator.clear();
+}
+
+PermissionsBind::PermissionsBind() {
+  if (geteuid() != 0) return;
+  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct caps[2];
+  if (syscall(SYS_capget, &header, caps) != 0) return;
+  static_assert(sizeof(caps) == sizeof(saved_));
+  memcpy(saved_, caps, sizeof(caps));
+  // The rights to pass over permission bits, taken from the effective set
+  // only, so they can be had back.
+  caps[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER));
+  dropped_ = syscall(SYS_capset, &header, caps) == 0;
+}
+
+PermissionsBind::~PermissionsBind() {
+  if (!dropped_) return;
+  __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+  syscall(SYS_capset, &header, saved_);
 }
 
 } // namespace testsupport

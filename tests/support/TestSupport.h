@@ -78,6 +78,21 @@ public:
   void StopCore();
 };
 
+// While it lives, file permissions bind this thread as they bind a user: a
+// test running as root (which may write anything) can then meet read-only
+// files and folders. Does nothing for other users, whom they bind anyway.
+class PermissionsBind {
+public:
+  PermissionsBind();
+  ~PermissionsBind();
+  PermissionsBind(const PermissionsBind&) = delete;
+  PermissionsBind& operator=(const PermissionsBind&) = delete;
+
+private:
+  quint32 saved_[6] = {};
+  bool dropped_ = false;
+};
+
 // Saves a picture of `widget` as <name>.png in the folder named by
 // STASHWISE_SHOTS (scripts/screens sets it); does nothing when it is unset.
 // Returns the picture so a test may also check its pixels.

@@ -1,0 +1,146 @@
+// What start-up finds wrong with the application folder and the two database
+// files, said once, in words that name the file or folder.
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include "db/mod_DB.h"
+#include "toolkit/Dialogs.h"
+
+namespace mod_DB {
+
+namespace {
+
+// The tables every version of the main database has had; CurrencySymbol comes
+// with the schema upgrade.
+const char* const kInventoryTables[] = {
+    "UserPrefs",      "DateSettings", "Lists",        "ListItems",     "Items",         "EntityLocation",
+    "Item_MaintenanceDetails", "Item_WarrantyDetails", "Item_InsuranceDetails", "Item_AppraisalDetails",
+    "Contacts",       "ContactGroups", "ContactImages", "Estate",       "Donations",     "Images",
+    "Documents",
+};
+
+// A reason from the system, to stand inside a sentence.
+QString inSentence(QString reason) {
+  reason = reason.trimmed();
+  while (reason.endsWith(QLatin1Char('.'))) reason.chop(1);
+  if (reason.size() > 1 && reason[0].isUpper() && reason[1].isLower()) reason[0] = reason[0].toLower();
+  return reason;
+}
+
+const QString kNothingChanged = QStringLiteral(
+    "Stashwise has not changed the file and will now quit. Restore the file from a backup, or move it out of the "
+    "folder to start a new, empty inventory.");
+
+} // namespace
+
+QString QuotedPath(const QString& path) {
+  return QStringLiteral("\u201C") + QDir::toNativeSeparators(QDir::cleanPath(path)) + QStringLiteral("\u201D");
+}
+
+void ShowStartupProblem(const QString& message, const QString& explanation, bool quitting) {
+  toolkit::MessageDialog d;
+  d.Title = QStringLiteral("Stashwise");
+  d.Message = message;
+  d.Explanation = explanation;
+  d.IconKind = quitting ? toolkit::MessageDialog::Icon::Stop : toolkit::MessageDialog::Icon::Caution;
+  d.ShowModal();
+}
+
+QString FolderProblem(const QString& path) {
+  const QFileInfo info(path);
+  if (!info.exists()) return QStringLiteral("it does not exist and could not be created");
+  if (!info.isDir()) return QStringLiteral("it is a file, not a folder");
+  // A file that can be made and removed again is the test that counts: the
+  // databases need their journals beside them.
+  QTemporaryFile probe(QDir(path).filePath(QStringLiteral(".stashwise-XXXXXX")));
+  if (!probe.open()) return QStringLiteral("no file can be created in it (") + inSentence(probe.errorString()) + ')';
+  return {};
+}
+
+void ShowFolderProblem(const QString& path, const QString& reason) {
+  ShowStartupProblem(QStringLiteral("Stashwise cannot use its data folder %1: %2.").arg(QuotedPath(path), inSentence(reason)),
+                     QStringLiteral("Stashwise keeps your inventory in this folder and must be able to create and "
+                                    "change files there. Make sure it is a folder you may write to, then start "
+                                    "Stashwise again."),
+                     true);
+}
+
+QString MainDatabaseProblem() {
+  const QString path = qelmar->DatabaseFile();
+  const QFileInfo info(path);
+  if (info.isDir()) return QStringLiteral("it is a folder, not a file");
+  if (info.size() == 0) return QStringLiteral("the file is empty");
+  if (qelmar->FileCutShort())
+    return QStringLiteral("the file is shorter than the data it should hold: it was cut off, perhaps while it was "
+                          "copied");
+  if (!qelmar->Connect()) {
+    const QString detail = QStringLiteral(" (") + inSentence(qelmar->ErrorMessage()) + QLatin1Char(')');
+    switch (qelmar->ErrorCode()) {
+    case 26: return QStringLiteral("the file is damaged, or it is not an inventory file") + detail;
+    case 11: return QStringLiteral("the file is damaged") + detail;
+    default: return QStringLiteral("the file could not be read") + detail;
+    }
+  }
+
+  toolkit::RecordSet rs = qelmar->SQLSelect(QStringLiteral("select lower(name) from sqlite_master where type = 'table'"));
+  if (qelmar->Error())
+    return QStringLiteral("the file is damaged (") + inSentence(qelmar->ErrorMessage()) + QLatin1Char(')');
+  QStringList present;
+  for (; !rs.AtEOF(); rs.MoveNext()) present << rs.IdxField(1).StringValue();
+  QStringList missing;
+  for (const char* table : kInventoryTables)
+    if (!present.contains(QString::fromLatin1(table).toLower())) missing << QString::fromLatin1(table);
+  if (missing.size() == int(std::size(kInventoryTables)))
+    return QStringLiteral("it is not an inventory file: it holds none of an inventory's tables and may belong to "
+                          "another program");
+  if (missing.size() == 1) return QStringLiteral("the file is incomplete: the table %1 is missing").arg(missing[0]);
+  if (!missing.isEmpty())
+    return QStringLiteral("the file is incomplete: the tables %1 are missing").arg(missing.join(QStringLiteral(", ")));
+  return {};
+}
+
+void ShowMainDatabaseProblem(const QString& path, const QString& reason) {
+  ShowStartupProblem(QStringLiteral("Stashwise cannot open the inventory file %1: %2.").arg(QuotedPath(path), reason),
+                     kNothingChanged, true);
+}
+
+void ShowMainDatabaseReadOnly(const QString& path) {
+  ShowStartupProblem(
+      QStringLiteral("The inventory file %1 can only be read: changes you make cannot be saved.").arg(QuotedPath(path)),
+      QStringLiteral("Stashwise opens your inventory for viewing. To make changes, quit Stashwise, allow writing to "
+                     "the file and its folder, and start Stashwise again."),
+      false);
+}
+
+void ShowMainDatabaseNotFound(const QString& path) {
+  ShowStartupProblem(QStringLiteral("The inventory file %1 was not found.").arg(QuotedPath(path)),
+                     QStringLiteral("The folder still holds the rest of Stashwise's data, so the inventory file may "
+                                    "have been moved, renamed or deleted. Stashwise now starts a new, empty inventory "
+                                    "there. To use your earlier inventory instead, quit Stashwise and put that file "
+                                    "back in this folder as \u201Cvodu.kvd\u201D."),
+                     false);
+}
+
+void ShowVariablesFileMovedAside(const QString& path, const QString& reason, const QString& newPath) {
+  ShowStartupProblem(
+      QStringLiteral("The file %1 could not be read (%2). It was moved aside as %3, and a new one was written.")
+          .arg(QuotedPath(path), inSentence(reason), QuotedPath(newPath)),
+      QStringLiteral("That file only records which version of Stashwise's data your inventory holds, and Stashwise "
+                     "has written it again from the inventory itself. Your inventory in %1 is not affected.")
+          .arg(QuotedPath(QFileInfo(path).dir().filePath(QStringLiteral("vodu.kvd")))),
+      false);
+}
+
+void ShowNewerSchemaVersion(const QString& path, int version) {
+  ShowStartupProblem(
+      QStringLiteral("The inventory in %1 was last used by a newer version of Stashwise.").arg(QuotedPath(path)),
+      QStringLiteral("Its data is at version %1, and this version of Stashwise reads data up to version %2. "
+                     "Stashwise has not changed the file and will now quit. Install the newer version to go on "
+                     "using this inventory.")
+          .arg(version)
+          .arg(kCurrentSchemaVersion),
+      true);
+}
+
+} // namespace mod_DB
