@@ -47,7 +47,8 @@ extern Routine LoadDocumentType_Array;
 extern std::function<void(qelmar_Window&, const QString& kind, const QString& id)> OpenFileInDefaultApp;
 
 // The owner create row uses FrameCalls::AddNewContact and the other create
-// rows menutargets::OpenListEditor, as the toolbar and the menus do.
+// rows the list editor (GetListEditorInstance()->EditEntity), as the toolbar
+// and the menus do.
 
 // The list editor's modes.
 inline constexpr int EditMode_Entity = 0;

@@ -4,8 +4,8 @@
 #include "common/CaseFold.h"
 #include "common/mod_TranslateStrings.h"
 #include "items/ItemCalls.h"
+#include "lists/winEntity.h"
 #include "mainwindow/FrameCalls.h"
-#include "mainwindow/MenuTargets.h"
 #include "items/PopupFill.h"
 #include "mainwindow/qelmar_Window.h"
 #include "toolkit/EventLoop.h"
@@ -34,8 +34,7 @@ bool ChoseCreateRow(toolkit::ComboBox* box, const QString& listName) {
 }
 
 void OpenListEditor(const QString& listName, int mode) {
-  if (menutargets::OpenListEditor)
-    menutargets::OpenListEditor(listName, QStringLiteral("Parent"), mode, QStringLiteral("menu"));
+  GetListEditorInstance()->EditEntity(listName, QStringLiteral("Parent"), mode, QStringLiteral("menu"));
 }
 
 } // namespace

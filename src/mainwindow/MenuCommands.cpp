@@ -1,10 +1,11 @@
 // The main window's menu commands, bound to their menubar entries by name in
 // AddMenuHandlers. Each is thin: it gathers its arguments and hands them to
 // the window or routine that does the work (other windows through
-// MenuTargets.h, the main window's panes through FrameCalls.h), and tells the
-// menu the choice was handled.
+// MenuTargets.h, the list editor directly, the main window's panes through
+// FrameCalls.h), and tells the menu the choice was handled.
 #include "common/mod_TranslateStrings.h"
 #include "db/UserPrefs.h"
+#include "lists/winEntity.h"
 #include "mainwindow/FrameCalls.h"
 #include "mainwindow/MenuTargets.h"
 #include "mainwindow/qelmar_Window.h"
@@ -29,7 +30,7 @@ QString EntryFrom(const toolkit::ComboBox* box) {
 }
 
 void EditList(const QString& list, const QString& entry, int mode) {
-  menutargets::OpenListEditor(list, entry, mode, kMenu);
+  GetListEditorInstance()->EditEntity(list, entry, mode, kMenu);
 }
 
 void ShowReport(const QString& field) {

@@ -4,8 +4,6 @@ namespace menutargets {
 
 namespace {
 
-// not wired yet: winEntity
-void DefaultOpenListEditor(const QString&, const QString&, int, const QString&) {}
 // not wired yet: winPrint
 void DefaultShowReportWindow() {}
 // not wired yet: winExportData
@@ -17,14 +15,12 @@ void DefaultShowAboutWindow() {}
 
 } // namespace
 
-std::function<void(const QString&, const QString&, int, const QString&)> OpenListEditor = DefaultOpenListEditor;
 std::function<void()> ShowReportWindow = DefaultShowReportWindow;
 std::function<void()> ShowExportWindow = DefaultShowExportWindow;
 std::function<void()> ShowPreferencesWindow = DefaultShowPreferencesWindow;
 std::function<void()> ShowAboutWindow = DefaultShowAboutWindow;
 
 void ResetTargets() {
-  OpenListEditor = DefaultOpenListEditor;
   ShowReportWindow = DefaultShowReportWindow;
   ShowExportWindow = DefaultShowExportWindow;
   ShowPreferencesWindow = DefaultShowPreferencesWindow;

@@ -14,12 +14,6 @@
 
 namespace menutargets {
 
-// The list editor: get winEntity (the open one or a new, visible one) and call
-// its EditEntity(listName, entry, mode, source). Mode 0 edits a list of
-// companies or places with an address, 2 a plain list.
-extern std::function<void(const QString& listName, const QString& entry, int mode, const QString& source)>
-    OpenListEditor;
-
 // The report window: get winPrint (a new one builds its report from
 // ReportKind and ReportField when it opens), have an already open one rebuild
 // its preview for the current ReportField, and show it.

@@ -372,7 +372,8 @@ void BevelButton::paintEvent(QPaintEvent*) {
   if (down) p.fillRect(rect(), QColor(0, 0, 0, 40));
   QRect area = rect().adjusted(2, 2, -2, -2);
   if (!icon_.isNull()) {
-    const QPoint at(area.center().x() - icon_.width() / 2 + iconDX_, area.center().y() - icon_.height() / 2 + iconDY_);
+    const int x = iconAlign_ == 1 ? iconDX_ : area.center().x() - icon_.width() / 2 + iconDX_;
+    const QPoint at(x, area.center().y() - icon_.height() / 2 + iconDY_);
     p.drawImage(at, icon_);
   }
   if (!text().isEmpty()) {

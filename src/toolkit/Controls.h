@@ -458,7 +458,9 @@ private:
 // ---------------------------------------------------------------------------
 // BevelButton: a button with an icon and a caption, drawn flat (Bevel 4) or
 // bevelled, with an optional background colour; ButtonType 1 and 2 make it
-// keep its Value (on/off) between presses.
+// keep its Value (on/off) between presses. The icon is centred (IconAlign 0)
+// or IconDX in from the left edge (IconAlign 1), moved down by IconDY from
+// the middle; centred, it is moved right by IconDX too.
 class BevelButton : public ControlBase<QAbstractButton> {
   Q_OBJECT
   Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
@@ -466,6 +468,7 @@ class BevelButton : public ControlBase<QAbstractButton> {
   Q_PROPERTY(int Bevel READ Bevel WRITE SetBevel)
   Q_PROPERTY(int ButtonType READ ButtonType WRITE SetButtonType)
   Q_PROPERTY(int CaptionAlign READ CaptionAlign WRITE SetCaptionAlign)
+  Q_PROPERTY(int IconAlign READ IconAlign WRITE SetIconAlign)
   Q_PROPERTY(int IconDX READ IconDX WRITE SetIconDX)
   Q_PROPERTY(int IconDY READ IconDY WRITE SetIconDY)
   Q_PROPERTY(bool HasBackColor READ HasBackColor WRITE SetHasBackColor)
@@ -486,6 +489,8 @@ public:
   // 1 left, 2 right, anything else centred.
   int CaptionAlign() const { return captionAlign_; }
   void SetCaptionAlign(int a) { captionAlign_ = a; update(); }
+  int IconAlign() const { return iconAlign_; }
+  void SetIconAlign(int a) { iconAlign_ = a; update(); }
   int IconDX() const { return iconDX_; }
   void SetIconDX(int d) { iconDX_ = d; update(); }
   int IconDY() const { return iconDY_; }
@@ -521,6 +526,7 @@ private:
   int bevel_ = 0;
   int type_ = 0;
   int captionAlign_ = 3;
+  int iconAlign_ = 0;
   int iconDX_ = 0;
   int iconDY_ = 0;
   bool hasBack_ = false;

@@ -8,6 +8,7 @@
 #include "db/UserPrefs.h"
 #include "db/mod_DB.h"
 #include "items/ItemCalls.h"
+#include "lists/ListEditorCalls.h"
 #include "mainwindow/FrameCalls.h"
 #include "mainwindow/MenuTargets.h"
 #include "toolkit/EventLoop.h"
@@ -128,6 +129,7 @@ void AppFixture::StopCore() {
   FrameCalls::Reset();
   ItemCalls::Reset();
   menutargets::ResetTargets();
+  ListEditorCalls::Reset();
   toolkit::SetToday(QDate());
   gAppIdentifier.clear();
   gPathSeparator.clear();

@@ -1,0 +1,4 @@
+// The list editor's save.
+#include "lists/winEntity.h"
+
+void winEntity::SaveRecord() {}
