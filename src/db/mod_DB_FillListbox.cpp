@@ -7,14 +7,19 @@ namespace mod_DB {
 
 void FillListbox(toolkit::ListBox* listBox, toolkit::RecordSet& records) {
   if (!listBox) return;
+  // One fill: the list shows its new rows once, when they are all in.
+  toolkit::ListBox::Fill fill(listBox);
   listBox->DeleteAllRows();
+  const int fields = records.FieldCount();
+  QStringList cells;
   while (!records.AtEOF()) {
-    listBox->AddRow(QStringList{QString()});
-    const int row = listBox->LastIndex();
-    for (int field = 1; field <= records.FieldCount(); ++field) {
-      listBox->SetCell(row, field - 1, records.IdxField(field).StringValue());
+    cells.clear();
+    cells.reserve(fields);
+    for (int field = 1; field <= fields; ++field) {
+      cells << records.IdxField(field).StringValue();
       toolkit::YieldToEventLoop();
     }
+    listBox->AddRow(cells);
     records.MoveNext();
     toolkit::YieldToEventLoop();
   }
