@@ -9,7 +9,6 @@
 #include "common/ProjectPictures.h"
 #include "common/winPopupCal.h"
 #include "db/UserPrefs.h"
-#include "mainwindow/MenuTargets.h"
 #include "toolkit/DateValue.h"
 #include "toolkit/EventLoop.h"
 
@@ -51,7 +50,6 @@ class TestInsuranceAppraisal : public QObject {
   Q_OBJECT
   std::unique_ptr<AppFixture> fixture_;
   qelmar_Window* w_ = nullptr;
-  QStringList opened_;  // list editor openings: list|entry|mode|source
 
   // The main window with the named item (added first) chosen in the list.
   void OpenOn(const QString& item, const QVariantMap& columns = {}) {
@@ -79,13 +77,7 @@ class TestInsuranceAppraisal : public QObject {
 
 private Q_SLOTS:
   void init() {
-    opened_.clear();
     FrameCalls::Reset();
-    ItemCalls::Reset();
-    menutargets::ResetTargets();
-    menutargets::OpenListEditor = [this](const QString& l, const QString& e, int m, const QString& s) {
-      opened_ << QStringLiteral("%1|%2|%3|%4").arg(l, e).arg(m).arg(s);
-    };
     fixture_ = std::make_unique<AppFixture>();
     QVERIFY(fixture_->StartCore());
     gCurrencySymbol = QStringLiteral("$");
@@ -93,7 +85,6 @@ private Q_SLOTS:
   void cleanup() {
     fixture_.reset();
     w_ = nullptr;
-    menutargets::ResetTargets();
     toolkit::SetToday(QDate());
   }
 
@@ -430,21 +421,21 @@ private Q_SLOTS:
     QCOMPARE(company->RowTag(1).toString(),
              Scalar(QStringLiteral("SELECT ID FROM ListItems WHERE ListItem = 'Ålborg Ins'")));
     QCOMPARE(company->List(2), QStringLiteral("<Create %1>").arg(b.List));
-    QVERIFY(opened_.isEmpty());
+    QCOMPARE(testsupport::TakeListEditor(), QString());
 
     company->SetListIndex(2);
-    QCOMPARE(opened_, QStringList{QStringLiteral("%1|Parent|0|menu").arg(b.List)});
+    QCOMPARE(testsupport::TakeListEditor(), QStringLiteral("%1|Parent|0").arg(b.List));
     QCOMPARE(company->ListIndex(), -1);
     company->SetListIndex(0);  // an ordinary row opens nothing
-    QCOMPARE(opened_.size(), 1);
+    QCOMPARE(testsupport::TakeListEditor(), QString());
 
     const QString info = box == QLatin1String("insurance") ? "bbInsuranceCompanyInfo" : "bbAppraisalCompanyInfo";
     company->SetText(QStringLiteral("Zeta "));
     Control<toolkit::BevelButton>(info)->click();
-    QCOMPARE(opened_.last(), QStringLiteral("%1|Zeta |0|menu").arg(b.List));
+    QCOMPARE(testsupport::TakeListEditor(), QStringLiteral("%1|Zeta |0").arg(b.List));
     company->SetText(QStringLiteral("   "));
     Control<toolkit::BevelButton>(info)->click();
-    QCOMPARE(opened_.size(), 2);
+    QCOMPARE(testsupport::TakeListEditor(), QString());
   }
 
   // The delete buttons are dark while pressed and light again on release.

@@ -78,13 +78,11 @@ class TestItemNewDelete : public QObject {
 private Q_SLOTS:
   void init() {
     FrameCalls::Reset();
-    ItemCalls::Reset();
     fixture_ = std::make_unique<AppFixture>();
     QVERIFY(fixture_->StartCore());
   }
   void cleanup() {
     fixture_.reset();
-    ItemCalls::Reset();
   }
 
   // ---- a new item ---------------------------------------------------------------------

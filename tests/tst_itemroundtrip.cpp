@@ -104,13 +104,11 @@ class TestItemRoundTrip : public QObject {
 private Q_SLOTS:
   void init() {
     FrameCalls::Reset();
-    ItemCalls::Reset();
     fixture_ = std::make_unique<AppFixture>();
     QVERIFY(fixture_->StartCore());
   }
   void cleanup() {
     fixture_.reset();
-    ItemCalls::Reset();
   }
 
   // Choose the item, change one field (or none), save: that column holds the

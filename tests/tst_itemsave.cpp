@@ -8,7 +8,7 @@
 #include "common/ListBoxPopup.h"
 #include "common/ccSaveClose.h"
 #include "db/UserPrefs.h"
-#include "mainwindow/MenuTargets.h"
+#include "lists/winEntity.h"
 
 using namespace itemtests;
 using testsupport::AppFixture;
@@ -36,13 +36,11 @@ private Q_SLOTS:
   void init() {
     calls_.clear();
     FrameCalls::Reset();
-    ItemCalls::Reset();
     fixture_ = std::make_unique<AppFixture>();
     QVERIFY(fixture_->StartCore());
   }
   void cleanup() {
     fixture_.reset();
-    ItemCalls::Reset();
   }
 
   // ---- saving ---------------------------------------------------------------------
@@ -355,19 +353,25 @@ private Q_SLOTS:
     QFETCH(QString, box);
     QFETCH(QString, list);
     QFETCH(int, mode);
-    menutargets::OpenListEditor = [this](const QString& l, const QString& item, int m, const QString& source) {
-      calls_ << QStringLiteral("%1|%2|%3|%4").arg(l, item).arg(m).arg(source);
-    };
     qelmar_Window* w = OpenWindow();
-    QVERIFY(calls_.isEmpty());  // filling the boxes opened nothing
+    QVERIFY(!OpenListEditorWindow());  // filling the boxes opened nothing
     auto* combo = testsupport::Find<toolkit::ComboBox>(w, box);
     combo->SetListIndex(combo->ListCount() - 1);
-    QCOMPARE(calls_, QStringList{QStringLiteral("%1|Parent|%2|menu").arg(list).arg(mode)});
+    // The editor waits on the list's folder for a new entry.
+    winEntity* editor = OpenListEditorWindow();
+    QVERIFY(editor);
+    QCOMPARE(editor->ParentNode_String, list);
+    QCOMPARE(editor->PanelPage_String, QString::number(mode));
+    QCOMPARE(editor->lbEntities()->Cell(editor->lbEntities()->ListIndex(), 0), list);
+    QVERIFY(editor->ListItemID_String.isEmpty());
+    QVERIFY(editor->tfEntityName()->Text().isEmpty());
     QCOMPARE(combo->ListIndex(), -1);
-    // An ordinary row opens nothing.
+    // An ordinary row opens nothing more: the editor stays as it was.
+    editor->close();
+    QVERIFY(!OpenListEditorWindow());
     if (combo->ListCount() > 1) {
       combo->SetListIndex(0);
-      QCOMPARE(calls_.size(), 1);
+      QVERIFY(!OpenListEditorWindow());
     }
   }
 

@@ -94,7 +94,6 @@ class TestLists : public QObject {
 private Q_SLOTS:
   void init() {
     FrameCalls::Reset();
-    ItemCalls::Reset();
     fixture_ = std::make_unique<AppFixture>();
     QVERIFY(fixture_->StartCore());
     QVERIFY(sampledata::AddShowcaseItems());

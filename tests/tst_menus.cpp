@@ -1,8 +1,9 @@
 // The main window's menus: every entry reached by its own accessor is the
-// shared bar's item; choosing an entry runs its command, which hands the
-// arguments the list editor, the report window and the other windows expect
-// to them (recorded here through MenuTargets); the owner command leaves the
-// window in the contacts mode on the owners with a new owner contact.
+// shared bar's item; choosing an entry runs its command, which opens the list
+// editor on its list or entry, or hands the arguments the report window and
+// the other windows expect to them; the
+// owner command leaves the window in the contacts mode on the owners with a
+// new owner contact.
 #include <QtTest>
 
 #include <QAbstractButton>
@@ -20,8 +21,8 @@
 #include "reports/winPrint.h"
 #include "db/UserPrefs.h"
 #include "reports/winExportData.h"
+#include "lists/winEntity.h"
 #include "mainwindow/FrameCalls.h"
-#include "mainwindow/MenuTargets.h"
 #include "mainwindow/qelmar_Menubar.h"
 #include "mainwindow/qelmar_Window.h"
 #include "prefs/winPreferences.h"
@@ -55,11 +56,6 @@ const QList<QPair<const char*, Accessor>>& Accessors() {
   return all;
 }
 
-struct EditEntityCall {
-  QString List, Entry, Source;
-  int Mode = -1;
-};
-
 // Every text the user can read on `window` and its menubar, each with where it is.
 QList<QPair<QString, QString>> ShownTexts(qelmar_Window* window) {
   QList<QPair<QString, QString>> texts;
@@ -91,7 +87,6 @@ class TestMenus : public QObject {
 
   std::unique_ptr<AppFixture> fixture_;
   qelmar_Window* window_ = nullptr;
-  QList<EditEntityCall> editCalls_;
   QStringList log_;
 
 private Q_SLOTS:
@@ -112,16 +107,12 @@ private Q_SLOTS:
     QCOMPARE(GetMainWindowInstance(), window_);
     window_->SwitchContentMode(QStringLiteral("Inventory"));
     fixture_->Dialogs.Clear();
-    editCalls_.clear();
     log_.clear();
-    menutargets::OpenListEditor = [this](const QString& list, const QString& entry, int mode, const QString& src) {
-      editCalls_.append({list, entry, src, mode});
-    };
     ReportKind.clear();
     ReportField.clear();
   }
   void cleanup() {
-    menutargets::ResetTargets();
+    if (winEntity* editor = OpenListEditorWindow()) editor->close();
     FrameCalls::Reset();
     gShowHelpTags = false;
   }
@@ -232,36 +223,43 @@ private Q_SLOTS:
 
   // ---- list editor commands ----
 
+  // The list editor opens on the list, and on the item editor's entry when
+  // its box holds more than blanks: a stored entry is chosen in the tree
+  // and shown as stored, any other text waits in the name field as a new
+  // entry of that list.
   void listEditorCommand_data() {
     QTest::addColumn<QString>("item");
-    QTest::addColumn<QString>("box");   // the item editor's box read, "" for none
-    QTest::addColumn<QString>("typed"); // its text
+    QTest::addColumn<QString>("box");    // the item editor's box read, "" for none
+    QTest::addColumn<QString>("typed");  // its text
     QTest::addColumn<QString>("list");
-    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("name");   // the editor's name field
+    QTest::addColumn<QString>("chosen"); // the tree's chosen row, "" for none
     QTest::addColumn<int>("mode");
-    QTest::newRow("location empty") << "kListEditorkLocation" << "cbx_ItemLocation" << "" << "Location" << "Parent" << 2;
-    QTest::newRow("location blanks") << "kListEditorkLocation" << "cbx_ItemLocation" << "   " << "Location" << "Parent" << 2;
-    QTest::newRow("location, blanks kept") << "kListEditorkLocation" << "cbx_ItemLocation" << " Attic " << "Location" << " Attic " << 2;
-    QTest::newRow("category") << "kListEditorkCategory" << "cbx_ItemCategory" << "Tools" << "Category" << "Tools" << 2;
-    QTest::newRow("condition") << "klistEditorkCondition" << "cbx_ItemCondition" << "Good" << "Condition" << "Good" << 2;
-    QTest::newRow("status blanks") << "kListEditorkStatus" << "cbx_ItemStatus" << "\t " << "Status" << "Parent" << 2;
-    QTest::newRow("merchant empty") << "kListEditorkMerchant" << "cbx_ItemMerchant" << "" << "Merchant" << "Parent" << 0;
-    QTest::newRow("merchant blanks passed") << "kListEditorkMerchant" << "cbx_ItemMerchant" << "   " << "Merchant" << "   " << 0;
-    QTest::newRow("manufacturer") << "kListEditorkManufacturer" << "cbx_ItemManufacturer" << "Acme's" << "Manufacturer" << "Acme's" << 0;
-    QTest::newRow("insurer blanks") << "kListEditorkInsurer" << "cbx_InsuranceCompany" << "  " << "Insurer" << "Parent" << 0;
-    QTest::newRow("appraiser") << "kListEditorkAppraiser" << "cbx_AppraisalCompany" << "Hall & Co" << "Appraiser" << "Hall & Co" << 0;
-    QTest::newRow("service location") << "kListEditorkServiceLocation" << "" << "" << "Service Location" << "Parent" << 0;
-    QTest::newRow("maintenance type") << "kListEditorkMaintenanceType" << "" << "" << "Maintenance Type" << "Parent" << 2;
-    QTest::newRow("warranty company") << "kListEditorkWarrantyCompany" << "" << "" << "Warranty Company" << "Parent" << 0;
-    QTest::newRow("warranty type") << "kListEditorkWarrantyType" << "" << "" << "Warranty Type" << "Parent" << 2;
-    QTest::newRow("document type") << "kListEditorkDocumentType" << "" << "" << "Document Type" << "Parent" << 2;
+    QTest::newRow("location empty") << "kListEditorkLocation" << "cbx_ItemLocation" << "" << "Location" << "" << "Location" << 2;
+    QTest::newRow("location blanks") << "kListEditorkLocation" << "cbx_ItemLocation" << "   " << "Location" << "" << "Location" << 2;
+    QTest::newRow("location, blanks kept") << "kListEditorkLocation" << "cbx_ItemLocation" << " Attic " << "Location" << " Attic " << "" << 2;
+    QTest::newRow("location stored") << "kListEditorkLocation" << "cbx_ItemLocation" << "attic" << "Location" << "Attic" << "Attic" << 2;
+    QTest::newRow("category") << "kListEditorkCategory" << "cbx_ItemCategory" << "Tools" << "Category" << "Tools" << "" << 2;
+    QTest::newRow("condition") << "klistEditorkCondition" << "cbx_ItemCondition" << "Good" << "Condition" << "Good" << "" << 2;
+    QTest::newRow("status blanks") << "kListEditorkStatus" << "cbx_ItemStatus" << "\t " << "Status" << "" << "Status" << 2;
+    QTest::newRow("merchant empty") << "kListEditorkMerchant" << "cbx_ItemMerchant" << "" << "Merchant" << "" << "Merchant" << 0;
+    QTest::newRow("merchant blanks passed") << "kListEditorkMerchant" << "cbx_ItemMerchant" << "   " << "Merchant" << "   " << "" << 0;
+    QTest::newRow("manufacturer") << "kListEditorkManufacturer" << "cbx_ItemManufacturer" << "Acme's" << "Manufacturer" << "Acme's" << "" << 0;
+    QTest::newRow("insurer blanks") << "kListEditorkInsurer" << "cbx_InsuranceCompany" << "  " << "Insurer" << "" << "Insurer" << 0;
+    QTest::newRow("appraiser") << "kListEditorkAppraiser" << "cbx_AppraisalCompany" << "Hall & Co" << "Appraiser" << "Hall & Co" << "" << 0;
+    QTest::newRow("service location") << "kListEditorkServiceLocation" << "" << "" << "Service Location" << "" << "Service Location" << 0;
+    QTest::newRow("maintenance type") << "kListEditorkMaintenanceType" << "" << "" << "Maintenance Type" << "" << "Maintenance Type" << 2;
+    QTest::newRow("warranty company") << "kListEditorkWarrantyCompany" << "" << "" << "Warranty Company" << "" << "Warranty Company" << 0;
+    QTest::newRow("warranty type") << "kListEditorkWarrantyType" << "" << "" << "Warranty Type" << "" << "Warranty Type" << 2;
+    QTest::newRow("document type") << "kListEditorkDocumentType" << "" << "" << "Document Type" << "" << "Document Type" << 2;
   }
   void listEditorCommand() {
     QFETCH(QString, item);
     QFETCH(QString, box);
     QFETCH(QString, typed);
     QFETCH(QString, list);
-    QFETCH(QString, entry);
+    QFETCH(QString, name);
+    QFETCH(QString, chosen);
     QFETCH(int, mode);
 
     // The fixed lists open at their folder whatever the item editor shows.
@@ -277,11 +275,19 @@ private Q_SLOTS:
 
     Choose(item);
 
-    QCOMPARE(editCalls_.size(), 1);
-    QCOMPARE(editCalls_[0].List, list);
-    QCOMPARE(editCalls_[0].Entry, entry);
-    QCOMPARE(editCalls_[0].Mode, mode);
-    QCOMPARE(editCalls_[0].Source, QStringLiteral("menu"));
+    winEntity* editor = OpenListEditorWindow();
+    QVERIFY(editor);
+    QVERIFY(editor->isVisible());
+    QCOMPARE(editor->ParentNode_String, list);
+    QCOMPARE(editor->PanelPage_String, QString::number(mode));
+    QCOMPARE(editor->lblEntityName()->Text(), list + QStringLiteral(" Name"));
+    QCOMPARE(editor->tfEntityName()->Text(), name);
+    toolkit::ListBox* tree = editor->lbEntities();
+    QCOMPARE(tree->ListIndex() < 0 ? QString() : tree->Cell(tree->ListIndex(), 0), chosen);
+    // Only a stored entry is chosen for editing; other text makes a new one.
+    QCOMPARE(editor->ListItemID_String.isEmpty(), chosen == list || chosen.isEmpty());
+    QCOMPARE(editor->AddressFields().first()->isVisible(), mode == winEntity::EditMode_Entity);
+    QVERIFY(fixture_->Dialogs.Shown().isEmpty());
     // The box is read, never changed; the window stays in its mode.
     if (!box.isEmpty()) QCOMPARE(window_->Control<toolkit::ComboBox>(box)->Text(), typed);
     QCOMPARE(window_->MenuSelection_String, modeBefore);
@@ -357,7 +363,7 @@ private Q_SLOTS:
     QCOMPARE(fixture_->Dialogs.MessageTexts(),
              QStringList({"Your software is up to date.", "Your software is up to date."}));
     // No list editor, no report, no mode change.
-    QVERIFY(editCalls_.isEmpty());
+    QVERIFY(!OpenListEditorWindow());
     QVERIFY(ReportKind.isEmpty());
     QCOMPARE(window_->MenuSelection_String, QStringLiteral("Inventory"));
   }
@@ -372,7 +378,7 @@ private Q_SLOTS:
     QVERIFY(GetMenubarInstance()->Item(item)->isEnabled());
     Choose(item);
     QVERIFY(log_.isEmpty());
-    QVERIFY(editCalls_.isEmpty());
+    QVERIFY(!OpenListEditorWindow());
     QVERIFY(fixture_->Dialogs.Shown().isEmpty());
     QCOMPARE(window_->MenuSelection_String, QStringLiteral("Inventory"));
   }
@@ -455,7 +461,7 @@ private Q_SLOTS:
     QCOMPARE(window_->Contacts_ToolButton->text(), QStringLiteral("Inventory"));
     QCOMPARE(window_->Contacts_ToolButton->toolTip(), QStringLiteral("View inventory"));
     QCOMPARE(window_->AddItem_ToolButton->toolTip(), QStringLiteral("Add new contact"));
-    QVERIFY(editCalls_.isEmpty()); // it does not open the list editor
+    QVERIFY(!OpenListEditorWindow()); // it does not open the list editor
   }
 };
 

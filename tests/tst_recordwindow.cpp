@@ -13,7 +13,6 @@
 #include "common/ProjectPictures.h"
 #include "common/winPopupCal.h"
 #include "db/UserPrefs.h"
-#include "mainwindow/MenuTargets.h"
 #include "records/winMaintenance.h"
 #include "toolkit/DateValue.h"
 #include "toolkit/EventLoop.h"
@@ -92,12 +91,6 @@ QStringList Rows(toolkit::ComboBox* box) {
   return out;
 }
 
-// What the list editor was asked to open.
-struct EditorCall {
-  QString List, Entry, Source;
-  int Mode = -1;
-};
-
 // The controls that hold the focus after each Tab, from `first` on.
 QStringList FocusWalk(const winMaintenance* w, QWidget* first, int steps) {
   const auto all = w->Controls();
@@ -118,7 +111,6 @@ QStringList FocusWalk(const winMaintenance* w, QWidget* first, int steps) {
 class TestRecordWindow : public QObject {
   Q_OBJECT
   std::unique_ptr<AppFixture> fixture_;
-  QList<EditorCall> editorCalls_;
 
   winMaintenance* Window() {
     winMaintenance* w = GetMaintenanceWindowInstance();
@@ -129,12 +121,8 @@ class TestRecordWindow : public QObject {
 
 private Q_SLOTS:
   void init() {
-    editorCalls_.clear();
     fixture_ = std::make_unique<AppFixture>();
     QVERIFY(fixture_->StartCore());
-    menutargets::OpenListEditor = [this](const QString& list, const QString& entry, int mode, const QString& source) {
-      editorCalls_ << EditorCall{list, entry, source, mode};
-    };
   }
   void cleanup() { fixture_.reset(); }
 
@@ -450,18 +438,15 @@ private Q_SLOTS:
     w->taWarrantyNotes()->SetText(QStringLiteral("kept"));
     combo->SetListIndex(combo->ListCount() - 1);
     QCOMPARE(combo->ListIndex(), -1);
-    QCOMPARE(editorCalls_.size(), 1);
-    QCOMPARE(editorCalls_[0].List, list);
-    QCOMPARE(editorCalls_[0].Entry, QStringLiteral("parent"));
-    QCOMPARE(editorCalls_[0].Mode, 2);
-    QCOMPARE(editorCalls_[0].Source, QStringLiteral("menu"));
+    // The list editor waits on the box's list for a new entry.
+    QCOMPARE(testsupport::TakeListEditor(), list + QStringLiteral("|Parent|2"));
     QCOMPARE(w->tfMaintenanceCost()->Text(), QStringLiteral("12.00"));
     QCOMPARE(w->taWarrantyNotes()->Text(), QStringLiteral("kept"));
     // An ordinary row opens nothing.
     Exec(QStringLiteral("INSERT INTO ListItems(ListName, ListItem) VALUES (?, 'Plain')"), {list});
     w->Load_PopUpMenus(combo, list);
     combo->SetListIndex(combo->ListCount() - 2);
-    QCOMPARE(editorCalls_.size(), 1);
+    QCOMPARE(testsupport::TakeListEditor(), QString());
   }
 
   // The view buttons swap their card while pressed and open the named entry
@@ -488,14 +473,8 @@ private Q_SLOTS:
     // Released outside, it still acts.
     QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(-40, 5));
     QCOMPARE(button->Backdrop(), ProjectPictures::picVcardEdit());
-    if (list.isEmpty()) {
-      QVERIFY(editorCalls_.isEmpty());
-      return;
-    }
-    QCOMPARE(editorCalls_.size(), 1);
-    QCOMPARE(editorCalls_[0].List, list);
-    QCOMPARE(editorCalls_[0].Entry, typed);
-    QCOMPARE(editorCalls_[0].Mode, 0);
+    // The list editor opens on the named entry of its list.
+    QCOMPARE(testsupport::TakeListEditor(), list.isEmpty() ? QString() : list + QLatin1Char('|') + typed + "|0");
   }
 
   void helpTags_data() {

@@ -10,7 +10,6 @@
 #include "db/UserPrefs.h"
 #include "db/mod_DB.h"
 #include "items/ItemGlobals.h"
-#include "items/ItemCalls.h"
 #include "items/LoadedItem.h"
 #include "mainwindow/qelmar_Window.h"
 #include "toolkit/Dialogs.h"

@@ -3,10 +3,9 @@
 // that open the list editor (or start a new owner contact).
 #include "common/CaseFold.h"
 #include "common/mod_TranslateStrings.h"
-#include "items/ItemCalls.h"
 #include "items/LoadedItem.h"
+#include "lists/winEntity.h"
 #include "mainwindow/FrameCalls.h"
-#include "mainwindow/MenuTargets.h"
 #include "items/PopupFill.h"
 #include "mainwindow/qelmar_Window.h"
 #include "toolkit/EventLoop.h"
@@ -28,8 +27,7 @@ void SelectEqualRow(toolkit::ComboBox* box, const QString& value) {
 }
 
 void OpenListEditor(const QString& listName, int mode) {
-  if (menutargets::OpenListEditor)
-    menutargets::OpenListEditor(listName, QStringLiteral("Parent"), mode, QStringLiteral("menu"));
+  GetListEditorInstance()->EditEntity(listName, QStringLiteral("Parent"), mode, QStringLiteral("menu"));
 }
 
 } // namespace
@@ -103,32 +101,32 @@ void qelmar_Window::Set_PM_Choices_AddItem(const QString& listName, const QStrin
 
 void qelmar_Window::cbx_ItemManufacturer_Change(toolkit::ComboBox* control) {
   const QString list = mod_TranslateStrings::kManufacturer();
-  if (PopupFill::ChoseCreateRow(control, list)) OpenListEditor(list, ItemCalls::EditMode_Entity);
+  if (PopupFill::ChoseCreateRow(control, list)) OpenListEditor(list, winEntity::EditMode_Entity);
 }
 
 void qelmar_Window::cbx_ItemMerchant_Change(toolkit::ComboBox* control) {
   const QString list = mod_TranslateStrings::kMerchant();
-  if (PopupFill::ChoseCreateRow(control, list)) OpenListEditor(list, ItemCalls::EditMode_Entity);
+  if (PopupFill::ChoseCreateRow(control, list)) OpenListEditor(list, winEntity::EditMode_Entity);
 }
 
 void qelmar_Window::cbx_ItemCategory_Change(toolkit::ComboBox* control) {
   const QString list = mod_TranslateStrings::kCategory();
-  if (PopupFill::ChoseCreateRow(control, list)) OpenListEditor(list, ItemCalls::EditMode_PlainList);
+  if (PopupFill::ChoseCreateRow(control, list)) OpenListEditor(list, winEntity::EditMode_PlainList);
 }
 
 void qelmar_Window::cbx_ItemLocation_Change(toolkit::ComboBox* control) {
   const QString list = mod_TranslateStrings::kLocation();
-  if (PopupFill::ChoseCreateRow(control, list)) OpenListEditor(list, ItemCalls::EditMode_PlainList);
+  if (PopupFill::ChoseCreateRow(control, list)) OpenListEditor(list, winEntity::EditMode_PlainList);
 }
 
 void qelmar_Window::cbx_ItemCondition_Change(toolkit::ComboBox* control) {
   const QString list = mod_TranslateStrings::kCondition();
-  if (PopupFill::ChoseCreateRow(control, list)) OpenListEditor(list, ItemCalls::EditMode_PlainList);
+  if (PopupFill::ChoseCreateRow(control, list)) OpenListEditor(list, winEntity::EditMode_PlainList);
 }
 
 void qelmar_Window::cbx_ItemStatus_Change(toolkit::ComboBox* control) {
   const QString list = mod_TranslateStrings::kStatus();
-  if (PopupFill::ChoseCreateRow(control, list)) OpenListEditor(list, ItemCalls::EditMode_PlainList);
+  if (PopupFill::ChoseCreateRow(control, list)) OpenListEditor(list, winEntity::EditMode_PlainList);
 }
 
 void qelmar_Window::cbx_ItemOwner_Change(toolkit::ComboBox* control) {

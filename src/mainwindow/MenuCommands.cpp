@@ -1,12 +1,12 @@
 // The main window's menu commands, bound to their menubar entries by name in
 // AddMenuHandlers. Each is thin: it gathers its arguments and hands them to
-// the window or routine that does the work (other windows through
-// MenuTargets.h, the main window's panes through FrameCalls.h), and tells the
-// menu the choice was handled.
+// the window or routine that does the work (other windows directly, the main
+// window's panes through FrameCalls.h), and tells the menu the choice was
+// handled.
 #include "common/mod_TranslateStrings.h"
 #include "db/UserPrefs.h"
+#include "lists/winEntity.h"
 #include "mainwindow/FrameCalls.h"
-#include "mainwindow/MenuTargets.h"
 #include "mainwindow/qelmar_Window.h"
 #include "prefs/winPreferences.h"
 #include "reports/ReportGlobals.h"
@@ -34,7 +34,7 @@ QString EntryFrom(const toolkit::ComboBox* box) {
 }
 
 void EditList(const QString& list, const QString& entry, int mode) {
-  menutargets::OpenListEditor(list, entry, mode, kMenu);
+  GetListEditorInstance()->EditEntity(list, entry, mode, kMenu);
 }
 
 // A new report window builds its preview as it opens; an open one builds it

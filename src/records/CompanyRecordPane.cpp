@@ -6,9 +6,8 @@
 #include "common/Numbers.h"
 #include "db/UserPrefs.h"
 #include "db/mod_DB.h"
-#include "items/ItemCalls.h"
 #include "items/PopupFill.h"
-#include "mainwindow/MenuTargets.h"
+#include "lists/winEntity.h"
 #include "mainwindow/qelmar_Window.h"
 #include "toolkit/Dialogs.h"
 
@@ -83,16 +82,14 @@ void Delete(qelmar_Window& w, const Pane& pane, const QString& deleteSql) {
 
 void CreateRowChosen(const Pane& pane) {
   if (!PopupFill::ChoseCreateRow(pane.Company, pane.ListName)) return;
-  if (menutargets::OpenListEditor)
-    menutargets::OpenListEditor(pane.ListName, QStringLiteral("Parent"), ItemCalls::EditMode_Entity,
-                                QStringLiteral("menu"));
+  GetListEditorInstance()->EditEntity(pane.ListName, QStringLiteral("Parent"), winEntity::EditMode_Entity,
+                                      QStringLiteral("menu"));
 }
 
 void ShowCompanyInfo(const Pane& pane) {
   if (pane.Company->Text().trimmed().isEmpty()) return;
-  if (menutargets::OpenListEditor)
-    menutargets::OpenListEditor(pane.ListName, pane.Company->Text(), ItemCalls::EditMode_Entity,
-                                QStringLiteral("menu"));
+  GetListEditorInstance()->EditEntity(pane.ListName, pane.Company->Text(), winEntity::EditMode_Entity,
+                                      QStringLiteral("menu"));
 }
 
 void ShowCompany(qelmar_Window& w, const Pane& pane, const QString& company) {

@@ -13,9 +13,8 @@
 #include "db/UserPrefs.h"
 #include "db/mod_DB.h"
 #include "common/FieldChecks.h"
-#include "items/ItemCalls.h"
 #include "items/PopupFill.h"
-#include "mainwindow/MenuTargets.h"
+#include "lists/winEntity.h"
 #include "records/WarrantyMaintenanceRecords.h"
 #include "records/winMaintenance.h"
 #include "toolkit/EventLoop.h"
@@ -46,7 +45,7 @@ QString ListOf(const winMaintenance* w, const toolkit::ComboBox* box) {
 }
 
 void OpenListEditor(const QString& listName, const QString& entry, int mode) {
-  if (menutargets::OpenListEditor) menutargets::OpenListEditor(listName, entry, mode, QStringLiteral("menu"));
+  GetListEditorInstance()->EditEntity(listName, entry, mode, QStringLiteral("menu"));
 }
 
 // A create row chosen: no row stays selected and the list editor opens on
@@ -55,7 +54,7 @@ void CreateRowChange(const winMaintenance* w, toolkit::ComboBox* box) {
   const QString list = ListOf(w, box);
   if (list.isEmpty() || !EqualsIgnoringCase(box->Text(), PopupFill::CreateRow(list))) return;
   box->SetListIndex(-1);
-  OpenListEditor(list, QStringLiteral("parent"), ItemCalls::EditMode_PlainList);
+  OpenListEditor(list, QStringLiteral("parent"), winEntity::EditMode_PlainList);
 }
 
 // The view buttons: pressed, they show the plain card and take the press;
@@ -69,7 +68,7 @@ void ViewButtonUp(const winMaintenance* w, toolkit::Canvas* button, toolkit::Com
   button->SetBackdrop(ProjectPictures::picVcardEdit());
   const QString entry = box->Text();
   if (entry.trimmed().isEmpty()) return;
-  OpenListEditor(ListOf(w, box), entry, ItemCalls::EditMode_Entity);
+  OpenListEditor(ListOf(w, box), entry, winEntity::EditMode_Entity);
 }
 
 bool DateKey(winMaintenance* w, toolkit::TextField* field, const QString& key) {

@@ -384,7 +384,8 @@ void BevelButton::paintEvent(QPaintEvent*) {
       area.setRight(left - 1 - captionDelta_);
     }
   } else if (!icon_.isNull()) {
-    const QPoint at(area.center().x() - icon_.width() / 2 + iconDX_, area.center().y() - icon_.height() / 2 + iconDY_);
+    const int x = iconAlign_ == 1 ? iconDX_ : area.center().x() - icon_.width() / 2 + iconDX_;
+    const QPoint at(x, area.center().y() - icon_.height() / 2 + iconDY_);
     p.drawImage(at, icon_);
   }
   if (!text().isEmpty()) {

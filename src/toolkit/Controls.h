@@ -458,7 +458,9 @@ private:
 // ---------------------------------------------------------------------------
 // BevelButton: a button with an icon and a caption, drawn flat (Bevel 4) or
 // bevelled, with an optional background colour; ButtonType 1 and 2 make it
-// keep its Value (on/off) between presses.
+// keep its Value (on/off) between presses. The icon is centred (IconAlign 0)
+// or IconDX in from the left edge (IconAlign 1), moved down by IconDY from
+// the middle; centred, it is moved right by IconDX too.
 class BevelButton : public ControlBase<QAbstractButton> {
   Q_OBJECT
   Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
@@ -468,6 +470,7 @@ class BevelButton : public ControlBase<QAbstractButton> {
   Q_PROPERTY(int CaptionAlign READ CaptionAlign WRITE SetCaptionAlign)
   Q_PROPERTY(int CaptionPlacement READ CaptionPlacement WRITE SetCaptionPlacement)
   Q_PROPERTY(int CaptionDelta READ CaptionDelta WRITE SetCaptionDelta)
+  Q_PROPERTY(int IconAlign READ IconAlign WRITE SetIconAlign)
   Q_PROPERTY(int IconDX READ IconDX WRITE SetIconDX)
   Q_PROPERTY(int IconDY READ IconDY WRITE SetIconDY)
   Q_PROPERTY(bool HasBackColor READ HasBackColor WRITE SetHasBackColor)
@@ -497,6 +500,8 @@ public:
   void SetCaptionPlacement(int p) { captionPlacement_ = p; update(); }
   int CaptionDelta() const { return captionDelta_; }
   void SetCaptionDelta(int d) { captionDelta_ = d; update(); }
+  int IconAlign() const { return iconAlign_; }
+  void SetIconAlign(int a) { iconAlign_ = a; update(); }
   int IconDX() const { return iconDX_; }
   void SetIconDX(int d) { iconDX_ = d; update(); }
   int IconDY() const { return iconDY_; }
@@ -534,6 +539,7 @@ private:
   int captionAlign_ = 3;
   int captionPlacement_ = 0;
   int captionDelta_ = 0;
+  int iconAlign_ = 0;
   int iconDX_ = 0;
   int iconDY_ = 0;
   bool hasBack_ = false;

@@ -7,7 +7,6 @@
 #include <QtTest>
 
 #include "db/mod_DB.h"
-#include "items/ItemCalls.h"
 #include "mainwindow/FrameCalls.h"
 #include "mainwindow/qelmar_Window.h"
 #include "toolkit/Controls.h"

@@ -7,9 +7,9 @@
 #include "app/qelmar_Application.h"
 #include "db/UserPrefs.h"
 #include "db/mod_DB.h"
-#include "items/ItemCalls.h"
+#include "lists/ListEditorCalls.h"
 #include "mainwindow/FrameCalls.h"
-#include "mainwindow/MenuTargets.h"
+#include "lists/winEntity.h"
 #include "toolkit/EventLoop.h"
 
 #include <linux/capability.h>
@@ -76,6 +76,16 @@ QImage SaveScreen(QWidget* widget, const QString& name) {
   return image;
 }
 
+QString TakeListEditor() {
+  QPointer<winEntity> editor = OpenListEditorWindow();
+  if (!editor) return QString();
+  const QString seen = editor->ParentNode_String + QLatin1Char('|') + editor->ChildNode_String + QLatin1Char('|') +
+                       editor->PanelPage_String;
+  editor->close();
+  delete editor.data();
+  return seen;
+}
+
 QStringList ScriptedResponder::MessageTexts() const {
   QStringList out;
   for (const auto& r : shown_)
@@ -136,8 +146,7 @@ void AppFixture::StopCore() {
   // Every test case starts with the program's own routines behind the seams
   // and the real clock.
   FrameCalls::Reset();
-  ItemCalls::Reset();
-  menutargets::ResetTargets();
+  ListEditorCalls::Reset();
   toolkit::SetToday(QDate());
   gAppIdentifier.clear();
   gPathSeparator.clear();

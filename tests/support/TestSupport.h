@@ -98,6 +98,11 @@ private:
 // Returns the picture so a test may also check its pixels.
 QImage SaveScreen(QWidget* widget, const QString& name);
 
+// What the open list editor was opened on, as "list|entry|mode" (its
+// ParentNode_String, ChildNode_String and PanelPage_String), or "" when none
+// is open. The editor is closed, so that the next opening is seen afresh.
+QString TakeListEditor();
+
 // The first column of every row a select on the main database returns, as text.
 QStringList Column(const QString& sql, const QVariantList& values = {});
 

@@ -1,0 +1,33 @@
+#include "lists/EntryRecords.h"
+
+#include "db/mod_DB.h"
+#include "toolkit/Dialogs.h"
+
+namespace EntryRecords {
+
+std::optional<qint64> CountNaming(const QString& table, const QString& column, const QString& name) {
+  const auto& db = mod_DB::qelmar;
+  if (!db || table.isEmpty() || column.isEmpty()) return std::nullopt;
+  toolkit::RecordSet rs = db->SQLSelect(
+      QStringLiteral("Select Count(*) as cnt from %1 Where %2 = ?").arg(table, column), {name});
+  if (db->Error()) return std::nullopt;
+  const qint64 count = rs.AtEOF() ? 0 : rs.Field(QStringLiteral("cnt")).IntegerValue();
+  rs.Close();
+  return count;
+}
+
+QString InUseMessage(qint64 count, const QString& name, const QString& listName) {
+  const bool one = count == 1;
+  return QStringLiteral("There ") + (one ? QStringLiteral("is") : QStringLiteral("are")) + QLatin1Char(' ') +
+         QString::number(count) + QLatin1Char(' ') + (one ? QStringLiteral("record") : QStringLiteral("records")) +
+         QStringLiteral(" with ") + name + QStringLiteral(" in the ") + listName + QStringLiteral(" field.");
+}
+
+void ReportAndRollBack(const QString& closingLine) {
+  auto& db = *mod_DB::qelmar;
+  toolkit::MsgBox(QStringLiteral("qelmar.ErrorCode = ") + QString::number(db.ErrorCode()) +
+                  QStringLiteral("\nqelmar.ErrorMessage = ") + db.ErrorMessage() + QLatin1Char('\n') + closingLine);
+  db.Rollback();
+}
+
+}  // namespace EntryRecords
