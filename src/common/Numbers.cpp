@@ -120,24 +120,34 @@ QString Format(double value, const QString& mask) {
 
   if (!std::isfinite(value)) value = 0.0;
   const QString fixed = QString::number(std::fabs(value), 'f', places);
-  const int point = fixed.indexOf(QLatin1Char('.'));
-  QString intPart = point < 0 ? fixed : fixed.left(point);
-  QString fracPart = point < 0 ? QString() : fixed.mid(point + 1);
+  const qsizetype point = fixed.indexOf(QLatin1Char('.'));
+  QStringView intPart = point < 0 ? QStringView(fixed) : QStringView(fixed).left(point);
+  QStringView fracPart = point < 0 ? QStringView() : QStringView(fixed).mid(point + 1);
   bool isZero = true;
   for (const QChar c : fixed)
     if (c != QLatin1Char('0') && c != QLatin1Char('.')) isZero = false;
 
   while (fracPart.size() > minFrac && fracPart.endsWith(QLatin1Char('0'))) fracPart.chop(1);
-  if (intPart == QLatin1String("0") && minInt == 0) intPart.clear();
-  while (intPart.size() < minInt) intPart.prepend(QLatin1Char('0'));
-  if (grouping) {
-    for (int at = intPart.size() - 3; at > 0; at -= 3) intPart.insert(at, QLatin1Char(','));
-  }
+  if (intPart == QLatin1String("0") && minInt == 0) intPart = QStringView();
+  const qsizetype zeros = qMax<qsizetype>(0, minInt - intPart.size());
+  const qsizetype digits = zeros + intPart.size();
 
-  QString number = intPart;
-  if (!fracPart.isEmpty()) number += QLatin1Char('.') + fracPart;
-  const QString sign = value < 0 && !isZero ? QStringLiteral("-") : QString();
-  return sign + prefix + number + suffix;
+  // The text is written once: sign, prefix, digits with their separators,
+  // decimals, suffix.
+  QString out;
+  out.reserve(1 + prefix.size() + digits + digits / 3 + 1 + fracPart.size() + suffix.size());
+  if (value < 0 && !isZero) out += QLatin1Char('-');
+  out += prefix;
+  for (qsizetype i = 0; i < digits; ++i) {
+    if (grouping && i > 0 && (digits - i) % 3 == 0) out += QLatin1Char(',');
+    out += i < zeros ? QChar(QLatin1Char('0')) : intPart[i - zeros];
+  }
+  if (!fracPart.isEmpty()) {
+    out += QLatin1Char('.');
+    out += fracPart;
+  }
+  out += suffix;
+  return out;
 }
 
 QString FormatAmount(double value, const QString& currencySymbol) {
