@@ -778,6 +778,7 @@ int ListBox::textX(int row, int column, const QString& text, int cellWidth, cons
   if (effectiveType(row, column) == TypeCheckbox) x += kCheckBox + kTextInset;
   int align = CellAlignment(row, column);
   if (align == AlignDefault) align = ColumnAlignment(column);
+  if (align != AlignCenter && align != AlignRight) return x;  // no need to measure the text
   const int tw = QFontMetrics(font).horizontalAdvance(text);
   if (align == AlignCenter) return qMax(x, x + (cellWidth - x - kTextInset - tw) / 2);
   if (align == AlignRight) return qMax(x, cellWidth - kTextInset - tw);
