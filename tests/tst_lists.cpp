@@ -93,7 +93,8 @@ class TestLists : public QObject {
 
 private Q_SLOTS:
   void init() {
-    FrameCalls::Reset();
+    // The routines behind the seams are the program's own (each fixture puts
+    // them back when it ends).
     fixture_ = std::make_unique<AppFixture>();
     QVERIFY(fixture_->StartCore());
     QVERIFY(sampledata::AddShowcaseItems());

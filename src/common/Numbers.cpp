@@ -63,8 +63,13 @@ bool IsNumeric(const QString& raw) {
 
 namespace {
 
-// The number written by the mask, with at least `minDecimals` decimals.
-QString FormatWith(double value, const QString& mask, int minDecimals);
+// A mask read into its parts: the literal prefix and suffix around the number
+// pattern, and what the pattern asks for.
+struct MaskParts {
+  QString mask, prefix, suffix;
+  int minInt = 0, places = 0, minFrac = 0;
+  bool grouping = false;
+};
 
 // How many decimals the shortest text that reads back as `value` has.
 int ExactDecimals(double value) {
@@ -74,25 +79,17 @@ int ExactDecimals(double value) {
   return point < 0 ? 0 : int(shortest.size()) - point - 1;
 }
 
-} // namespace
-
-QString Format(double value, const QString& mask) { return FormatWith(value, mask, 0); }
-
-QString FormatKept(double value, const QString& mask) { return FormatWith(value, mask, ExactDecimals(value)); }
-
-namespace {
-
-QString FormatWith(double value, const QString& mask, int minDecimals) {
-  // Split the mask into its literal prefix, its number pattern and its
-  // literal suffix.
-  QString prefix, suffix, pattern;
+MaskParts ReadMask(const QString& mask) {
+  MaskParts m;
+  m.mask = mask;
+  QString pattern;
   int stage = 0;  // 0 prefix, 1 pattern, 2 suffix
   for (int i = 0; i < mask.size(); ++i) {
     const QChar c = mask[i];
     if (c == QLatin1Char('\\')) {
       if (i + 1 < mask.size()) {
         ++i;
-        (stage == 0 ? prefix : suffix) += mask[i];
+        (stage == 0 ? m.prefix : m.suffix) += mask[i];
         if (stage == 1) stage = 2;
       }
       continue;
@@ -104,41 +101,69 @@ QString FormatWith(double value, const QString& mask, int minDecimals) {
       pattern += c;
     } else {
       if (stage == 1) stage = 2;
-      (stage == 0 ? prefix : suffix) += c;
+      (stage == 0 ? m.prefix : m.suffix) += c;
     }
   }
 
   const int dot = pattern.indexOf(QLatin1Char('.'));
   const QString intPattern = dot < 0 ? pattern : pattern.left(dot);
   const QString fracPattern = dot < 0 ? QString() : pattern.mid(dot + 1);
-  const int minInt = int(intPattern.count(QLatin1Char('0')));
-  const bool grouping = intPattern.contains(QLatin1Char(','));
-  const int places = std::max(minDecimals, int(fracPattern.count(QLatin1Char('0')) + fracPattern.count(QLatin1Char('#'))));
-  const int minFrac = std::max(minDecimals, int(fracPattern.count(QLatin1Char('0'))));
+  m.minInt = int(intPattern.count(QLatin1Char('0')));
+  m.grouping = intPattern.contains(QLatin1Char(','));
+  m.places = int(fracPattern.count(QLatin1Char('0')) + fracPattern.count(QLatin1Char('#')));
+  m.minFrac = int(fracPattern.count(QLatin1Char('0')));
+  return m;
+}
+
+// The number written by the mask, with at least `minDecimals` decimals.
+QString FormatWith(double value, const QString& mask, int minDecimals) {
+  // A list formats every row with one mask: it is read once.
+  thread_local MaskParts last;
+  if (last.mask.isNull() || last.mask != mask) last = ReadMask(mask);
+  const MaskParts& m = last;
+  const QString& prefix = m.prefix;
+  const QString& suffix = m.suffix;
+  const int minInt = m.minInt;
+  const int places = std::max(minDecimals, m.places), minFrac = std::max(minDecimals, m.minFrac);
+  const bool grouping = m.grouping;
 
   if (!std::isfinite(value)) value = 0.0;
   const QString fixed = QString::number(std::fabs(value), 'f', places);
-  const int point = fixed.indexOf(QLatin1Char('.'));
-  QString intPart = point < 0 ? fixed : fixed.left(point);
-  QString fracPart = point < 0 ? QString() : fixed.mid(point + 1);
+  const qsizetype point = fixed.indexOf(QLatin1Char('.'));
+  QStringView intPart = point < 0 ? QStringView(fixed) : QStringView(fixed).left(point);
+  QStringView fracPart = point < 0 ? QStringView() : QStringView(fixed).mid(point + 1);
   bool isZero = true;
   for (const QChar c : fixed)
     if (c != QLatin1Char('0') && c != QLatin1Char('.')) isZero = false;
 
   while (fracPart.size() > minFrac && fracPart.endsWith(QLatin1Char('0'))) fracPart.chop(1);
-  if (intPart == QLatin1String("0") && minInt == 0) intPart.clear();
-  while (intPart.size() < minInt) intPart.prepend(QLatin1Char('0'));
-  if (grouping) {
-    for (int at = intPart.size() - 3; at > 0; at -= 3) intPart.insert(at, QLatin1Char(','));
-  }
+  if (intPart == QLatin1String("0") && minInt == 0) intPart = QStringView();
+  const qsizetype zeros = qMax<qsizetype>(0, minInt - intPart.size());
+  const qsizetype digits = zeros + intPart.size();
 
-  QString number = intPart;
-  if (!fracPart.isEmpty()) number += QLatin1Char('.') + fracPart;
-  const QString sign = value < 0 && !isZero ? QStringLiteral("-") : QString();
-  return sign + prefix + number + suffix;
+  // The text is written once: sign, prefix, digits with their separators,
+  // decimals, suffix.
+  QString out;
+  out.reserve(1 + prefix.size() + digits + digits / 3 + 1 + fracPart.size() + suffix.size());
+  if (value < 0 && !isZero) out += QLatin1Char('-');
+  out += prefix;
+  for (qsizetype i = 0; i < digits; ++i) {
+    if (grouping && i > 0 && (digits - i) % 3 == 0) out += QLatin1Char(',');
+    out += i < zeros ? QChar(QLatin1Char('0')) : intPart[i - zeros];
+  }
+  if (!fracPart.isEmpty()) {
+    out += QLatin1Char('.');
+    out += fracPart;
+  }
+  out += suffix;
+  return out;
 }
 
 } // namespace
+
+QString Format(double value, const QString& mask) { return FormatWith(value, mask, 0); }
+
+QString FormatKept(double value, const QString& mask) { return FormatWith(value, mask, ExactDecimals(value)); }
 
 QString FormatAmount(double value, const QString& currencySymbol) {
   const QString number = FormatKept(value, QStringLiteral("###,##0.00"));

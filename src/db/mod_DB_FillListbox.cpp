@@ -11,16 +11,18 @@ void FillListbox(toolkit::ListBox* listBox, toolkit::RecordSet& records) {
   toolkit::ListBox::Fill fill(listBox);
   listBox->DeleteAllRows();
   const int fields = records.FieldCount();
-  QStringList cells;
-  while (!records.AtEOF()) {
-    cells.clear();
+  // The rows from where the record set stands, each field's text shared
+  // with the record set rather than copied.
+  const auto& rows = records.Rows();
+  for (; !records.AtEOF(); records.MoveNext()) {
+    const auto& record = rows[records.Position()];
+    QStringList cells;
     cells.reserve(fields);
-    for (int field = 1; field <= fields; ++field) {
-      cells << records.IdxField(field).StringValue();
+    for (int field = 0; field < fields; ++field) {
+      cells << record[field].StringValue();
       toolkit::YieldToEventLoop();
     }
     listBox->AddRow(cells);
-    records.MoveNext();
     toolkit::YieldToEventLoop();
   }
   if (listBox->SortedColumn() >= 0) listBox->Sort();

@@ -22,8 +22,12 @@ const QColor kBandGrey(239, 239, 239);
 // pixel, so its text sizes are the page's own.
 constexpr int kDotsPerMeterAt72 = 2835;
 
+// A group's total as the report shows it: the currency symbol, then the
+// amount to the cent.
 QString GroupTotalText(const reports::ReportGroup& group) {
-  return Numbers::FormatAmount(Numbers::Val(group.Total), gCurrencySymbol);
+  const QString number = Numbers::Format(Numbers::Val(group.Total), QStringLiteral("###,##0.00"));
+  if (number.startsWith(QLatin1Char('-'))) return QStringLiteral("-") + gCurrencySymbol + number.mid(1);
+  return gCurrencySymbol + number;
 }
 
 QString SubTotalText(const toolkit::RecordSet& items) {

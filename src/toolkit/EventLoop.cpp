@@ -25,8 +25,7 @@ qint64 CoarseNow() {
 
 void YieldToEventLoop() {
   if (!QCoreApplication::instance()) return;
-  const qint64 now = gYieldInterval > 0 ? CoarseNow() : 0;
-  if (gYieldInterval > 0 && now - gLastTurn < gYieldInterval) return;
+  if (gYieldInterval > 0 && CoarseNow() - gLastTurn < gYieldInterval) return;
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   // The interval counts from the end of the turn: a slow turn is not followed
   // at once by another.

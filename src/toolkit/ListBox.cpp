@@ -74,9 +74,10 @@ ListBox::~ListBox() = default;
 
 // ---- rows --------------------------------------------------------------------
 
-void ListBox::insertRows(int at, const RowData& row) {
+void ListBox::insertRows(int at, RowData&& row) {
   at = std::clamp(at, 0, ListCount());
-  rows_.insert(at, row);
+  if (at == ListCount()) rows_.append(std::move(row));
+  else rows_.insert(at, std::move(row));
   // Rows being added under opening folders at or after this place move down.
   for (ExpandFrame& f : expanding_)
     if (f.insertAt >= at) ++f.insertAt;
@@ -98,7 +99,7 @@ int ListBox::addRow(const QStringList& cells, bool folder) {
     at = f.insertAt;
     row.depth = f.depth;
   }
-  insertRows(at, row);
+  insertRows(at, std::move(row));
   return lastIndex_;
 }
 
@@ -109,7 +110,7 @@ void ListBox::InsertRow(int row, const QStringList& cells, int indent) {
   RowData r;
   r.depth = qMax(0, indent);
   r.texts = cells;
-  insertRows(row, r);
+  insertRows(row, std::move(r));
 }
 
 int ListBox::subtreeEnd(int row) const {
@@ -777,6 +778,7 @@ int ListBox::textX(int row, int column, const QString& text, int cellWidth, cons
   if (effectiveType(row, column) == TypeCheckbox) x += kCheckBox + kTextInset;
   int align = CellAlignment(row, column);
   if (align == AlignDefault) align = ColumnAlignment(column);
+  if (align != AlignCenter && align != AlignRight) return x;  // no need to measure the text
   const int tw = QFontMetrics(font).horizontalAdvance(text);
   if (align == AlignCenter) return qMax(x, x + (cellWidth - x - kTextInset - tw) / 2);
   if (align == AlignRight) return qMax(x, cellWidth - kTextInset - tw);

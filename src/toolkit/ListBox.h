@@ -328,7 +328,7 @@ private:
   void refreshRows(int first, int end); // repaints when one of the rows is in sight
   void parseWidths();
   int addRow(const QStringList& cells, bool folder);
-  void insertRows(int at, const RowData& row);
+  void insertRows(int at, RowData&& row);
   int subtreeEnd(int row) const;  // one past the last descendant
   void removeRange(int first, int end);
   QVector<int> selectedRows() const;
