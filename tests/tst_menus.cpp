@@ -15,6 +15,7 @@
 
 #include "TestSupport.h"
 #include "db/UserPrefs.h"
+#include "db/mod_DB.h"
 #include "mainwindow/FrameCalls.h"
 #include "mainwindow/MenuTargets.h"
 #include "mainwindow/qelmar_Menubar.h"
@@ -378,18 +379,10 @@ private Q_SLOTS:
       if (nav->RowDepth(row) == 0) nav->AddFolder({nav->List(row) + " sub"});
       else nav->AddRow({"leaf"});
     });
-    FrameCalls::RefreshContactsMainMenu = [&](qelmar_Window& w) {
-      log_ << "navigation " + w.MenuSelection_String + " " + w.ContactGroup_String;
-      nav->DeleteAllRows();
-      nav->AddFolder({"Family"});
-      nav->AddFolder({"Owners"});
-    };
-    FrameCalls::ClearContactFields = [&](qelmar_Window& w) {
-      log_ << "clear";
-      w.chkOwner()->SetValue(false);
-      QCOMPARE(w.MainPanel_PagePanel()->Value(), 0); // the page comes after the form is cleared
-    };
-    FrameCalls::GetContacts = [&](qelmar_Window&, const QString& group) { log_ << "contacts " + group; };
+    mod_DB::qelmar->SQLExecute(QStringLiteral("INSERT INTO Contacts (FirstName, LastName, OwnerList) VALUES "
+                                              "('Ann', 'Lee', 'True'), ('Bea', 'Ray', 'False')"));
+    QVERIFY(mod_DB::qelmar->Commit());
+    window_->tfFirstName()->SetText(QStringLiteral("Typed"));
     FrameCalls::LoadContactGroup_cbx = [&](qelmar_Window&) { log_ << "groups"; };
     FrameCalls::AddNewContact = [&](qelmar_Window& w) {
       log_ << QStringLiteral("new contact, owner %1").arg(w.chkOwner()->Value());
@@ -400,8 +393,11 @@ private Q_SLOTS:
     Choose("kListEditorkOwner");
     disconnect(grow);
 
-    QCOMPARE(log_, (QStringList{"navigation Contacts Owners", "clear", "contacts Owners", "groups",
-                                "new contact, owner 1"}));
+    QCOMPARE(log_, (QStringList{"groups", "new contact, owner 1"}));
+    // The form emptied, the owners listed.
+    QCOMPARE(window_->tfFirstName()->Text(), QString());
+    QCOMPARE(window_->lbContacts()->ListCount(), 1);
+    QCOMPARE(window_->lbContacts()->Cell(0, 1), QStringLiteral("Ann Lee"));
     QCOMPARE(window_->MenuSelection_String, QStringLiteral("Contacts"));
     QCOMPARE(window_->ContactGroup_String, QStringLiteral("Owners"));
     QCOMPARE(window_->MainPanel_PagePanel()->Value(), 1);
@@ -414,7 +410,8 @@ private Q_SLOTS:
       ++folders;
       QVERIFY2(nav->Expanded(row), qPrintable(nav->List(row)));
     }
-    QVERIFY(folders >= 4); // "Family sub" and "Owners sub" appeared while the loop ran
+    QCOMPARE(nav->List(0), QStringLiteral("Contact Group"));
+    QVERIFY(folders >= 2); // "Contact Group sub" appeared while the loop ran
     // The toolbar as in the contacts mode, its help tags shown.
     QCOMPARE(AddButtonHelp, QStringLiteral("Add new contact"));
     QCOMPARE(DeleteButtonHelp, QStringLiteral("Delete contact"));

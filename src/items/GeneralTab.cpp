@@ -53,14 +53,6 @@ void QuantityCheck(toolkit::TextField* field) {
   if (refused) field->setFocus();
 }
 
-// A letter, a digit or a colon opens the calendar in a date field set to
-// "PopUp Calendar"; every other key is typed.
-bool OpensCalendar(const QString& setting, const QString& key) {
-  if (!UsesPopupCalendar(setting) || key.isEmpty()) return false;
-  const ushort c = key.at(0).unicode();
-  return (c >= 48 && c <= 58) || (c >= 65 && c <= 90) || (c >= 97 && c <= 122);
-}
-
 } // namespace
 
 // --- filling and emptying the tab ------------------------------------------------
@@ -152,13 +144,13 @@ void qelmar_Window::tfItemName_TextChange(toolkit::TextField* control) {
 // --- the date fields' calendar key -----------------------------------------------------
 
 bool qelmar_Window::tfManufacturedDate_KeyDown(toolkit::TextField* control, const QString& key) {
-  if (!OpensCalendar(gDateInputManufacturedDate, key)) return false;
+  if (!OpensPopupCalendar(gDateInputManufacturedDate, key)) return false;
   popupCalendar(control);
   return true;
 }
 
 bool qelmar_Window::tfPurchaseDate_KeyDown(toolkit::TextField* control, const QString& key) {
-  if (!OpensCalendar(gDateInputPurchaseDate, key)) return false;
+  if (!OpensPopupCalendar(gDateInputPurchaseDate, key)) return false;
   popupCalendar(control);
   return true;
 }

@@ -17,7 +17,6 @@ Routine RefreshWarrantyList;
 Routine RefreshMaintenanceList;
 std::function<void(qelmar_Window&, toolkit::ListBox*, const QString&)> LoadItemThumbnails;
 Routine GetDocuments;
-Routine LoadCompany_CBX;
 Routine LoadDocumentType_Array;
 std::function<void(qelmar_Window&, const QString&, const QString&)> OpenFileInDefaultApp;
 
@@ -37,7 +36,6 @@ void Reset() {
   RefreshMaintenanceList = nullptr;  // w.RefreshMaintenanceList()
   LoadItemThumbnails = nullptr;      // w.LoadItemThumbnails(thumbs, itemID)
   GetDocuments = nullptr;            // w.GetDocuments()
-  LoadCompany_CBX = nullptr;         // w.LoadCompany_CBX()
   LoadDocumentType_Array = nullptr;  // w.LoadDocumentType_Array()
   OpenFileInDefaultApp = nullptr;    // w.OpenFileInDefaultApp(kind, id)
 }

@@ -40,7 +40,6 @@ extern std::function<void(qelmar_Window&, toolkit::ListBox* thumbs, const QStrin
 extern Routine GetDocuments;
 
 // The pick lists of other panes that LOAD_ALL_PMs fills after the item's own.
-extern Routine LoadCompany_CBX;
 extern Routine LoadDocumentType_Array;
 
 // Opening a stored picture ("Image", its ID) in its default application.

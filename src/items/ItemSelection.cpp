@@ -58,6 +58,6 @@ void qelmar_Window::LOAD_ALL_PMs() {
   LoadOwner_PM();
   LoadInsurer_PM();
   LoadAppraiser_PM();
-  ItemCalls::Run(ItemCalls::LoadCompany_CBX, *this);
+  LoadCompany_CBX();
   ItemCalls::Run(ItemCalls::LoadDocumentType_Array, *this);
 }

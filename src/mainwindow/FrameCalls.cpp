@@ -10,10 +10,7 @@ Routine GetInventoryMenuSelection;
 Routine LOAD_ALL_PMs;
 Routine AddNewItem;
 Routine DeleteItem;
-Routine RefreshContactsMainMenu;
-Routine ClearContactFields;
 Routine AddNewContact;
-std::function<void(qelmar_Window&, const QString&)> GetContacts;
 Routine LoadContactGroup_cbx;
 std::function<void(const QString&, QWidget*)> CheckVersion;
 
@@ -26,10 +23,7 @@ void Reset() {
   LOAD_ALL_PMs = [](qelmar_Window& w) { w.LOAD_ALL_PMs(); };
   AddNewItem = nullptr;                 // w.AddNewItem()
   DeleteItem = nullptr;                 // w.DeleteItem()
-  RefreshContactsMainMenu = nullptr;    // w.RefreshContactsMainMenu()
-  ClearContactFields = nullptr;         // w.ClearContactFields()
   AddNewContact = nullptr;              // w.AddNewContact()
-  GetContacts = nullptr;                // w.GetContacts(filter)
   LoadContactGroup_cbx = [](qelmar_Window& w) { w.LoadContactGroup_cbx(); };
   CheckVersion = nullptr;               // a new cAutoUpdate's CheckVersion(mode, parent)
 }

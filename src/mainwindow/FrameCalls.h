@@ -28,12 +28,8 @@ extern Routine GetInventoryMenuSelection;
 extern Routine LOAD_ALL_PMs;
 extern Routine AddNewItem;
 extern Routine DeleteItem;
-// Contacts: the navigation list in the contacts mode, the contact form, the
-// contact list for a filter ("All", "Owners" or a group) and the group box.
-extern Routine RefreshContactsMainMenu;
-extern Routine ClearContactFields;
+// Contacts: starting a new contact and the group box.
 extern Routine AddNewContact;
-extern std::function<void(qelmar_Window&, const QString& filter)> GetContacts;
 extern Routine LoadContactGroup_cbx;
 // The update checker: a new checker's CheckVersion(mode, parent window).
 extern std::function<void(const QString& mode, QWidget* parent)> CheckVersion;

@@ -125,7 +125,7 @@ void qelmar_Window::qelmar_Toolbar1_Action(QWidget*, QAction* item) {
     if (page == 0) {
       FrameCalls::Run(FrameCalls::AddNewItem, *this);
     } else {
-      FrameCalls::Run(FrameCalls::ClearContactFields, *this);
+      ClearContactFields();
       FrameCalls::Run(FrameCalls::AddNewContact, *this);
     }
   } else if (Named(item, "DeleteItem")) {
@@ -166,7 +166,7 @@ void qelmar_Window::DeleteSelectedContact() {
         db.Rollback();
       } else {
         list->RemoveRow(i);
-        FrameCalls::Run(FrameCalls::ClearContactFields, *this);
+        ClearContactFields();
         tfFirstName()->setFocus();
       }
     }
