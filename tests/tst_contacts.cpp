@@ -338,10 +338,17 @@ private Q_SLOTS:
     QVERIFY(!SaveEnabled(w));
     TypeInto(w->tfFirstName(), typed);
     QCOMPARE(SaveEnabled(w), enabled);
-    // The toolbar's Add empties the form, and Save waits again.
+    // The toolbar's Add empties the form, and Save waits again; a new contact
+    // starts on the Personal page, in the first name.
+    Choose(w, QStringLiteral("Ann O'Neil"));
+    ClickTab(w, 1);
     w->AddItem_ToolButton->trigger();
     QCOMPARE(w->tfFirstName()->Text(), QString());
     QVERIFY(!SaveEnabled(w));
+    w->AddNewContact();
+    QCOMPARE(w->tpContacts()->Value(), 0);
+    QTRY_VERIFY(w->tfFirstName()->hasFocus());
+    QVERIFY(Messages().isEmpty());
   }
 
   void birthDateKey_data() {

@@ -33,7 +33,11 @@ void qelmar_Window::ClearContactFields() {
   lblImageMessage()->SetText(QString());
 }
 
-void qelmar_Window::AddNewContact() { tfFirstName()->setFocus(); }
+void qelmar_Window::AddNewContact() {
+  // The first name lies on the Personal page, which must show to take the focus.
+  tpContacts()->SetValue(0);
+  tfFirstName()->setFocus();
+}
 
 void qelmar_Window::LoadContact(int row) {
   ClearContactFields();
