@@ -1,0 +1,89 @@
+// The benchmark's rows and the helpers they measure with.
+//
+// Each area adds its rows in a file of its own, bench/bench_<area>.cpp, with
+// static bench::Row objects; the build picks the file up and nothing else is
+// edited. A row is a function that gets the number of items and a fresh copy
+// of a data folder holding that many generated items (HOME and XDG_DATA_HOME
+// already point at it) and returns its figures, each beside the baseline it
+// is measured against in the same run:
+//
+//   static bench::Row saveRow("items", "item save", [](const bench::Context& c) {
+//     qelmar_Window* w = bench::StartProgram();
+//     const double ms = bench::TimeMs([&] { w->SaveItem(); });
+//     return QList<bench::Figure>{{.Name = "item save", .Value = ms, .MaxValue = 100, .TargetSizes = {10000}}};
+//   });
+//
+// Every row runs in a process of its own (so one row's state and memory never
+// colour the next), under Qt's offscreen platform with the test screen. A
+// figure that must start a process itself (start-up, peak memory) names a
+// bench::Probe and runs it with RunProbe.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+class qelmar_Window;
+
+namespace bench {
+
+struct Figure {
+  QString Name;
+  double Value = -1;  // < 0: not measured
+  QString Unit = QStringLiteral("ms");
+  QString BaselineName;  // empty: no baseline
+  double Baseline = -1;
+  // Targets, 0 for none: Value <= MaxRatio x Baseline, Value <= MaxValue.
+  double MaxRatio = 0;
+  double MaxValue = 0;
+  // The sizes a target holds at; empty: every size.
+  QList<int> TargetSizes;
+};
+
+struct Context {
+  int N = 0;       // items in the data folder
+  QString Home;    // HOME of this run; XDG_DATA_HOME is Home + "/data"
+  QString DataFolder() const;  // the program's folder with vodu.kvd
+};
+
+using RowFunction = std::function<QList<Figure>(const Context&)>;
+
+// Registers a row; rows print grouped by area, in the order each file
+// declares them.
+class Row {
+public:
+  Row(const char* area, const char* name, RowFunction function);
+};
+
+// A function run in a process of its own; it calls ProbeReady() once it has
+// reached what is measured. The time is taken from starting the process to
+// that call, so loading the program and Qt is part of it.
+using ProbeFunction = std::function<void(const Context&)>;
+class Probe {
+public:
+  Probe(const char* name, ProbeFunction function);
+};
+struct ProbeResult {
+  double WallMs = -1;  // from starting the process to ProbeReady
+  double PeakMB = -1;  // the process's peak resident memory at ProbeReady
+};
+ProbeResult RunProbe(const QString& name, const Context& context);
+[[noreturn]] void ProbeReady();
+
+// Starts the program's core against the run's data folder and opens the main
+// window as the program does, shown and idle. Dialogs are answered at once
+// with their default answer (nothing blocks) and counted.
+qelmar_Window* StartProgram();
+// Runs the event loop until nothing is pending, painting included.
+void Settle();
+// The time `action` and the Settle after it take, in milliseconds.
+double TimeMs(const std::function<void()>& action);
+// The best of several timings of `action` (at least `minRuns`, more while the
+// total stays under `budgetMs`).
+double BestMs(const std::function<void()>& action, int minRuns = 3, double budgetMs = 3000);
+double PeakMemoryMB();
+// How many dialogs were shown since StartProgram (a row may check that an
+// action ran without an error message).
+int DialogsShown();
+
+} // namespace bench

@@ -1,0 +1,440 @@
+// The benchmark program. Without arguments it is the driver: for each size it
+// generates a data folder once, runs every registered row in a process of its
+// own on a fresh copy of it, and prints the table. The same program, started
+// with --row, --probe or --generate, is that process.
+//
+//   stashwise_bench [--sizes 1000,10000,100000] [--only TEXT] [--timeout SECONDS]
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QtTest>
+#include <cstdio>
+#include <map>
+
+#include "Bench.h"
+#include "SampleData.h"
+#include "TestSupport.h"
+#include "app/AppGlobals.h"
+#include "app/qelmar_Application.h"
+#include "db/mod_DB.h"
+#include "mainwindow/qelmar_Window.h"
+
+namespace bench {
+
+namespace {
+
+struct RowEntry {
+  QString Area, Name;
+  RowFunction Function;
+  int Order;
+};
+std::vector<RowEntry>& Rows() {
+  static std::vector<RowEntry> rows;
+  return rows;
+}
+std::map<QString, ProbeFunction>& Probes() {
+  static std::map<QString, ProbeFunction> probes;
+  return probes;
+}
+
+Context gContext;
+std::unique_ptr<testsupport::ScriptedResponder> gDialogs;
+
+QString RowId(const RowEntry& r) { return r.Area + QLatin1Char('/') + r.Name; }
+
+void PointHomeAt(const QString& home) {
+  QDir().mkpath(home + QStringLiteral("/data"));
+  qputenv("HOME", home.toUtf8());
+  qputenv("XDG_DATA_HOME", (home + QStringLiteral("/data")).toUtf8());
+}
+
+bool StartCore() {
+  InitFileTypeSets();
+  CreateApplicationObject();
+  return CurrentApp()->Event_Open();
+}
+
+// Copies a folder's files and subfolders (the generated data) into `to`.
+bool CopyTree(const QString& from, const QString& to) {
+  QDir().mkpath(to);
+  QDirIterator it(from, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    const QString target = to + path.mid(from.size());
+    if (it.fileInfo().isDir()) QDir().mkpath(target);
+    else if (it.fileName().endsWith(QLatin1String(".lock")) || it.fileName().startsWith(QLatin1Char('.')))
+      continue;  // a lock file of the generating run
+    else if (!QFile::copy(path, target)) return false;
+  }
+  return true;
+}
+
+QJsonObject ToJson(const Figure& f) {
+  QJsonArray sizes;
+  for (int s : f.TargetSizes) sizes.append(s);
+  return {{"name", f.Name},         {"value", f.Value},       {"unit", f.Unit},
+          {"baselineName", f.BaselineName}, {"baseline", f.Baseline}, {"maxRatio", f.MaxRatio},
+          {"maxValue", f.MaxValue}, {"sizes", sizes}};
+}
+
+Figure FromJson(const QJsonObject& o) {
+  Figure f;
+  f.Name = o.value("name").toString();
+  f.Value = o.value("value").toDouble(-1);
+  f.Unit = o.value("unit").toString();
+  f.BaselineName = o.value("baselineName").toString();
+  f.Baseline = o.value("baseline").toDouble(-1);
+  f.MaxRatio = o.value("maxRatio").toDouble();
+  f.MaxValue = o.value("maxValue").toDouble();
+  for (const QJsonValue& v : o.value("sizes").toArray()) f.TargetSizes << v.toInt();
+  return f;
+}
+
+// Runs this program again with `arguments`; its lines on standard output are
+// handed to `onLine` as they come. Returns false on a time-out or a crash.
+bool RunChild(const QStringList& arguments, int timeoutMs, const std::function<bool(const QString&)>& onLine,
+              QString* error) {
+  QProcess child;
+  child.setProcessChannelMode(QProcess::SeparateChannels);
+  child.start(QCoreApplication::applicationFilePath(), arguments);
+  if (!child.waitForStarted()) {
+    *error = QStringLiteral("could not start");
+    return false;
+  }
+  QElapsedTimer clock;
+  clock.start();
+  QByteArray pending;
+  bool done = false;
+  while (!done) {
+    const int left = timeoutMs - int(clock.elapsed());
+    if (left <= 0) {
+      child.kill();
+      child.waitForFinished();
+      *error = QStringLiteral("timed out after %1 s").arg(timeoutMs / 1000);
+      return false;
+    }
+    const bool finished = child.state() == QProcess::NotRunning;
+    if (!finished) child.waitForReadyRead(qMin(left, 200));
+    pending += child.readAllStandardOutput();
+    int nl;
+    while ((nl = int(pending.indexOf('\n'))) >= 0) {
+      const QString line = QString::fromUtf8(pending.left(nl));
+      pending.remove(0, nl + 1);
+      if (!onLine(line)) done = true;
+    }
+    if (finished) break;
+  }
+  if (done) {
+    child.waitForFinished(60000);
+    return true;
+  }
+  child.waitForFinished();
+  if (child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
+    const QString err = QString::fromUtf8(child.readAllStandardError()).trimmed();
+    *error = QStringLiteral("failed (exit %1) %2").arg(child.exitCode()).arg(err.right(300));
+    return false;
+  }
+  return true;
+}
+
+QStringList ContextArguments(const Context& c) {
+  return {QStringLiteral("--n"), QString::number(c.N), QStringLiteral("--home"), c.Home};
+}
+
+// ---- the table -------------------------------------------------------------------
+
+QString Number(double v, const QString& unit) {
+  if (v < 0) return QStringLiteral("-");
+  return QString::number(v, 'f', v < 10 ? 2 : 1) + QLatin1Char(' ') + unit;
+}
+
+struct Line {
+  QString Area;
+  Figure F;
+  QString Error;
+};
+
+QString Verdict(const Figure& f, int n) {
+  if (f.MaxRatio <= 0 && f.MaxValue <= 0) return QString();
+  if (!f.TargetSizes.isEmpty() && !f.TargetSizes.contains(n)) return QString();
+  QStringList parts;
+  bool ok = f.Value >= 0;
+  if (f.MaxRatio > 0) {
+    parts << QStringLiteral("<= %1x").arg(f.MaxRatio);
+    ok = ok && f.Baseline > 0 && f.Value <= f.MaxRatio * f.Baseline;
+  }
+  if (f.MaxValue > 0) {
+    parts << QStringLiteral("<= %1").arg(Number(f.MaxValue, f.Unit));
+    ok = ok && f.Value <= f.MaxValue;
+  }
+  return parts.join(QStringLiteral(", ")) + (ok ? QStringLiteral("  met") : QStringLiteral("  MISSED"));
+}
+
+void PrintTable(int n, const QString& header, const QList<Line>& lines) {
+  QTextStream out(stdout);
+  out << "\n" << header << "\n";
+  const QStringList titles{"area", "figure", "value", "baseline", "baseline value", "ratio", "target"};
+  QList<QStringList> cells;
+  for (const Line& l : lines) {
+    if (!l.Error.isEmpty()) {
+      cells << QStringList{l.Area, l.F.Name, QStringLiteral("(%1)").arg(l.Error), "", "", "", ""};
+      continue;
+    }
+    const Figure& f = l.F;
+    const QString ratio = f.Value >= 0 && f.Baseline > 0 ? QString::number(f.Value / f.Baseline, 'f', 2) + "x" : "";
+    cells << QStringList{l.Area, f.Name, Number(f.Value, f.Unit), f.BaselineName,
+                         f.BaselineName.isEmpty() ? QString() : Number(f.Baseline, f.Unit), ratio, Verdict(f, n)};
+  }
+  QVector<int> widths(titles.size());
+  for (int i = 0; i < titles.size(); ++i) widths[i] = int(titles[i].size());
+  for (const QStringList& row : cells)
+    for (int i = 0; i < row.size(); ++i) widths[i] = qMax(widths[i], int(row[i].size()));
+  auto print = [&](const QStringList& row) {
+    QString s;
+    for (int i = 0; i < row.size(); ++i) {
+      const bool right = i == 2 || i == 4 || i == 5;
+      s += right ? row[i].rightJustified(widths[i]) : row[i].leftJustified(widths[i]);
+      s += QStringLiteral("  ");
+    }
+    out << s.trimmed() << "\n";
+  };
+  print(titles);
+  QStringList rule;
+  for (int w : widths) rule << QString(w, QLatin1Char('-'));
+  print(rule);
+  for (const QStringList& row : cells) print(row);
+  out.flush();
+}
+
+// ---- the driver ------------------------------------------------------------------
+
+int Drive(const QStringList& args) {
+  QList<int> sizes{1000, 10000, 100000};
+  QString only;
+  int timeoutMs = 900 * 1000;
+  for (int i = 0; i + 1 < args.size(); ++i) {
+    if (args[i] == QLatin1String("--sizes")) {
+      sizes.clear();
+      for (const QString& s : args[i + 1].split(QLatin1Char(','), Qt::SkipEmptyParts)) sizes << s.toInt();
+    } else if (args[i] == QLatin1String("--only")) {
+      only = args[i + 1];
+    } else if (args[i] == QLatin1String("--timeout")) {
+      timeoutMs = args[i + 1].toInt() * 1000;
+    }
+  }
+  std::vector<RowEntry> rows = Rows();
+  std::stable_sort(rows.begin(), rows.end(), [](const RowEntry& a, const RowEntry& b) {
+    return a.Area != b.Area ? a.Area < b.Area : a.Order < b.Order;
+  });
+  QTemporaryDir root;
+  if (!root.isValid()) {
+    QTextStream(stderr) << "No temporary folder.\n";
+    return 1;
+  }
+  for (int n : sizes) {
+    const QString tmpl = root.path() + QStringLiteral("/items-%1").arg(n);
+    QElapsedTimer clock;
+    clock.start();
+    QString error;
+    if (!RunChild({QStringLiteral("--generate"), QStringLiteral("--n"), QString::number(n), QStringLiteral("--home"),
+                   tmpl},
+                  timeoutMs, [](const QString&) { return true; }, &error)) {
+      QTextStream(stderr) << "Generating " << n << " items " << error << "\n";
+      return 1;
+    }
+    const double generated = clock.elapsed() / 1000.0;
+    qint64 bytes = 0;
+    for (QDirIterator it(tmpl, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+      it.next();
+      bytes += it.fileInfo().size();
+    }
+    QList<Line> lines;
+    int k = 0;
+    for (const RowEntry& row : rows) {
+      if (!only.isEmpty() && !RowId(row).contains(only, Qt::CaseInsensitive)) continue;
+      const QString home = root.path() + QStringLiteral("/run-%1-%2").arg(n).arg(++k);
+      if (!CopyTree(tmpl, home)) {
+        lines << Line{row.Area, Figure{.Name = row.Name}, QStringLiteral("could not copy the data")};
+        continue;
+      }
+      QList<Line> got;
+      const bool ok = RunChild({QStringLiteral("--row"), RowId(row), QStringLiteral("--n"), QString::number(n),
+                                QStringLiteral("--home"), home},
+                               timeoutMs,
+                               [&](const QString& line) {
+                                 if (line.startsWith(QLatin1String("FIGURE ")))
+                                   got << Line{row.Area, FromJson(QJsonDocument::fromJson(line.mid(7).toUtf8()).object()),
+                                               QString()};
+                                 return true;
+                               },
+                               &error);
+      if (!ok) got << Line{row.Area, Figure{.Name = row.Name}, error};
+      lines << got;
+      QDir(home).removeRecursively();
+      QTextStream(stderr) << "  " << n << " items: " << RowId(row) << (ok ? " done" : " failed") << "\n";
+    }
+    PrintTable(n, QStringLiteral("%1 items (data %2 MB, generated in %3 s)")
+                      .arg(QLocale::c().toString(n))
+                      .arg(bytes / 1048576.0, 0, 'f', 1)
+                      .arg(generated, 0, 'f', 1),
+               lines);
+    QDir(tmpl).removeRecursively();
+  }
+  return 0;
+}
+
+// ---- the processes the driver starts --------------------------------------------------
+
+int Generate() {
+  if (!StartCore()) return 2;
+  const bool ok = sampledata::AddGeneratedItems(gContext.N);
+  CurrentApp()->Event_Close();
+  mod_DB::qelmar.reset();
+  return ok ? 0 : 3;
+}
+
+int RunRow(const QString& id) {
+  for (const RowEntry& row : Rows()) {
+    if (RowId(row) != id) continue;
+    const QList<Figure> figures = row.Function(gContext);
+    for (const Figure& f : figures)
+      std::printf("FIGURE %s\n", QJsonDocument(ToJson(f)).toJson(QJsonDocument::Compact).constData());
+    std::fflush(stdout);
+    // The program's windows and database go with the process.
+    ::_exit(0);
+  }
+  return 4;
+}
+
+int RunProbeHere(const QString& name) {
+  auto it = Probes().find(name);
+  if (it == Probes().end()) return 4;
+  it->second(gContext);
+  return 5;  // a probe ends in ProbeReady
+}
+
+} // namespace
+
+QString Context::DataFolder() const { return Home + QStringLiteral("/data/com.korvanta.stashwise"); }
+
+Row::Row(const char* area, const char* name, RowFunction function) {
+  Rows().push_back(RowEntry{QString::fromUtf8(area), QString::fromUtf8(name), std::move(function), int(Rows().size())});
+}
+
+Probe::Probe(const char* name, ProbeFunction function) { Probes()[QString::fromUtf8(name)] = std::move(function); }
+
+ProbeResult RunProbe(const QString& name, const Context& context) {
+  ProbeResult result;
+  QElapsedTimer clock;
+  clock.start();
+  QString error;
+  RunChild(QStringList{QStringLiteral("--probe"), name} + ContextArguments(context), 900 * 1000,
+           [&](const QString& line) {
+             if (!line.startsWith(QLatin1String("READY "))) return true;
+             result.WallMs = clock.nsecsElapsed() / 1e6;
+             result.PeakMB = line.mid(6).toDouble();
+             return false;
+           },
+           &error);
+  return result;
+}
+
+void ProbeReady() {
+  std::printf("READY %.1f\n", PeakMemoryMB());
+  std::fflush(stdout);
+  ::_exit(0);
+}
+
+qelmar_Window* StartProgram() {
+  gDialogs = std::make_unique<testsupport::ScriptedResponder>();
+  if (!StartCore()) {
+    std::fprintf(stderr, "The program did not start.\n");
+    ::_exit(6);
+  }
+  OpenDefaultWindow();
+  qelmar_Window* w = GetMainWindowInstance();
+  if (!QTest::qWaitForWindowExposed(w)) std::fprintf(stderr, "The main window was not shown.\n");
+  Settle();
+  return w;
+}
+
+void Settle() {
+  for (int i = 0; i < 3; ++i) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+  }
+}
+
+double TimeMs(const std::function<void()>& action) {
+  QElapsedTimer clock;
+  clock.start();
+  action();
+  Settle();
+  return clock.nsecsElapsed() / 1e6;
+}
+
+double BestMs(const std::function<void()>& action, int minRuns, double budgetMs) {
+  double best = -1, total = 0;
+  for (int i = 0; i < minRuns || total < budgetMs; ++i) {
+    const double t = TimeMs(action);
+    total += t;
+    if (best < 0 || t < best) best = t;
+    if (i >= 20) break;
+  }
+  return best;
+}
+
+double PeakMemoryMB() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss / 1024.0;  // kilobytes on Linux
+}
+
+int DialogsShown() { return gDialogs ? int(gDialogs->Shown().size()) : 0; }
+
+} // namespace bench
+
+int main(int argc, char* argv[]) {
+  // Headless, on the tests' larger offscreen screen, with the tests' locale.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + STASHWISE_OFFSCREEN_CONFIG);
+  if (qEnvironmentVariableIsEmpty("LC_ALL")) qputenv("LC_ALL", "C.UTF-8");
+
+  QStringList args;
+  for (int i = 1; i < argc; ++i) args << QString::fromLocal8Bit(argv[i]);
+  QString mode, target;
+  for (int i = 0; i + 1 < args.size(); ++i) {
+    const QString& a = args[i];
+    if (a == QLatin1String("--row") || a == QLatin1String("--probe")) {
+      mode = a;
+      target = args[i + 1];
+    } else if (a == QLatin1String("--generate")) {
+      mode = a;
+    } else if (a == QLatin1String("--n")) {
+      bench::gContext.N = args[i + 1].toInt();
+    } else if (a == QLatin1String("--home")) {
+      bench::gContext.Home = args[i + 1];
+    }
+  }
+  if (!mode.isEmpty()) bench::PointHomeAt(bench::gContext.Home);
+
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Stashwise"));
+  QApplication::setOrganizationName(QStringLiteral("Korvanta LLC"));
+  if (mode == QLatin1String("--generate")) return bench::Generate();
+  if (mode == QLatin1String("--row")) return bench::RunRow(target);
+  if (mode == QLatin1String("--probe")) return bench::RunProbeHere(target);
+  return bench::Drive(args);
+}
