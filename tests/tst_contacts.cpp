@@ -8,10 +8,12 @@
 #include "TestSupport.h"
 #include "common/ccSaveClose.h"
 #include "common/winPopupCal.h"
+#include "contacts/ContactFields.h"
 #include "db/UserPrefs.h"
 
 using namespace itemtests;
 using testsupport::AppFixture;
+using testsupport::Column;
 
 namespace {
 
@@ -51,7 +53,7 @@ class TestContacts : public QObject {
   // Contacts in groups of the list and out of it, owners and not, one with a
   // manufacturer for its company.
   void AddContacts() {
-    for (const char* g : {"Mom's side", "  Neighbours "})
+    for (const char* g : {"Mom's side", "  Cousins "})
       Exec(QStringLiteral("INSERT INTO ListItems (ListName, ListItem) VALUES ('Contact Group', ?)"), {g});
     acmeID_ = Insert(QStringLiteral("INSERT INTO ListItems (ListName, ListItem) VALUES ('Manufacturer', 'Acme & Söhne')"));
     acmeAddressID_ = Insert(QStringLiteral(
@@ -88,6 +90,8 @@ class TestContacts : public QObject {
     ClickRow(w->lbContacts(), row);
     QCOMPARE(w->lbContacts()->ListIndex(), row);
   }
+
+  void PressSave(qelmar_Window* w) { QTest::mouseClick(w->ccSaveCloseContacts()->pbSave(), Qt::LeftButton); }
 
   static bool SaveEnabled(qelmar_Window* w) { return w->ccSaveCloseContacts()->pbSave()->isEnabled(); }
 
@@ -146,11 +150,11 @@ private Q_SLOTS:
     QCOMPARE(QStringList({list->Cell(ann, 0), list->Cell(ann, 2), list->Cell(ann, 3), list->Cell(ann, 4),
                           list->Cell(ann, 5), list->Cell(ann, 6)}),
              QStringList({"1", "555-0101", "555-0201", "555-0103", "ann@example.com", "friends"}));
-    QCOMPARE(NavRows(nav), QStringList({"Contact Group+*", "Friends", "Family", "Business", "Mom's side", "Neighbours"}));
-    QCOMPARE(nav->Cell(0, 1), QStringLiteral("Friends,Family,Business,Mom's side,Neighbours"));
+    QCOMPARE(NavRows(nav), QStringList({"Contact Group+*", "Friends", "Family", "Business", "Mom's side", "Cousins"}));
+    QCOMPARE(nav->Cell(0, 1), QStringLiteral("Friends,Family,Business,Mom's side,Cousins"));
     QCOMPARE(nav->ColumnCount(), 1);
     // The group box keeps the entries as stored.
-    QCOMPARE(Rows(w->cbx_ContactGroup()), QStringList({"Friends", "Family", "Business", "Mom's side", "  Neighbours "}));
+    QCOMPARE(Rows(w->cbx_ContactGroup()), QStringList({"Friends", "Family", "Business", "Mom's side", "  Cousins "}));
 
     Choose(w, QStringLiteral("Ann O'Neil"));
     ClickRow(nav, RowWithText(nav, QStringLiteral("Mom's side")), 0);
@@ -394,6 +398,151 @@ private Q_SLOTS:
     (target == w->tfLastName() ? w->tfFirstName() : w->tfLastName())->setFocus();
     QTRY_VERIFY(!target->hasFocus());
     QCOMPARE(target->property("BackColor").value<QColor>(), QColor(Qt::white));
+  }
+
+  // ---- saving ----------------------------------------------------------------------------------
+
+  // A new contact saved twice is one row; typed text is stored trimmed with
+  // its quotes; the saved contact is chosen again and offers its picture.
+  void newContactSavedTwice() {
+    qelmar_Window* w = ContactsWindow();
+    w->AddItem_ToolButton->trigger();
+    TypeInto(w->tfFirstName(), QStringLiteral("Ann"));
+    TypeInto(w->tfLastName(), QStringLiteral(" O'Neil "));
+    w->taPersonalNotes()->SetText(QStringLiteral("  Café \"Zoë\"  "));
+    PressSave(w);
+    QVERIFY(Messages().isEmpty());
+    const QString id = Scalar(QStringLiteral("SELECT MAX(ID) FROM Contacts"));
+    QCOMPARE(w->ContactID_String, id);
+    QVERIFY(w->cvAddContactImage()->isVisible());
+    QCOMPARE(w->lbContacts()->Cell(w->lbContacts()->ListIndex(), 0), id);
+    QCOMPARE(w->tfLastName()->Text(), QStringLiteral("O'Neil"));
+
+    TypeInto(w->tfPersonalCity(), QStringLiteral("Galway"));
+    PressSave(w);
+    QCOMPARE(Scalar(QStringLiteral("SELECT COUNT(*) FROM Contacts WHERE FirstName = 'Ann' AND LastName = "
+                                   "'O''Neil'")),
+             QStringLiteral("2"));  // the fixture's Ann and this one
+    QCOMPARE(Scalar(QStringLiteral("SELECT LastName || '|' || City || '|' || Notes_Home || '|' || OwnerList || '|' "
+                                   "|| PrimaryContact || '|' || EntityLocationID FROM Contacts WHERE ID = ?"),
+                    {id}),
+             QStringLiteral("O'Neil|Galway|Café \"Zoë\"|False|False|"));
+    QCOMPARE(Scalar(QStringLiteral("SELECT COUNT(*) FROM Contacts")), QStringLiteral("6"));
+    QVERIFY(!mod_DB::qelmar->InTransaction());
+  }
+
+  // With no first name nothing is written, no group added.
+  void firstNameMissing() {
+    qelmar_Window* w = ContactsWindow();
+    w->cbx_ContactGroup()->SetText(QStringLiteral("Skaters"));
+    TypeInto(w->tfLastName(), QStringLiteral("Nobody"));
+    w->ccSaveCloseContacts_SaveIt(w->ccSaveCloseContacts());
+    const auto& shown = fixture_->Dialogs.Shown();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].Title, QStringLiteral("Missing Information"));
+    QVERIFY(shown[0].Explanation.endsWith(QStringLiteral("\n     - First name")));
+    QCOMPARE(Scalar(QStringLiteral("SELECT COUNT(*) FROM Contacts")), QStringLiteral("5"));
+    QCOMPARE(Scalar(QStringLiteral("SELECT COUNT(*) FROM ListItems WHERE ListItem = 'Skaters'")), QStringLiteral("0"));
+  }
+
+  // A typed group joins the list once, trimmed; an owner joins the item
+  // editor's owners before the create row.
+  void groupAndOwner() {
+    qelmar_Window* w = ContactsWindow();
+    w->AddItem_ToolButton->trigger();
+    TypeInto(w->tfFirstName(), QStringLiteral("Eve"));
+    TypeInto(w->cbx_ContactGroup(), QStringLiteral("  Neighbours "));
+    w->chkOwner()->SetValue(true);
+    PressSave(w);
+    PressSave(w);
+    QCOMPARE(Column(QStringLiteral("SELECT ListItem FROM ListItems WHERE ListName = 'Contact Group' AND ListItem LIKE "
+                                   "'%Neighbours%'")),
+             QStringList{"Neighbours"});
+    QCOMPARE(Scalar(QStringLiteral("SELECT GroupName || '|' || OwnerList FROM Contacts WHERE FirstName = 'Eve'")),
+             QStringLiteral("Neighbours|True"));
+    const QStringList owners = Rows(w->cbx_ItemOwner());
+    QCOMPARE(owners.mid(owners.size() - 2), QStringList({"Eve", "<Create Owner>"}));
+    // Refresh shows the group in the navigation list.
+    w->RefreshList_ToolButton->trigger();
+    QVERIFY(RowWithText(w->MainMenu_Listbox(), QStringLiteral("Neighbours")) >= 0);
+  }
+
+  // An update writes every column but the company link; unticking the owner
+  // stores 'False'.
+  void updateWritesEveryColumn() {
+    qelmar_Window* w = ContactsWindow();
+    Choose(w, QStringLiteral("Ann O'Neil"));
+    for (const ContactFields::Field& f : ContactFields::ContactText(*w))
+      ContactFields::SetTextOf(f.Control, f.Column == "FirstName" ? QStringLiteral("Anne") : QString());
+    w->cbx_ContactGroup()->SetText(QStringLiteral("Family"));
+    w->chkOwner()->SetValue(false);
+    w->chkPrimaryContact()->SetValue(false);
+    w->cbx_ContactCompany()->SetText(QString());
+    PressSave(w);
+    QCOMPARE(Scalar(QStringLiteral("SELECT FirstName || '|' || LastName || Address1 || Address2 || City || State || "
+                                   "PostalCode || Phone_Home || Fax_Home || Cell_Home || Email_Home || Birthdate || "
+                                   "Notes_Home || Title || Department || Phone_Work || Extension || Fax_Work || "
+                                   "Cell_Work || Email_Work || Notes_Work || '|' || GroupName || '|' || OwnerList || "
+                                   "'|' || PrimaryContact || '|' || EntityLocationID FROM Contacts WHERE ID = 1")),
+             QStringLiteral("Anne||Family|False|False|") + acmeAddressID_);
+  }
+
+  // The saved contact is chosen again by its ID: a new contact typed after
+  // another was shown keeps its own company.
+  void savedContactChosenAgainByID() {
+    qelmar_Window* w = ContactsWindow();
+    Choose(w, QStringLiteral("Ann O'Neil"));
+    w->AddItem_ToolButton->trigger();
+    TypeInto(w->tfFirstName(), QStringLiteral("Eve"));
+    PressSave(w);
+    const QString eve = w->ContactID_String;
+    ClickTab(w, 1);
+    TypeInto(w->cbx_ContactCompany(), QStringLiteral("Eve's Bakery"));
+    PressSave(w);
+    QCOMPARE(w->ContactID_String, eve);
+    QCOMPARE(w->tfFirstName()->Text(), QStringLiteral("Eve"));
+    QCOMPARE(w->lbContacts()->Cell(w->lbContacts()->ListIndex(), 0), eve);
+    QCOMPARE(Scalar(QStringLiteral("SELECT ListItem FROM ListItems JOIN EntityLocation ON EntityLocation.ListItemID = "
+                                   "ListItems.ID JOIN Contacts ON Contacts.EntityLocationID = EntityLocation.ID "
+                                   "WHERE Contacts.ID = ?"),
+                    {eve}),
+             QStringLiteral("Eve's Bakery"));
+    QCOMPARE(Scalar(QStringLiteral("SELECT ListItem FROM ListItems WHERE ID = ?"), {acmeID_}),
+             QStringLiteral("Acme & Söhne"));
+    // Saved under a filter that leaves it out: the form keeps it.
+    ClickRow(w->MainMenu_Listbox(), RowWithText(w->MainMenu_Listbox(), QStringLiteral("Family")), 0);
+    w->AddItem_ToolButton->trigger();
+    TypeInto(w->tfFirstName(), QStringLiteral("Fay"));
+    PressSave(w);
+    QCOMPARE(w->tfFirstName()->Text(), QStringLiteral("Fay"));
+    QCOMPARE(w->lbContacts()->ListIndex(), -1);
+    QVERIFY(!w->ContactID_String.isEmpty());
+  }
+
+  // A birth date the check refuses is said and stored as typed; a failed
+  // statement is said, rolled back and leaves the form as typed.
+  void refusedDateAndFailedStatement() {
+    qelmar_Window* w = ContactsWindow();
+    w->AddItem_ToolButton->trigger();
+    TypeInto(w->tfFirstName(), QStringLiteral("Gus"));
+    w->tfBirthDate()->SetText(QStringLiteral(" 2/31/1990 "));
+    PressSave(w);
+    QCOMPARE(Messages().size(), 1);
+    QVERIFY(Messages().first().startsWith(QStringLiteral("That is not a valid date format.")));
+    QCOMPARE(Scalar(QStringLiteral("SELECT Birthdate FROM Contacts WHERE FirstName = 'Gus'")),
+             QStringLiteral("2/31/1990"));
+
+    fixture_->Dialogs.Clear();
+    const QString gus = w->ContactID_String;
+    Exec(QStringLiteral("CREATE TRIGGER keep BEFORE UPDATE ON Contacts BEGIN SELECT RAISE(ABORT, 'kept'); END"));
+    w->tfBirthDate()->SetText(QString());
+    w->tfLastName()->SetText(QStringLiteral("Grey"));
+    PressSave(w);
+    QCOMPARE(Messages().size(), 1);
+    QVERIFY(Messages().first().startsWith(QStringLiteral("Database Error: ")));
+    QVERIFY(!mod_DB::qelmar->InTransaction());
+    QCOMPARE(w->ContactID_String, gus);
+    QCOMPARE(w->tfLastName()->Text(), QStringLiteral("Grey"));
   }
 
   // ---- the company ---------------------------------------------------------------------------

@@ -80,7 +80,6 @@ class TestMainFrame : public QObject {
     FrameCalls::LOAD_ALL_PMs = note("LOAD_ALL_PMs");
     FrameCalls::AddNewItem = note("AddNewItem");
     FrameCalls::DeleteItem = note("DeleteItem");
-    FrameCalls::AddNewContact = note("AddNewContact");
     FrameCalls::LoadContactGroup_cbx = note("LoadContactGroup_cbx");
   }
 
@@ -477,8 +476,10 @@ private Q_SLOTS:
     w->tfFirstName()->SetText(QStringLiteral("Typed"));
     calls_.clear();
     w->AddItem_ToolButton->trigger();
-    QCOMPARE(calls_, QStringList({"AddNewContact"}));
+    QVERIFY(calls_.isEmpty());
+    // A new contact: the form emptied, the first name taking the typing.
     QCOMPARE(w->tfFirstName()->Text(), QString());
+    QTRY_VERIFY(w->tfFirstName()->hasFocus());
 
     // Refresh in the contacts: every contact again, the group folder open.
     nav->SetListIndex(1);

@@ -362,10 +362,14 @@ private Q_SLOTS:
       };
     };
     FrameCalls::AddNewItem = seen("new item");
-    FrameCalls::AddNewContact = seen("new contact");
+    window_->activateWindow();
+    QApplication::setActiveWindow(window_);
     Choose("NewContact");
+    // A new contact: the contacts page, the first name taking the typing.
+    QCOMPARE(window_->MainPanel_PagePanel()->Value(), 1);
+    QTRY_VERIFY(window_->tfFirstName()->hasFocus());
     Choose("NewItem");
-    QCOMPARE(log_, (QStringList{"new contact in Contacts, page 1", "new item in Inventory, page 0"}));
+    QCOMPARE(log_, (QStringList{"new item in Inventory, page 0"}));
   }
 
   // ---- the owner command ----
@@ -384,16 +388,13 @@ private Q_SLOTS:
     QVERIFY(mod_DB::qelmar->Commit());
     window_->tfFirstName()->SetText(QStringLiteral("Typed"));
     FrameCalls::LoadContactGroup_cbx = [&](qelmar_Window&) { log_ << "groups"; };
-    FrameCalls::AddNewContact = [&](qelmar_Window& w) {
-      log_ << QStringLiteral("new contact, owner %1").arg(w.chkOwner()->Value());
-    };
     gShowHelpTags = true;
     window_->MainPanel_PagePanel()->SetValue(0);
 
     Choose("kListEditorkOwner");
     disconnect(grow);
 
-    QCOMPARE(log_, (QStringList{"groups", "new contact, owner 1"}));
+    QCOMPARE(log_, (QStringList{"groups"}));
     // The form emptied, the owners listed.
     QCOMPARE(window_->tfFirstName()->Text(), QString());
     QCOMPARE(window_->lbContacts()->ListCount(), 1);

@@ -3,6 +3,7 @@
 
 #include "common/FocusColour.h"
 #include "db/UserPrefs.h"
+#include "db/mod_DB.h"
 #include "mainwindow/qelmar_Window.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/Graphics.h"
@@ -87,5 +88,10 @@ void qelmar_Window::chkPrimaryContact_MouseEnter(toolkit::CheckBox* control) {
 }
 void qelmar_Window::cvContactImage_Open(toolkit::Canvas*) {}
 void qelmar_Window::cvContactImage_DropObject(toolkit::Canvas*, const QMimeData*, int) {}
-void qelmar_Window::ccSaveCloseContacts_CloseIt(ccSaveClose*) {}
-void qelmar_Window::ccSaveCloseContacts_SaveIt(ccSaveClose*) {}
+// Close closes the window, as the item editor's Close does.
+void qelmar_Window::ccSaveCloseContacts_CloseIt(ccSaveClose*) { close(); }
+void qelmar_Window::ccSaveCloseContacts_SaveIt(ccSaveClose*) {
+  // An unreadable date is said, and stored as typed.
+  mod_DB::ValidateDateField(tfBirthDate());
+  SaveContact();
+}

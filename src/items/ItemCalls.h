@@ -45,8 +45,8 @@ extern Routine LoadDocumentType_Array;
 // Opening a stored picture ("Image", its ID) in its default application.
 extern std::function<void(qelmar_Window&, const QString& kind, const QString& id)> OpenFileInDefaultApp;
 
-// The owner create row uses FrameCalls::AddNewContact and the other create
-// rows menutargets::OpenListEditor, as the toolbar and the menus do.
+// The owner create row starts a new contact and the other create rows use
+// menutargets::OpenListEditor, as the toolbar and the menus do.
 
 // The list editor's modes.
 inline constexpr int EditMode_Entity = 0;

@@ -4,7 +4,6 @@
 #include "common/CaseFold.h"
 #include "common/mod_TranslateStrings.h"
 #include "items/ItemCalls.h"
-#include "mainwindow/FrameCalls.h"
 #include "mainwindow/MenuTargets.h"
 #include "items/PopupFill.h"
 #include "mainwindow/qelmar_Window.h"
@@ -122,5 +121,5 @@ void qelmar_Window::cbx_ItemOwner_Change(toolkit::ComboBox* control) {
   // A new contact marked as an owner; nothing is stored until it is saved.
   SwitchContentMode(QStringLiteral("Contacts"));
   if (chkOwner()) chkOwner()->SetValue(true);
-  FrameCalls::Run(FrameCalls::AddNewContact, *this);
+  AddNewContact();
 }

@@ -10,7 +10,6 @@ Routine GetInventoryMenuSelection;
 Routine LOAD_ALL_PMs;
 Routine AddNewItem;
 Routine DeleteItem;
-Routine AddNewContact;
 Routine LoadContactGroup_cbx;
 std::function<void(const QString&, QWidget*)> CheckVersion;
 
@@ -23,7 +22,6 @@ void Reset() {
   LOAD_ALL_PMs = [](qelmar_Window& w) { w.LOAD_ALL_PMs(); };
   AddNewItem = nullptr;                 // w.AddNewItem()
   DeleteItem = nullptr;                 // w.DeleteItem()
-  AddNewContact = nullptr;              // w.AddNewContact()
   LoadContactGroup_cbx = [](qelmar_Window& w) { w.LoadContactGroup_cbx(); };
   CheckVersion = nullptr;               // a new cAutoUpdate's CheckVersion(mode, parent)
 }

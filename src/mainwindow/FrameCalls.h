@@ -28,8 +28,7 @@ extern Routine GetInventoryMenuSelection;
 extern Routine LOAD_ALL_PMs;
 extern Routine AddNewItem;
 extern Routine DeleteItem;
-// Contacts: starting a new contact and the group box.
-extern Routine AddNewContact;
+// Contacts: the group box.
 extern Routine LoadContactGroup_cbx;
 // The update checker: a new checker's CheckVersion(mode, parent window).
 extern std::function<void(const QString& mode, QWidget* parent)> CheckVersion;

@@ -126,7 +126,7 @@ void qelmar_Window::qelmar_Toolbar1_Action(QWidget*, QAction* item) {
       FrameCalls::Run(FrameCalls::AddNewItem, *this);
     } else {
       ClearContactFields();
-      FrameCalls::Run(FrameCalls::AddNewContact, *this);
+      AddNewContact();
     }
   } else if (Named(item, "DeleteItem")) {
     if (page == 0) {

@@ -388,6 +388,8 @@ public:
   void ClearContactFields();
   void LoadContact(int row);
   void SetContactSaveEnabled(bool enabled);
+  // Saving the form (contacts/SaveContact.cpp).
+  void SaveContact();
 
 public:
   // ---- menus, captions and resizing ----
