@@ -27,23 +27,12 @@ extern Routine ClearInsuranceFields;
 extern Routine ClearAppraisalFields;
 extern Routine ClearMaintenanceList;
 extern Routine ClearWarrantyList;
-extern Routine ClearImagePage;
-extern Routine ClearDocumentsList;
 
 // Loading an item's panes after its General tab.
-extern Routine GetDefaultImage;
 extern std::function<void(qelmar_Window&, toolkit::ListBox* list, int row)> GetItemInsuranceInfo;
 extern std::function<void(qelmar_Window&, toolkit::ListBox* list, int row)> GetItemAppraisalInfo;
 extern Routine RefreshWarrantyList;
 extern Routine RefreshMaintenanceList;
-extern std::function<void(qelmar_Window&, toolkit::ListBox* thumbs, const QString& itemID)> LoadItemThumbnails;
-extern Routine GetDocuments;
-
-// The pick lists of other panes that LOAD_ALL_PMs fills after the item's own.
-extern Routine LoadDocumentType_Array;
-
-// Opening a stored picture ("Image", its ID) in its default application.
-extern std::function<void(qelmar_Window&, const QString& kind, const QString& id)> OpenFileInDefaultApp;
 
 // The owner create row starts a new contact and the other create rows use
 // menutargets::OpenListEditor, as the toolbar and the menus do.
