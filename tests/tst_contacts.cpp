@@ -2,10 +2,12 @@
 // navigation rows of the contacts mode, the contact form filled from a chosen
 // row, the Work-tab guard, the first name's hold on Save, the birth date's
 // calendar key, and the company box with its storing.
+#include <QMimeData>
 #include <QtTest>
 
 #include "ItemWindow.h"
 #include "TestSupport.h"
+#include "common/ProjectPictures.h"
 #include "common/ccSaveClose.h"
 #include "common/winPopupCal.h"
 #include "contacts/ContactFields.h"
@@ -49,6 +51,16 @@ class TestContacts : public QObject {
   Q_OBJECT
   std::unique_ptr<AppFixture> fixture_;
   QString acmeID_, acmeAddressID_, widgetID_;
+  QTemporaryDir pictureDir_;
+
+  // A PNG file of one colour in the test's own folder.
+  QString PictureFile(const QString& name, const QSize& size, const QColor& colour) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    const QString path = pictureDir_.filePath(name);
+    if (!image.save(path, "PNG")) qWarning("could not write %s", qPrintable(path));
+    return path;
+  }
 
   // Contacts in groups of the list and out of it, owners and not, one with a
   // manufacturer for its company.
@@ -543,6 +555,127 @@ private Q_SLOTS:
     QVERIFY(!mod_DB::qelmar->InTransaction());
     QCOMPARE(w->ContactID_String, gus);
     QCOMPARE(w->tfLastName()->Text(), QStringLiteral("Grey"));
+  }
+
+  // ---- the contact picture -------------------------------------------------------------------
+
+  // Adding stores the picture fitted to the canvas, replacing keeps one row,
+  // deleting after the confirmation empties the canvas; choosing the contact
+  // again shows the stored picture.
+  void pictureAddReplaceDelete() {
+    qelmar_Window* w = ContactsWindow();
+    Choose(w, QStringLiteral("Ann O'Neil"));
+    toolkit::Canvas* canvas = w->cvContactImage();
+    toolkit::Canvas* add = w->cvAddContactImage();
+    QVERIFY(add->isVisible());
+    QCOMPARE(add->Backdrop(), ProjectPictures::picAddLite());
+
+    for (const QColor& colour : {QColor(200, 40, 40), QColor(40, 40, 200)}) {
+      fixture_->Dialogs.AnswerPath(PictureFile(QStringLiteral("Zoë's photo.png"), QSize(300, 200), colour));
+      QTest::mousePress(add, Qt::LeftButton);
+      QCOMPARE(add->Backdrop(), ProjectPictures::picAddDark());
+      QTest::mouseRelease(add, Qt::LeftButton, {}, QPoint(200, 200));  // released outside: it acts
+      QCOMPARE(add->Backdrop(), ProjectPictures::picAddLite());
+      QCOMPARE(w->lblImageMessage()->Text(), QStringLiteral("image saved"));
+      QCOMPARE(canvas->Backdrop().size(), QSize(147, 98));
+      QCOMPARE(Scalar(QStringLiteral("SELECT COUNT(*) FROM ContactImages WHERE ContactID = '1'")),
+               QStringLiteral("1"));
+    }
+    QVERIFY(w->cvDeleteContactImage()->isVisible());
+    QCOMPARE(fixture_->Dialogs.Shown().size(), 2);  // the two file dialogs
+    QCOMPARE(fixture_->Dialogs.Shown().first().What, toolkit::DialogRecord::Kind::OpenFile);
+
+    Choose(w, QStringLiteral("Cy Young"));
+    QVERIFY(canvas->Backdrop().isNull());
+    QVERIFY(!w->cvDeleteContactImage()->isVisible());
+    QCOMPARE(w->lblImageMessage()->Text(), QString());
+    Choose(w, QStringLiteral("Ann O'Neil"));
+    QCOMPARE(canvas->Backdrop().size(), QSize(147, 98));
+    const QColor shown(canvas->Backdrop().pixel(70, 50));
+    QVERIFY2(shown.blue() > 150 && shown.red() < 90, qPrintable(shown.name()));  // the second picture
+    QVERIFY(w->cvDeleteContactImage()->isVisible());
+    testsupport::SaveScreen(w, QStringLiteral("contacts-picture"));
+
+    // Refused: nothing changes. Confirmed: the picture goes.
+    toolkit::Canvas* del = w->cvDeleteContactImage();
+    fixture_->Dialogs.Clear();
+    fixture_->Dialogs.AnswerButton(toolkit::MessageDialog::Button::Cancel);
+    QTest::mouseClick(del, Qt::LeftButton);
+    QCOMPARE(fixture_->Dialogs.Shown().first().Text,
+             QStringLiteral("Are you sure you want to delete the selected picture?"));
+    QVERIFY(!canvas->Backdrop().isNull());
+    QCOMPARE(Scalar(QStringLiteral("SELECT COUNT(*) FROM ContactImages")), QStringLiteral("1"));
+    QTest::mouseClick(del, Qt::LeftButton);
+    QVERIFY(canvas->Backdrop().isNull());
+    QVERIFY(!del->isVisible());
+    QCOMPARE(w->lblImageMessage()->Text(), QStringLiteral("image deleted"));
+    QCOMPARE(Scalar(QStringLiteral("SELECT COUNT(*) FROM ContactImages")), QStringLiteral("0"));
+    QCOMPARE(del->Backdrop(), ProjectPictures::picDeleteLite());
+  }
+
+  // A chosen file that is no picture changes nothing and says so; a cancelled
+  // dialog changes nothing and says nothing.
+  void pictureFileThatIsNoPicture() {
+    qelmar_Window* w = ContactsWindow();
+    Choose(w, QStringLiteral("Ann O'Neil"));
+    const QString text = pictureDir_.filePath(QStringLiteral("notes.png"));
+    QFile f(text);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("not a picture");
+    f.close();
+    fixture_->Dialogs.AnswerPath(text);
+    QTest::mouseClick(w->cvAddContactImage(), Qt::LeftButton);
+    QCOMPARE(Messages(), QStringList{"\"notes.png\" could not be opened as a picture."});
+    QTest::mouseClick(w->cvAddContactImage(), Qt::LeftButton);  // cancelled
+    QCOMPARE(Messages().size(), 1);
+    QVERIFY(w->cvContactImage()->Backdrop().isNull());
+    QCOMPARE(w->lblImageMessage()->Text(), QString());
+    QCOMPARE(Scalar(QStringLiteral("SELECT COUNT(*) FROM ContactImages")), QStringLiteral("0"));
+  }
+
+  // A dropped picture shows at its own size, a dropped file fitted; neither
+  // is stored, and a file that is no picture is refused.
+  void pictureDrops() {
+    qelmar_Window* w = ContactsWindow();
+    Choose(w, QStringLiteral("Ann O'Neil"));
+    toolkit::Canvas* canvas = w->cvContactImage();
+    QVERIFY(canvas->acceptDrops());
+
+    QMimeData picture;
+    QImage big(400, 300, QImage::Format_RGB32);
+    big.fill(Qt::darkGreen);
+    picture.setImageData(big);
+    w->cvContactImage_DropObject(canvas, &picture, Qt::CopyAction);
+    QCOMPARE(canvas->Backdrop().size(), QSize(400, 300));
+    QVERIFY(w->cvDeleteContactImage()->isVisible());
+
+    QMimeData file;
+    file.setUrls({QUrl::fromLocalFile(PictureFile(QStringLiteral("small.png"), QSize(50, 25), Qt::red))});
+    w->cvContactImage_DropObject(canvas, &file, Qt::CopyAction);
+    QCOMPARE(canvas->Backdrop().size(), QSize(147, 74));
+
+    QMimeData other;
+    other.setUrls({QUrl::fromLocalFile(STASHWISE_TEST_DATA "/create_statements.txt")});
+    w->cvContactImage_DropObject(canvas, &other, Qt::CopyAction);
+    QCOMPARE(Messages(), QStringList{"\"create_statements.txt\" could not be opened as a picture."});
+    QCOMPARE(canvas->Backdrop().size(), QSize(147, 74));
+    QCOMPARE(Scalar(QStringLiteral("SELECT COUNT(*) FROM ContactImages")), QStringLiteral("0"));
+    QCOMPARE(w->lblImageMessage()->Text(), QString());
+  }
+
+  void pictureHelpTags_data() {
+    QTest::addColumn<bool>("on");
+    QTest::newRow("help tags on") << true;
+    QTest::newRow("help tags off") << false;
+  }
+  void pictureHelpTags() {
+    QFETCH(bool, on);
+    qelmar_Window* w = ContactsWindow();
+    gShowHelpTags = on;
+    w->cvAddContactImage_MouseEnter(w->cvAddContactImage());
+    w->cvDeleteContactImage_MouseEnter(w->cvDeleteContactImage());
+    QCOMPARE(w->cvAddContactImage()->toolTip(), on ? QStringLiteral("Add contact image.") : QString());
+    QCOMPARE(w->cvDeleteContactImage()->toolTip(), on ? QStringLiteral("Delete contact image.") : QString());
   }
 
   // ---- the company ---------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "contacts/ContactFields.h"
 #include "db/mod_DB.h"
 #include "mainwindow/qelmar_Window.h"
+#include "media/PictureRoutines.h"
 
 using ContactFields::SelectFirstRow;
 
@@ -88,5 +89,7 @@ void qelmar_Window::LoadContact(int row) {
                    [&](int r) { return EqualsIgnoringCase(companies->RowTag(r).toString(), ListItemID_String); });
   }
 
+  // The canvas was emptied above: a contact without a picture leaves it so.
+  LoadContactImage(ContactID_String, cvContactImage());
   cvDeleteContactImage()->setVisible(!cvContactImage()->Backdrop().isNull());
 }
