@@ -22,12 +22,13 @@ bool AddContacts(int count) {
     ok = db.SQLExecute(QStringLiteral("INSERT INTO ListItems (ListName, ListItem) VALUES ('Contact Group', ?)"),
                        {GroupName(g)});
   for (int i = 0; i < count && ok; ++i)
-    ok = db.SQLExecute(QStringLiteral("INSERT INTO Contacts (FirstName, LastName, Phone_Home, Phone_Work, Cell_Home, "
-                                      "Email_Home, GroupName, OwnerList, Title) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                       {QStringLiteral("Zoë %1").arg(i), QStringLiteral("Ünal-O'Brien"), QStringLiteral("555-%1").arg(i),
-                        QStringLiteral("556-%1").arg(i), QStringLiteral("557-%1").arg(i),
-                        QStringLiteral("person%1@example.com").arg(i), GroupName(i % kGroups),
-                        i % 7 == 0 ? QStringLiteral("True") : QStringLiteral("False"), QStringLiteral("Engineer")});
+    ok =
+        db.SQLExecute(QStringLiteral("INSERT INTO Contacts (FirstName, LastName, Phone_Home, Phone_Work, Cell_Home, "
+                                     "Email_Home, GroupName, OwnerList, Title) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                      {QStringLiteral("Zoë %1").arg(i), QStringLiteral("Ünal-O'Brien"), QStringLiteral("555-%1").arg(i),
+                       QStringLiteral("556-%1").arg(i), QStringLiteral("557-%1").arg(i),
+                       QStringLiteral("person%1@example.com").arg(i), GroupName(i % kGroups),
+                       i % 7 == 0 ? QStringLiteral("True") : QStringLiteral("False"), QStringLiteral("Engineer")});
   return ok ? db.Commit() : (db.Rollback(), false);
 }
 
@@ -38,7 +39,8 @@ qint64 RawSelect() {
                      "FROM Contacts"));
   qint64 chars = 0;
   for (; !records.AtEOF(); records.MoveNext())
-    for (int f = 1; f <= records.FieldCount(); ++f) chars += records.IdxField(f).StringValue().size();
+    for (int f = 1; f <= records.FieldCount(); ++f)
+      chars += records.IdxField(f).StringValue().size();
   return chars;
 }
 
@@ -64,8 +66,8 @@ bench::Row contactsMode("contacts", "contacts mode", [](const bench::Context& c)
     for (int r = 0; r < nav->ListCount(); ++r)
       if (nav->Cell(r, 0) == group) nav->SetListIndex(r);
   });
-  out << bench::Figure{.Name = QStringLiteral("choosing a group"), .Value = choosing, .MaxValue = 100,
-                       .TargetSizes = {10000}};
+  out << bench::Figure{
+      .Name = QStringLiteral("choosing a group"), .Value = choosing, .MaxValue = 100, .TargetSizes = {10000}};
 
   toolkit::ListBox* list = w->lbContacts();
   int pick = 0;

@@ -21,13 +21,15 @@ namespace {
 
 QStringList Names(toolkit::ListBox* list) {
   QStringList out;
-  for (int r = 0; r < list->ListCount(); ++r) out << list->Cell(r, 1);
+  for (int r = 0; r < list->ListCount(); ++r)
+    out << list->Cell(r, 1);
   return out;
 }
 
 QStringList Rows(toolkit::ComboBox* box) {
   QStringList out;
-  for (int i = 0; i < box->ListCount(); ++i) out << box->List(i);
+  for (int i = 0; i < box->ListCount(); ++i)
+    out << box->List(i);
   return out;
 }
 
@@ -67,11 +69,13 @@ class TestContacts : public QObject {
   void AddContacts() {
     for (const char* g : {"Mom's side", "  Cousins "})
       Exec(QStringLiteral("INSERT INTO ListItems (ListName, ListItem) VALUES ('Contact Group', ?)"), {g});
-    acmeID_ = Insert(QStringLiteral("INSERT INTO ListItems (ListName, ListItem) VALUES ('Manufacturer', 'Acme & Söhne')"));
-    acmeAddressID_ = Insert(QStringLiteral(
-        "INSERT INTO EntityLocation (ListItemID, Address1, Address2, City, State, PostalCode, Phone_1, Extension, "
-        "Phone_2, Fax, WebSite, Email) VALUES (?, '1 Fabrikstraße', 'Hof 2', 'Köln', 'NRW', '50667', '+49 221 1', "
-        "'12', '+49 221 2', '+49 221 3', 'acme.example', 'info@acme.example')"),
+    acmeID_ =
+        Insert(QStringLiteral("INSERT INTO ListItems (ListName, ListItem) VALUES ('Manufacturer', 'Acme & Söhne')"));
+    acmeAddressID_ = Insert(
+        QStringLiteral(
+            "INSERT INTO EntityLocation (ListItemID, Address1, Address2, City, State, PostalCode, Phone_1, Extension, "
+            "Phone_2, Fax, WebSite, Email) VALUES (?, '1 Fabrikstraße', 'Hof 2', 'Köln', 'NRW', '50667', '+49 221 1', "
+            "'12', '+49 221 2', '+49 221 3', 'acme.example', 'info@acme.example')"),
         {acmeID_});
     widgetID_ = Insert(QStringLiteral("INSERT INTO ListItems (ListName, ListItem) VALUES ('Merchant', 'Widget Shop')"));
     Exec(QStringLiteral(
@@ -172,7 +176,7 @@ private Q_SLOTS:
     ClickRow(nav, RowWithText(nav, QStringLiteral("Mom's side")), 0);
     QCOMPARE(w->ContactGroup_String, QStringLiteral("Mom's side"));
     QCOMPARE(Names(list), QStringList({"Zoë Ünal-Şahin"}));
-    QCOMPARE(w->tfFirstName()->Text(), QString());  // the form was emptied
+    QCOMPARE(w->tfFirstName()->Text(), QString()); // the form was emptied
     QVERIFY(w->ContactID_String.isEmpty());
 
     w->_kListEditorkOwner_Action();
@@ -198,9 +202,12 @@ private Q_SLOTS:
   void columnWidthsWrittenBack_data() {
     QTest::addColumn<QString>("widths");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("changed") << "0,90,132,132,132,132,132" << "0,90,132,132,132,132,132";
-    QTest::newRow("unchanged") << "0,132,132,132,132,132,132" << "0,132,132,132,132,132,132";
-    QTest::newRow("zero never written") << "0" << "0,132,132,132,132,132,132";
+    QTest::newRow("changed") << "0,90,132,132,132,132,132"
+                             << "0,90,132,132,132,132,132";
+    QTest::newRow("unchanged") << "0,132,132,132,132,132,132"
+                               << "0,132,132,132,132,132,132";
+    QTest::newRow("zero never written") << "0"
+                                        << "0,132,132,132,132,132,132";
   }
   void columnWidthsWrittenBack() {
     QFETCH(QString, widths);
@@ -250,31 +257,31 @@ private Q_SLOTS:
     QCOMPARE(w->ContactID_String, QStringLiteral("1"));
     QCOMPARE(w->EntityLocationID_String, acmeAddressID_);
     QCOMPARE(w->ListItemID_String, acmeID_);
-    const QStringList personal{w->tfFirstName()->Text(), w->tfLastName()->Text(), w->tfPersonalAddress1()->Text(),
-                               w->tfPersonalAddress2()->Text(), w->tfPersonalCity()->Text(),
-                               w->tfPersonalStateProvince()->Text(), w->tfPersonalPostalCode()->Text(),
-                               w->tfPersonalPhone()->Text(), w->tfPersonalFax()->Text(), w->tfPersonalCell()->Text(),
-                               w->tfPersonalEmail()->Text(), w->tfBirthDate()->Text(), w->taPersonalNotes()->Text()};
-    QCOMPARE(personal, QStringList({"Ann", "O'Neil", "12 Elm St", "Apt \"B\"", "Springfield", "IL", "62704",
-                                    "555-0101", "555-0102", "555-0103", "ann@example.com", "3/14/1970",
-                                    "Likes \"tea\""}));
-    const QStringList work{w->tfWorkTitle()->Text(), w->tfWorkDepartment()->Text(), w->tfWorkPhone()->Text(),
-                           w->tfWorkExtension()->Text(), w->tfWorkFax()->Text(), w->tfWorkCell()->Text(),
-                           w->tfWorkEmail()->Text(), w->taWorkNotes()->Text()};
-    QCOMPARE(work, QStringList({"Chief Ölmaker", "Research & Development", "555-0201", "77", "555-0202",
-                                "555-0203", "ann@acme.example", "Met at the fair"}));
+    const QStringList personal{
+        w->tfFirstName()->Text(),          w->tfLastName()->Text(),      w->tfPersonalAddress1()->Text(),
+        w->tfPersonalAddress2()->Text(),   w->tfPersonalCity()->Text(),  w->tfPersonalStateProvince()->Text(),
+        w->tfPersonalPostalCode()->Text(), w->tfPersonalPhone()->Text(), w->tfPersonalFax()->Text(),
+        w->tfPersonalCell()->Text(),       w->tfPersonalEmail()->Text(), w->tfBirthDate()->Text(),
+        w->taPersonalNotes()->Text()};
+    QCOMPARE(personal, QStringList({"Ann", "O'Neil", "12 Elm St", "Apt \"B\"", "Springfield", "IL", "62704", "555-0101",
+                                    "555-0102", "555-0103", "ann@example.com", "3/14/1970", "Likes \"tea\""}));
+    const QStringList work{w->tfWorkTitle()->Text(),     w->tfWorkDepartment()->Text(), w->tfWorkPhone()->Text(),
+                           w->tfWorkExtension()->Text(), w->tfWorkFax()->Text(),        w->tfWorkCell()->Text(),
+                           w->tfWorkEmail()->Text(),     w->taWorkNotes()->Text()};
+    QCOMPARE(work, QStringList({"Chief Ölmaker", "Research & Development", "555-0201", "77", "555-0202", "555-0203",
+                                "ann@acme.example", "Met at the fair"}));
     QCOMPARE(w->cbx_ContactGroup()->Text(), QStringLiteral("Friends"));
     QCOMPARE(w->cbx_ContactGroup()->ListIndex(), 0);
     QVERIFY(w->chkOwner()->Value());
     QVERIFY(w->chkPrimaryContact()->Value());
     QCOMPARE(w->cbx_ContactCompany()->Text(), QStringLiteral("Acme & Söhne"));
     QCOMPARE(w->cbx_ContactCompany()->RowTag(w->cbx_ContactCompany()->ListIndex()).toString(), acmeID_);
-    const QStringList company{w->tfCompAddr1()->Text(), w->tfCompAddr2()->Text(),   w->tfCompCity()->Text(),
-                              w->tfCompState()->Text(), w->tfCompZip()->Text(),     w->tfCompPhone_1()->Text(),
-                              w->tfCompExt()->Text(),   w->tfCompPhone_2()->Text(), w->tfCompFax()->Text(),
+    const QStringList company{w->tfCompAddr1()->Text(),   w->tfCompAddr2()->Text(),   w->tfCompCity()->Text(),
+                              w->tfCompState()->Text(),   w->tfCompZip()->Text(),     w->tfCompPhone_1()->Text(),
+                              w->tfCompExt()->Text(),     w->tfCompPhone_2()->Text(), w->tfCompFax()->Text(),
                               w->tfCompWebsite()->Text(), w->tfCompEmail()->Text()};
-    QCOMPARE(company, QStringList({"1 Fabrikstraße", "Hof 2", "Köln", "NRW", "50667", "+49 221 1", "12",
-                                   "+49 221 2", "+49 221 3", "acme.example", "info@acme.example"}));
+    QCOMPARE(company, QStringList({"1 Fabrikstraße", "Hof 2", "Köln", "NRW", "50667", "+49 221 1", "12", "+49 221 2",
+                                   "+49 221 3", "acme.example", "info@acme.example"}));
     QVERIFY(w->cvAddContactImage()->isVisible());
     QVERIFY(!w->cvDeleteContactImage()->isVisible());
     QVERIFY(SaveEnabled(w));
@@ -323,9 +330,12 @@ private Q_SLOTS:
   void workTabGuard_data() {
     QTest::addColumn<QString>("firstName");
     QTest::addColumn<QString>("message");
-    QTest::newRow("name typed") << "Ann" << "Please click the save button before proceeding.";
-    QTest::newRow("nothing typed") << "" << "Please select a contact from the list or add a new contact.";
-    QTest::newRow("blanks only") << "   " << "Please select a contact from the list or add a new contact.";
+    QTest::newRow("name typed") << "Ann"
+                                << "Please click the save button before proceeding.";
+    QTest::newRow("nothing typed") << ""
+                                   << "Please select a contact from the list or add a new contact.";
+    QTest::newRow("blanks only") << "   "
+                                 << "Please select a contact from the list or add a new contact.";
   }
   void workTabGuard() {
     QFETCH(QString, firstName);
@@ -371,12 +381,18 @@ private Q_SLOTS:
     QTest::addColumn<QString>("setting");
     QTest::addColumn<QString>("key");
     QTest::addColumn<bool>("opens");
-    QTest::newRow("digit") << "PopUp Calendar" << "7" << true;
-    QTest::newRow("capital") << "popup calendar" << "Z" << true;
-    QTest::newRow("colon") << "PopUp Calendar" << ":" << true;
-    QTest::newRow("slash typed") << "PopUp Calendar" << "/" << false;
-    QTest::newRow("hyphen typed") << "PopUp Calendar" << "-" << false;
-    QTest::newRow("manual") << "Manual" << "7" << false;
+    QTest::newRow("digit") << "PopUp Calendar"
+                           << "7" << true;
+    QTest::newRow("capital") << "popup calendar"
+                             << "Z" << true;
+    QTest::newRow("colon") << "PopUp Calendar"
+                           << ":" << true;
+    QTest::newRow("slash typed") << "PopUp Calendar"
+                                 << "/" << false;
+    QTest::newRow("hyphen typed") << "PopUp Calendar"
+                                  << "-" << false;
+    QTest::newRow("manual") << "Manual"
+                            << "7" << false;
   }
   void birthDateKey() {
     QFETCH(QString, setting);
@@ -434,7 +450,7 @@ private Q_SLOTS:
     PressSave(w);
     QCOMPARE(Scalar(QStringLiteral("SELECT COUNT(*) FROM Contacts WHERE FirstName = 'Ann' AND LastName = "
                                    "'O''Neil'")),
-             QStringLiteral("2"));  // the fixture's Ann and this one
+             QStringLiteral("2")); // the fixture's Ann and this one
     QCOMPARE(Scalar(QStringLiteral("SELECT LastName || '|' || City || '|' || Notes_Home || '|' || OwnerList || '|' "
                                    "|| PrimaryContact || '|' || EntityLocationID FROM Contacts WHERE ID = ?"),
                     {id}),
@@ -574,15 +590,14 @@ private Q_SLOTS:
       fixture_->Dialogs.AnswerPath(PictureFile(QStringLiteral("Zoë's photo.png"), QSize(300, 200), colour));
       QTest::mousePress(add, Qt::LeftButton);
       QCOMPARE(add->Backdrop(), ProjectPictures::picAddDark());
-      QTest::mouseRelease(add, Qt::LeftButton, {}, QPoint(200, 200));  // released outside: it acts
+      QTest::mouseRelease(add, Qt::LeftButton, {}, QPoint(200, 200)); // released outside: it acts
       QCOMPARE(add->Backdrop(), ProjectPictures::picAddLite());
       QCOMPARE(w->lblImageMessage()->Text(), QStringLiteral("image saved"));
       QCOMPARE(canvas->Backdrop().size(), QSize(147, 98));
-      QCOMPARE(Scalar(QStringLiteral("SELECT COUNT(*) FROM ContactImages WHERE ContactID = '1'")),
-               QStringLiteral("1"));
+      QCOMPARE(Scalar(QStringLiteral("SELECT COUNT(*) FROM ContactImages WHERE ContactID = '1'")), QStringLiteral("1"));
     }
     QVERIFY(w->cvDeleteContactImage()->isVisible());
-    QCOMPARE(fixture_->Dialogs.Shown().size(), 2);  // the two file dialogs
+    QCOMPARE(fixture_->Dialogs.Shown().size(), 2); // the two file dialogs
     QCOMPARE(fixture_->Dialogs.Shown().first().What, toolkit::DialogRecord::Kind::OpenFile);
 
     Choose(w, QStringLiteral("Cy Young"));
@@ -592,7 +607,7 @@ private Q_SLOTS:
     Choose(w, QStringLiteral("Ann O'Neil"));
     QCOMPARE(canvas->Backdrop().size(), QSize(147, 98));
     const QColor shown(canvas->Backdrop().pixel(70, 50));
-    QVERIFY2(shown.blue() > 150 && shown.red() < 90, qPrintable(shown.name()));  // the second picture
+    QVERIFY2(shown.blue() > 150 && shown.red() < 90, qPrintable(shown.name())); // the second picture
     QVERIFY(w->cvDeleteContactImage()->isVisible());
     testsupport::SaveScreen(w, QStringLiteral("contacts-picture"));
 
@@ -626,7 +641,7 @@ private Q_SLOTS:
     fixture_->Dialogs.AnswerPath(text);
     QTest::mouseClick(w->cvAddContactImage(), Qt::LeftButton);
     QCOMPARE(Messages(), QStringList{"\"notes.png\" could not be opened as a picture."});
-    QTest::mouseClick(w->cvAddContactImage(), Qt::LeftButton);  // cancelled
+    QTest::mouseClick(w->cvAddContactImage(), Qt::LeftButton); // cancelled
     QCOMPARE(Messages().size(), 1);
     QVERIFY(w->cvContactImage()->Backdrop().isNull());
     QCOMPARE(w->lblImageMessage()->Text(), QString());
@@ -746,8 +761,8 @@ private Q_SLOTS:
   // Another company chosen in the pop-up: the contact moves to it; the old
   // company keeps its name and address.
   void choosingAnotherCompanyRelinks() {
-    const QString widgetAddress = Insert(
-        QStringLiteral("INSERT INTO EntityLocation (ListItemID, City) VALUES (?, 'Shopville')"), {widgetID_});
+    const QString widgetAddress =
+        Insert(QStringLiteral("INSERT INTO EntityLocation (ListItemID, City) VALUES (?, 'Shopville')"), {widgetID_});
     qelmar_Window* w = ContactsWindow();
     Choose(w, QStringLiteral("Ann O'Neil"));
     ClickTab(w, 1);

@@ -37,7 +37,8 @@ std::optional<QString> ReadAddressRow(qelmar_Window& w, const QString& sql, cons
 // The company box's eleven fields as a save stores them.
 QVariantList AddressValues(const qelmar_Window& w) {
   QVariantList values;
-  for (const ContactFields::Field& f : ContactFields::CompanyAddress(w)) values << ContactFields::Stored(f.Control);
+  for (const ContactFields::Field& f : ContactFields::CompanyAddress(w))
+    values << ContactFields::Stored(f.Control);
   return values;
 }
 
@@ -133,11 +134,12 @@ void qelmar_Window::SaveContactWorkInfo() {
     }
     ok = ok && linkContact(addressID);
   } else if (!EntityLocationID_String.isEmpty()) {
-    ok = db.SQLExecute(QStringLiteral("UPDATE ListItems SET ListItem = ? WHERE ID = ?"), {company, ListItemID_String}) &&
-         db.SQLExecute(QStringLiteral("UPDATE EntityLocation SET ListItemID  = ?, Address1 = ?,  Address2 = ?, City = "
-                                      "?, State =  ?, PostalCode = ?, Phone_1= ?, Extension = ?, Phone_2 =  ?, Fax = "
-                                      "?, Website = ?, Email = ? WHERE ID = ?"),
-                       QVariantList{ListItemID_String} + AddressValues(*this) + QVariantList{EntityLocationID_String});
+    ok =
+        db.SQLExecute(QStringLiteral("UPDATE ListItems SET ListItem = ? WHERE ID = ?"), {company, ListItemID_String}) &&
+        db.SQLExecute(QStringLiteral("UPDATE EntityLocation SET ListItemID  = ?, Address1 = ?,  Address2 = ?, City = "
+                                     "?, State =  ?, PostalCode = ?, Phone_1= ?, Extension = ?, Phone_2 =  ?, Fax = "
+                                     "?, Website = ?, Email = ? WHERE ID = ?"),
+                      QVariantList{ListItemID_String} + AddressValues(*this) + QVariantList{EntityLocationID_String});
   } else {
     // A new company: its own entry and address row, linked to the contact.
     ok = db.SQLExecute(QStringLiteral("Insert Into ListItems (ListName, ListItem) Values ('MISC', ?)"), {company});

@@ -34,11 +34,11 @@ QList<Field> ContactText(const qelmar_Window& w) {
 
 QList<Field> CompanyAddress(const qelmar_Window& w) {
   return {
-      {QStringLiteral("Address1"), w.tfCompAddr1()},   {QStringLiteral("Address2"), w.tfCompAddr2()},
-      {QStringLiteral("City"), w.tfCompCity()},        {QStringLiteral("State"), w.tfCompState()},
-      {QStringLiteral("PostalCode"), w.tfCompZip()},   {QStringLiteral("Phone_1"), w.tfCompPhone_1()},
-      {QStringLiteral("Extension"), w.tfCompExt()},    {QStringLiteral("Phone_2"), w.tfCompPhone_2()},
-      {QStringLiteral("Fax"), w.tfCompFax()},          {QStringLiteral("Website"), w.tfCompWebsite()},
+      {QStringLiteral("Address1"), w.tfCompAddr1()}, {QStringLiteral("Address2"), w.tfCompAddr2()},
+      {QStringLiteral("City"), w.tfCompCity()},      {QStringLiteral("State"), w.tfCompState()},
+      {QStringLiteral("PostalCode"), w.tfCompZip()}, {QStringLiteral("Phone_1"), w.tfCompPhone_1()},
+      {QStringLiteral("Extension"), w.tfCompExt()},  {QStringLiteral("Phone_2"), w.tfCompPhone_2()},
+      {QStringLiteral("Fax"), w.tfCompFax()},        {QStringLiteral("Website"), w.tfCompWebsite()},
       {QStringLiteral("Email"), w.tfCompEmail()},
   };
 }
@@ -50,8 +50,10 @@ QString TextOf(const QWidget* control) {
 }
 
 void SetTextOf(QWidget* control, const QString& text) {
-  if (auto* field = qobject_cast<toolkit::TextField*>(control)) field->SetText(text);
-  else if (auto* area = qobject_cast<toolkit::TextArea*>(control)) area->SetText(text);
+  if (auto* field = qobject_cast<toolkit::TextField*>(control))
+    field->SetText(text);
+  else if (auto* area = qobject_cast<toolkit::TextArea*>(control))
+    area->SetText(text);
 }
 
 QString Stored(const QWidget* control) { return TextOf(control).trimmed(); }

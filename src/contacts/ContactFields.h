@@ -17,7 +17,7 @@ namespace ContactFields {
 
 struct Field {
   QString Column;
-  QWidget* Control;  // a text field or a text area
+  QWidget* Control; // a text field or a text area
 };
 
 // The contact's text columns, in the order a load fills them: the Personal

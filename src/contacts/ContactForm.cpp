@@ -18,7 +18,8 @@ void qelmar_Window::ClearContactFields() {
   ContactID_String.clear();
   EntityLocationID_String.clear();
   ListItemID_String.clear();
-  for (const ContactFields::Field& f : ContactFields::ContactText(*this)) ContactFields::SetTextOf(f.Control, QString());
+  for (const ContactFields::Field& f : ContactFields::ContactText(*this))
+    ContactFields::SetTextOf(f.Control, QString());
   cbx_ContactGroup()->SetListIndex(-1);
   cbx_ContactGroup()->SetText(QString());
   cvContactImage()->SetBackdrop(QImage());

@@ -25,7 +25,8 @@ QImage PictureInFile(const QString& path, QWidget* parent) {
   if (path.isEmpty() || !file.Exists() || file.Directory()) return QImage();
   const QImage picture(file.NativePath());
   if (picture.isNull())
-    toolkit::MsgBox(QStringLiteral("\"") + file.Name() + QStringLiteral("\" could not be opened as a picture."), parent);
+    toolkit::MsgBox(QStringLiteral("\"") + file.Name() + QStringLiteral("\" could not be opened as a picture."),
+                    parent);
   return picture;
 }
 
@@ -40,13 +41,16 @@ bool qelmar_Window::lbContacts_CellBackgroundPaint(toolkit::ListBox*, toolkit::G
   g->SetForeColor(text);
   return false;
 }
+
 void qelmar_Window::lbContacts_Change(toolkit::ListBox* control) {
   const int row = control->ListIndex();
   if (row >= 0) LoadContact(row);
 }
+
 void qelmar_Window::lbContacts_MouseExit(toolkit::ListBox* control) {
   WriteColumnWidths(control->ColumnWidths(), gContactListColumnWidths);
 }
+
 void qelmar_Window::tpContacts_Change(toolkit::TabPanel* control) {
   cvContactImage()->Refresh();
   // The Work page belongs to a saved contact; going back to the Personal page
@@ -61,6 +65,7 @@ void qelmar_Window::tpContacts_Change(toolkit::TabPanel* control) {
     tfFirstName()->setFocus();
   }
 }
+
 void qelmar_Window::tfLastName_GotFocus(toolkit::TextField* c) { PaintFocused(c); }
 void qelmar_Window::tfLastName_LostFocus(toolkit::TextField* c) { PaintUnfocused(c); }
 void qelmar_Window::tfFirstName_GotFocus(toolkit::TextField* c) { PaintFocused(c); }
@@ -68,6 +73,7 @@ void qelmar_Window::tfFirstName_LostFocus(toolkit::TextField* c) { PaintUnfocuse
 void qelmar_Window::tfFirstName_TextChange(toolkit::TextField* control) {
   SetContactSaveEnabled(!control->Text().trimmed().isEmpty());
 }
+
 void qelmar_Window::tfPersonalFax_GotFocus(toolkit::TextField* c) { PaintFocused(c); }
 void qelmar_Window::tfPersonalFax_LostFocus(toolkit::TextField* c) { PaintUnfocused(c); }
 void qelmar_Window::tfPersonalEmail_GotFocus(toolkit::TextField* c) { PaintFocused(c); }
@@ -93,6 +99,7 @@ bool qelmar_Window::tfBirthDate_KeyDown(toolkit::TextField* control, const QStri
   popupCalendar(control);
   return true;
 }
+
 void qelmar_Window::taPersonalNotes_GotFocus(toolkit::TextArea* c) { PaintFocused(c); }
 void qelmar_Window::taPersonalNotes_LostFocus(toolkit::TextArea* c) { PaintUnfocused(c); }
 // Choosing a company changes only the box; a save stores the choice.
@@ -100,6 +107,7 @@ void qelmar_Window::cbx_ContactCompany_Change(toolkit::ComboBox*) {}
 void qelmar_Window::chkPrimaryContact_MouseEnter(toolkit::CheckBox* control) {
   control->setToolTip(gShowHelpTags ? QStringLiteral("Make this the primary contact.") : QString());
 }
+
 // Close closes the window, as the item editor's Close does.
 void qelmar_Window::ccSaveCloseContacts_CloseIt(ccSaveClose*) { close(); }
 void qelmar_Window::ccSaveCloseContacts_SaveIt(ccSaveClose*) {

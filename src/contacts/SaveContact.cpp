@@ -30,11 +30,31 @@ void qelmar_Window::SaveContact() {
                        "Notes_Home = ?, GroupName = ?, Birthdate = ?, Title = ?, Department = ?, Phone_Work = ?, "
                        "Extension = ?, Fax_Work = ?, Cell_Work = ?, Email_Work = ?, PrimaryContact = ?, Notes_Work "
                        "= ?, OwnerList = ? Where ID = ?"),
-        {v(tfFirstName()), v(tfLastName()), v(tfPersonalAddress1()), v(tfPersonalAddress2()), v(tfPersonalCity()),
-         v(tfPersonalStateProvince()), v(tfPersonalPostalCode()), v(tfPersonalPhone()), v(tfPersonalFax()),
-         v(tfPersonalCell()), v(tfPersonalEmail()), v(taPersonalNotes()), group, v(tfBirthDate()),
-         v(tfWorkTitle()), v(tfWorkDepartment()), v(tfWorkPhone()), v(tfWorkExtension()), v(tfWorkFax()),
-         v(tfWorkCell()), v(tfWorkEmail()), primary, v(taWorkNotes()), owner, ContactID_String});
+        {v(tfFirstName()),
+         v(tfLastName()),
+         v(tfPersonalAddress1()),
+         v(tfPersonalAddress2()),
+         v(tfPersonalCity()),
+         v(tfPersonalStateProvince()),
+         v(tfPersonalPostalCode()),
+         v(tfPersonalPhone()),
+         v(tfPersonalFax()),
+         v(tfPersonalCell()),
+         v(tfPersonalEmail()),
+         v(taPersonalNotes()),
+         group,
+         v(tfBirthDate()),
+         v(tfWorkTitle()),
+         v(tfWorkDepartment()),
+         v(tfWorkPhone()),
+         v(tfWorkExtension()),
+         v(tfWorkFax()),
+         v(tfWorkCell()),
+         v(tfWorkEmail()),
+         primary,
+         v(taWorkNotes()),
+         owner,
+         ContactID_String});
   } else {
     db.SQLExecute(
         QStringLiteral("Insert Into Contacts (EntityLocationID ,FirstName, LastName, Address1, Address2, City, State, "
@@ -42,11 +62,30 @@ void qelmar_Window::SaveContact() {
                        "Title, Department, Phone_Work, Extension, Fax_Work, Cell_Work, Email_Work, PrimaryContact, "
                        "Notes_Work, OwnerList ) Values (?, ?,?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
                        "?, ?, ?, ?, ?)"),
-        {EntityLocationID_String, v(tfFirstName()), v(tfLastName()), v(tfPersonalAddress1()),
-         v(tfPersonalAddress2()), v(tfPersonalCity()), v(tfPersonalStateProvince()), v(tfPersonalPostalCode()),
-         v(tfPersonalPhone()), v(tfPersonalFax()), v(tfPersonalCell()), v(tfPersonalEmail()), v(tfBirthDate()),
-         v(taPersonalNotes()), group, v(tfWorkTitle()), v(tfWorkDepartment()), v(tfWorkPhone()),
-         v(tfWorkExtension()), v(tfWorkFax()), v(tfWorkCell()), v(tfWorkEmail()), primary, v(taWorkNotes()),
+        {EntityLocationID_String,
+         v(tfFirstName()),
+         v(tfLastName()),
+         v(tfPersonalAddress1()),
+         v(tfPersonalAddress2()),
+         v(tfPersonalCity()),
+         v(tfPersonalStateProvince()),
+         v(tfPersonalPostalCode()),
+         v(tfPersonalPhone()),
+         v(tfPersonalFax()),
+         v(tfPersonalCell()),
+         v(tfPersonalEmail()),
+         v(tfBirthDate()),
+         v(taPersonalNotes()),
+         group,
+         v(tfWorkTitle()),
+         v(tfWorkDepartment()),
+         v(tfWorkPhone()),
+         v(tfWorkExtension()),
+         v(tfWorkFax()),
+         v(tfWorkCell()),
+         v(tfWorkEmail()),
+         primary,
+         v(taWorkNotes()),
          owner});
   }
   // 5. A failure keeps the form as typed, so Save can be pressed again.
