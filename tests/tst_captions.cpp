@@ -13,6 +13,7 @@
 #include <QTranslator>
 
 #include "mainwindow/CaptionTable.h"
+#include "toolkit/EventLoop.h"
 #include "mainwindow/qelmar_Menubar.h"
 #include "support/TestSupport.h"
 
@@ -224,10 +225,12 @@ private Q_SLOTS:
     // While the event loop runs after the first pass, members 1 still show
     // their layout captions.
     SmallWindow w;
+    toolkit::SetYieldInterval(0);  // every turn of the event loop runs
     QString seenAtFirstYield;
     QMetaObject::invokeMethod(
         &w.window, [&] { seenAtFirstYield = w.postal0->text() + "|" + w.postal1->text(); }, Qt::QueuedConnection);
     ApplyCaptionTable(&w.window, nullptr);
+    toolkit::SetYieldInterval(-1);
     QCOMPARE(seenAtFirstYield, QString("Zip Code|kPostalCode"));
     QCOMPARE(w.postal1->text(), QString("Zip Code"));
   }

@@ -223,7 +223,7 @@ private Q_SLOTS:
     TypeInto(w->cbx_ItemLocation(), QStringLiteral("Kitchen"));
     PressSave(w);
 
-    QStringList remembered = w->ExpandedArray_String.split(QLatin1Char(','));
+    QStringList remembered = w->ExpandedArray_String;
     remembered.sort();
     QCOMPARE(remembered, (QStringList{" Category", " Location"}));
     QVERIFY(menu->Expanded(RowWithText(menu, QStringLiteral(" Category"))));

@@ -264,6 +264,7 @@ private Q_SLOTS:
         if (img.pixelColor(x, y).lightness() < 100) rightmost = qMax(rightmost, x);
     QVERIFY(rightmost > arrowLeft - 30);
     QVERIFY(showsArrow(img, cell));
+    testsupport::SaveScreen(&f.window, QStringLiteral("listboxpopup-long-value"));
   }
 
   void layoutTablesMakeItByKind() {

@@ -249,8 +249,8 @@ private Q_SLOTS:
     QTest::addColumn<QString>("stored");  // the Items value that matches
     QTest::newRow("seeded entry") << " Location" << "Kitchen" << "Kitchen";
     QTest::newRow("apostrophe") << " Location" << "Kid's Room" << "Kid's Room";
-    // An entry holding a comma shows as pieces; a piece filters on its own.
-    QTest::newRow("comma piece") << " Category" << " Magazines" << "Magazines";
+    // An entry holding a comma is one entry and filters as a whole.
+    QTest::newRow("comma") << " Category" << "Books, Magazines" << "Books, Magazines";
   }
   void choosingAnEntryFiltersAndTheFilterStays() {
     QFETCH(QString, folder);
@@ -284,7 +284,7 @@ private Q_SLOTS:
     // rebuilding (as a save does before it reloads) keep the filter.
     ClickRow(nav, RowOf(nav, " Status"));
     nav->SetExpanded(RowOf(nav, " Condition"), true);
-    w->ExpandedArray_String = QStringLiteral(" Condition");
+    w->ExpandedArray_String = QStringList{QStringLiteral(" Condition")};
     w->ExpandedListCount_Integer = nav->ListCount();
     w->RefreshMainMenu();
     QCOMPARE(chosen.size(), 1);
@@ -295,13 +295,12 @@ private Q_SLOTS:
     QVERIFY(fixture_->Dialogs.MessageTexts().isEmpty());
   }
 
-  void commaEntryShowsUntrimmedPieces() {
+  // An entry holding a comma is one entry, trimmed like every other.
+  void commaEntryStaysOneEntry() {
     Exec(QStringLiteral("INSERT INTO ListItems (ListName, ListItem) VALUES ('Category', ' Books, Magazines ')"));
     toolkit::ListBox* nav = Open()->MainMenu_Listbox();
-    QCOMPARE(nav->Cell(1, 1), QStringLiteral("Appliances,Electronics,Furniture,Books, Magazines"));
     nav->SetExpanded(1, true);
-    QCOMPARE(Rows(nav).mid(1, 6),
-             QStringList({" Category+", "Appliances", "Electronics", "Furniture", "Books", " Magazines"}));
+    QCOMPARE(Rows(nav).mid(1, 5), QStringList({" Category+", "Appliances", "Electronics", "Furniture", "Books, Magazines"}));
   }
 
   void listNameWithQuoteReadsItsEntries() {
@@ -322,17 +321,18 @@ private Q_SLOTS:
   }
 
   void rebuildReopensSavedFolders_data() {
-    QTest::addColumn<QString>("saved");
+    QTest::addColumn<QStringList>("saved");
     QTest::addColumn<int>("count");
     QTest::addColumn<QStringList>("open");
-    QTest::newRow("two folders, any case") << " location, Condition" << 20 << QStringList{" Location", " Condition"};
-    QTest::newRow("none") << "" << 20 << QStringList{};
-    QTest::newRow("unknown caption passed over") << " Nowhere, Status" << 20 << QStringList{" Status"};
-    QTest::newRow("last row within the count") << " Merchant" << 6 << QStringList{" Merchant"};
-    QTest::newRow("last row beyond the count") << " Merchant" << 5 << QStringList{};
+    QTest::newRow("two folders, any case") << QStringList{" location", " Condition"} << 20
+                                           << QStringList{" Location", " Condition"};
+    QTest::newRow("none") << QStringList{} << 20 << QStringList{};
+    QTest::newRow("unknown caption passed over") << QStringList{" Nowhere", " Status"} << 20 << QStringList{" Status"};
+    QTest::newRow("last row within the count") << QStringList{" Merchant"} << 6 << QStringList{" Merchant"};
+    QTest::newRow("last row beyond the count") << QStringList{" Merchant"} << 5 << QStringList{};
   }
   void rebuildReopensSavedFolders() {
-    QFETCH(QString, saved);
+    QFETCH(QStringList, saved);
     QFETCH(int, count);
     QFETCH(QStringList, open);
     qelmar_Window* w = Open();
@@ -356,6 +356,7 @@ private Q_SLOTS:
     toolkit::ListBox* nav = w->MainMenu_Listbox();
     nav->SetExpanded(0, true);
     ClickRow(nav, 1);
+    QApplication::processEvents();  // the list's scroll bar settles, as in the running program
     const QImage shot = nav->viewport()->grab().toImage();
     const int x = nav->CellBounds(1, 0).right() - 2;
     const int top = nav->CellBounds(1, 0).top();

@@ -205,11 +205,12 @@ private Q_SLOTS:
     QCOMPARE(second->arrDocTypeInput, (QStringList{"Manual", "Policy", "Receipt"}));
     for (const QString* s :
          {&second->ParentListItem_String, &second->ChildListItem_String, &second->ContactGroup_String,
-          &second->ExpandedArray_String, &second->ItemRecordID_String, &second->Item_InsuranceDetails_RecordID_String,
+          &second->ItemRecordID_String, &second->Item_InsuranceDetails_RecordID_String,
           &second->Item_AppraisalDetails_RecordID_String, &second->DocumentID_String, &second->DocumentFileName_String,
           &second->DocumentFolderName_String, &second->ContactID_String, &second->EntityLocationID_String,
           &second->ListItemID_String})
       QVERIFY(s->isEmpty());
+    QVERIFY(second->ExpandedArray_String.isEmpty());
     QCOMPARE(second->ExpandedListCount_Integer, 0);
     QCOMPARE(second->InventoryList_SelectedRow_Integer, 0);
     QCOMPARE(second->ContactSelectedRow_Integer, 0);

@@ -656,7 +656,9 @@ private Q_SLOTS:
     QCOMPARE(shown.toString(), text);
     if (color.isValid()) QCOMPARE(c->property("TextColor").value<QColor>(), color);
     QCOMPARE(c->font().bold(), bold);
-    QCOMPARE(c->font().pointSize(), size ? size : QApplication::font(c).pointSize());
+    // A given size counts pixels; the others keep the default font's size.
+    if (size) QCOMPARE(c->font().pixelSize(), size);
+    else QCOMPARE(c->font().pointSize(), QApplication::font(c).pointSize());
     if (align >= 0) {
       const QVariant a = c->property("TextAlign").isValid() ? c->property("TextAlign") : c->property("Alignment");
       QCOMPARE(a.toInt(), align);

@@ -177,6 +177,7 @@ private Q_SLOTS:
     QVERIFY(!cal.BevelButton3(35)->isVisibleTo(&cal));
     QCOMPARE(cal.BevelButton3(35)->Caption(), QString("31"));
     QVERIFY(isMarked(cal.BevelButton3(35)));
+    testsupport::SaveScreen(&cal, QStringLiteral("popupcal-january"));
   }
 
   void endings_data() {

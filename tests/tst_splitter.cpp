@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "TestSupport.h"
+#include "db/UserPrefs.h"
 #include "mainwindow/qelmar_Window.h"
 #include "toolkit/Controls.h"
 #include "toolkit/ListBox.h"
@@ -93,6 +94,12 @@ private Q_SLOTS:
     QCOMPARE(panel_->x(), splitter_->x() + 2);
     QCOMPARE(nav_->width() + splitter_->width() + panel_->width(), total);
     QVERIFY(panel_->width() >= 675);
+    // The list's rows reach its right edge: no blank strip beside them.
+    QCOMPARE(nav_->ColumnWidth(0), nav_->width());
+    const QImage rows = nav_->viewport()->grab().toImage();
+    const int right = rows.width() - 2;
+    QCOMPARE(rows.pixelColor(right, nav_->CellBounds(0, 0).center().y()), gLeftMenuSolidColor);
+    QCOMPARE(rows.pixelColor(right, rows.height() - 3), gLeftMenuSolidColor);
     // The item editor moves and narrows with the panel.
     QCOMPARE(WindowLeft(window_, window_->ItemEditor_TabPanel()) - panel_->x(), tabsToPanel);
     QCOMPARE(panel_->width() - window_->ItemEditor_TabPanel()->width(), tabsSlack);

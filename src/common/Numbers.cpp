@@ -60,17 +60,27 @@ bool IsNumeric(const QString& raw) {
   return i == n && intDigits + fracDigits > 0;
 }
 
-QString Format(double value, const QString& mask) {
-  // Split the mask into its literal prefix, its number pattern and its
-  // literal suffix.
-  QString prefix, suffix, pattern;
+namespace {
+
+// A mask read into its parts: the literal prefix and suffix around the number
+// pattern, and what the pattern asks for.
+struct MaskParts {
+  QString mask, prefix, suffix;
+  int minInt = 0, places = 0, minFrac = 0;
+  bool grouping = false;
+};
+
+MaskParts ReadMask(const QString& mask) {
+  MaskParts m;
+  m.mask = mask;
+  QString pattern;
   int stage = 0;  // 0 prefix, 1 pattern, 2 suffix
   for (int i = 0; i < mask.size(); ++i) {
     const QChar c = mask[i];
     if (c == QLatin1Char('\\')) {
       if (i + 1 < mask.size()) {
         ++i;
-        (stage == 0 ? prefix : suffix) += mask[i];
+        (stage == 0 ? m.prefix : m.suffix) += mask[i];
         if (stage == 1) stage = 2;
       }
       continue;
@@ -82,17 +92,31 @@ QString Format(double value, const QString& mask) {
       pattern += c;
     } else {
       if (stage == 1) stage = 2;
-      (stage == 0 ? prefix : suffix) += c;
+      (stage == 0 ? m.prefix : m.suffix) += c;
     }
   }
 
   const int dot = pattern.indexOf(QLatin1Char('.'));
   const QString intPattern = dot < 0 ? pattern : pattern.left(dot);
   const QString fracPattern = dot < 0 ? QString() : pattern.mid(dot + 1);
-  const int minInt = int(intPattern.count(QLatin1Char('0')));
-  const bool grouping = intPattern.contains(QLatin1Char(','));
-  const int places = int(fracPattern.count(QLatin1Char('0')) + fracPattern.count(QLatin1Char('#')));
-  const int minFrac = int(fracPattern.count(QLatin1Char('0')));
+  m.minInt = int(intPattern.count(QLatin1Char('0')));
+  m.grouping = intPattern.contains(QLatin1Char(','));
+  m.places = int(fracPattern.count(QLatin1Char('0')) + fracPattern.count(QLatin1Char('#')));
+  m.minFrac = int(fracPattern.count(QLatin1Char('0')));
+  return m;
+}
+
+} // namespace
+
+QString Format(double value, const QString& mask) {
+  // A list formats every row with one mask: it is read once.
+  thread_local MaskParts last;
+  if (last.mask.isNull() || last.mask != mask) last = ReadMask(mask);
+  const MaskParts& m = last;
+  const QString& prefix = m.prefix;
+  const QString& suffix = m.suffix;
+  const int minInt = m.minInt, places = m.places, minFrac = m.minFrac;
+  const bool grouping = m.grouping;
 
   if (!std::isfinite(value)) value = 0.0;
   const QString fixed = QString::number(std::fabs(value), 'f', places);

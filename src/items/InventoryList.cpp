@@ -10,6 +10,7 @@
 #include "mainwindow/qelmar_Window.h"
 #include "toolkit/EventLoop.h"
 #include "toolkit/Graphics.h"
+#include "toolkit/ListBox.h"
 
 namespace InventoryQuery {
 
@@ -80,11 +81,23 @@ bool Load(qelmar_Window* window, bool filtered, bool reportErrors) {
 void PricePass(qelmar_Window* window) {
   toolkit::ListBox* list = window->InventoryList_Listbox();
   if (!list) return;
+  toolkit::ListBox::Fill fill(list);  // the prices show at once, when all are written
   for (int row = 0; row < list->ListCount(); ++row) {
     const double price = Numbers::Val(list->Cell(row, kPriceColumn));
     list->SetCell(row, kPriceColumn, Numbers::Format(price, QStringLiteral("###,##0.00")));
     toolkit::YieldToEventLoop();
   }
+}
+
+bool LoadWithPrices(qelmar_Window* window, bool filtered, bool reportErrors) {
+  // One fill for both steps: the list is shown again once, with its prices.
+  toolkit::ListBox::Fill fill(window->InventoryList_Listbox());
+  // A failed select leaves the earlier rows, whose prices are formatted
+  // already: reading "1,234.50" again would make it "1.00", so the pass only
+  // follows a load.
+  if (!Load(window, filtered, reportErrors)) return false;
+  PricePass(window);
+  return true;
 }
 
 } // namespace InventoryQuery
@@ -93,12 +106,7 @@ void PricePass(qelmar_Window* window) {
 
 void qelmar_Window::LoadInventoryList() { InventoryQuery::Load(this, false, false); }
 
-void qelmar_Window::RefreshInventoryList(bool filtered) {
-  // A failed select leaves the earlier rows, whose prices are formatted
-  // already: reading "1,234.50" again would make it "1.00", so the pass only
-  // follows a load.
-  if (InventoryQuery::Load(this, filtered, false)) InventoryQuery::PricePass(this);
-}
+void qelmar_Window::RefreshInventoryList(bool filtered) { InventoryQuery::LoadWithPrices(this, filtered, false); }
 
 void qelmar_Window::Header_InventoryList_Listbox() {
   toolkit::ListBox* list = InventoryList_Listbox();

@@ -29,4 +29,7 @@ bool Load(qelmar_Window* window, bool filtered, bool reportErrors);
 // Column 10 of every row rewritten as "###,##0.00".
 void PricePass(qelmar_Window* window);
 
+// Load, and the price pass when the load succeeded, as one fill of the list.
+bool LoadWithPrices(qelmar_Window* window, bool filtered, bool reportErrors);
+
 } // namespace InventoryQuery

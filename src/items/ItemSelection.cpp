@@ -45,7 +45,7 @@ void qelmar_Window::GetInventoryMenuSelection() {
   if (ItemEditor_TabPanel()) ItemEditor_TabPanel()->SetValue(0);
   // A failed select is reported and leaves the earlier rows, which are not
   // formatted a second time.
-  if (InventoryQuery::Load(this, true, true)) InventoryQuery::PricePass(this);
+  InventoryQuery::LoadWithPrices(this, true, true);
 }
 
 void qelmar_Window::LOAD_ALL_PMs() {

@@ -113,10 +113,9 @@ void qelmar_Window::SaveItem() {
   ExpandedListCount_Integer = menu->ListCount();
   ExpandedArray_String.clear();
   for (int i = 0; i < menu->ListCount(); ++i) {
-    if (menu->Expanded(i)) ExpandedArray_String += menu->Cell(i, 0) + QLatin1Char(',');
+    if (menu->Expanded(i)) ExpandedArray_String << menu->Cell(i, 0);
     toolkit::YieldToEventLoop();
   }
-  ExpandedArray_String.chop(1);
 
   // 10. Both lists again, the inventory with the same filter.
   RefreshMainMenu();

@@ -25,6 +25,16 @@ bool IsParentTag(const QVariant& tag) { return tag.toString().compare(kParent, Q
 
 bool SameText(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
+// A folder row's entries: the list the rebuild keeps in cell 1's tag, or, for
+// a folder that holds only cell 1's text (the contact groups' folder), that
+// text's pieces between commas.
+QStringList FolderEntries(const toolkit::ListBox* list, int row) {
+  const QVariant kept = list->CellTag(row, 1);
+  if (kept.isValid()) return kept.toStringList();
+  const QString text = list->Cell(row, 1);
+  return text.isEmpty() ? QStringList() : text.split(QLatin1Char(','));
+}
+
 } // namespace
 
 QImage NavigationFolderPicture(const QString& folderCaption) {
@@ -46,6 +56,8 @@ QImage NavigationFolderPicture(const QString& folderCaption) {
 void qelmar_Window::RefreshMainMenu() {
   toolkit::ListBox* list = MainMenu_Listbox();
   if (!list) return;
+  // One fill: the rebuilt list, with its folders reopened, shows at once.
+  toolkit::ListBox::Fill fill(list);
   list->DeleteAllRows();
 
   const auto& db = mod_DB::qelmar;
@@ -81,7 +93,12 @@ void qelmar_Window::RefreshMainMenu() {
     list->SetColumnWidths(QString::number(list->width()) + QStringLiteral(",0"));
     for (const Folder& folder : folders) {
       const int row = list->AddFolder({});
-      if (!folder.Entries.isEmpty()) list->SetCell(row, 1, folder.Entries.join(QLatin1Char(',')));
+      // The entries are kept as a list, so an entry holding a comma stays
+      // one entry; the cell's text is only their joined form.
+      if (!folder.Entries.isEmpty()) {
+        list->SetCell(row, 1, folder.Entries.join(QLatin1Char(',')));
+        list->SetCellTag(row, 1, folder.Entries);
+      }
       list->SetRowTag(row, kParent);
       list->SetCell(row, 0, QLatin1Char(' ') + folder.Name);
       list->SetRowPicture(row, NavigationFolderPicture(list->Cell(row, 0)));
@@ -91,7 +108,7 @@ void qelmar_Window::RefreshMainMenu() {
 
     // Reopen the folders the last item save found open.
     if (!ExpandedArray_String.isEmpty()) {
-      for (const QString& caption : ExpandedArray_String.split(QLatin1Char(','))) {
+      for (const QString& caption : ExpandedArray_String) {
         for (int r = 0; r < ExpandedListCount_Integer && r < list->ListCount(); ++r) {
           const bool found = SameText(list->Cell(r, 0), caption);
           if (found) list->SetExpanded(r, !list->Expanded(r));
@@ -116,9 +133,7 @@ void qelmar_Window::MainMenu_Listbox_ExpandRow(toolkit::ListBox* control, int ro
   // touched here: it changes only when an entry is chosen, so a reload after
   // opening another folder keeps filtering by the chosen entry.
   const QString folder = control->Cell(row, 0);
-  const QString entries = control->Cell(row, 1);
-  if (entries.isEmpty()) return;
-  for (const QString& entry : entries.split(QLatin1Char(','))) {
+  for (const QString& entry : FolderEntries(control, row)) {
     const int child = control->AddRow({entry});
     control->SetRowTag(child, folder);
     toolkit::YieldToEventLoop();

@@ -52,6 +52,9 @@ void qelmar_Window::VerticalSplitter_Canvas_MouseDrag(toolkit::Canvas* control, 
   if (panel->width() - d < kMinContentWidth) d = panel->width() - kMinContentWidth;
   if (d == 0) return;
   SetWidth(nav, nav->width() + d);
+  // Its one column was made as wide as the list when it was filled: it keeps
+  // filling the list, or a blank strip would open beside it.
+  nav->SetColumnWidthExpression(0, QString::number(nav->width()));
   SetLeft(control, control->x() + d);
   toolkit::SetBounds(panel, QRect(panel->x() + d, panel->y(), panel->width() - d, panel->height()));
 }

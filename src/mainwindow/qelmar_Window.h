@@ -89,7 +89,9 @@ public:
   QString ParentListItem_String;
   QString ChildListItem_String;
   QString ContactGroup_String;
-  QString ExpandedArray_String;
+  // The captions of the folders to reopen, each kept whole (a caption may
+  // hold a comma).
+  QStringList ExpandedArray_String;
   int ExpandedListCount_Integer = 0;
   QString ItemRecordID_String;
   int InventoryList_SelectedRow_Integer = 0;

@@ -140,7 +140,7 @@ void ApplyControlSettings(QWidget* control, const PropertyList& settings, QWidge
         if (!family.isEmpty() && family != QLatin1String("System") && family != QLatin1String("SmallSystem"))
           font.setFamily(family);
       } else if (name == QLatin1String("TextSize")) {
-        if (value.toInt() > 0) font.setPointSize(value.toInt());
+        if (value.toInt() > 0) font.setPixelSize(value.toInt());
       } else if (name == QLatin1String("Bold")) {
         font.setBold(value.toBool());
       } else if (name == QLatin1String("Italic")) {

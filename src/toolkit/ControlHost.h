@@ -13,7 +13,9 @@
 //   TabPanelIndex (the page of a tab or page panel, from 1; 0 for none),
 //   TabIndex and TabStop (the keyboard order within the parent), Visible,
 //   Enabled, HelpTag (the tool tip), and the font: TextFont, TextSize,
-//   TextUnit, Bold, Italic, Underline.
+//   TextUnit, Bold, Italic, Underline. A TextSize counts pixels (the layouts'
+//   sizes are points of a 72-dpi screen, where a point is a pixel), so text
+//   of size 16 fits a control 20 pixels high.
 // Every other setting goes to the control through QObject::setProperty: a
 // control that declares a Qt property of that name acts on it, any other keeps
 // it as a dynamic property.

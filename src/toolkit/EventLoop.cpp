@@ -1,14 +1,39 @@
 #include "toolkit/EventLoop.h"
 
+#include <time.h>
+
 #include <QCoreApplication>
 
 namespace toolkit {
 
-static QDate gFixedToday;
+namespace {
+
+QDate gFixedToday;
+constexpr int kDefaultYieldInterval = 50;
+int gYieldInterval = kDefaultYieldInterval;
+qint64 gLastTurn = 0;
+
+// A cheap clock (a few milliseconds' resolution is plenty here), in ms.
+qint64 CoarseNow() {
+  timespec t{};
+  clock_gettime(CLOCK_MONOTONIC_COARSE, &t);
+  return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+
+} // namespace
 
 void YieldToEventLoop() {
-  if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  if (!QCoreApplication::instance()) return;
+  if (gYieldInterval > 0 && CoarseNow() - gLastTurn < gYieldInterval) return;
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  // The interval counts from the end of the turn: a slow turn is not followed
+  // at once by another.
+  if (gYieldInterval > 0) gLastTurn = CoarseNow();
 }
+
+void SetYieldInterval(int milliseconds) { gYieldInterval = milliseconds < 0 ? kDefaultYieldInterval : milliseconds; }
+
+int YieldInterval() { return gYieldInterval; }
 
 QDate Today() { return gFixedToday.isValid() ? gFixedToday : QDate::currentDate(); }
 

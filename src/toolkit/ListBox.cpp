@@ -74,9 +74,10 @@ ListBox::~ListBox() = default;
 
 // ---- rows --------------------------------------------------------------------
 
-void ListBox::insertRows(int at, const RowData& row) {
+void ListBox::insertRows(int at, RowData&& row) {
   at = std::clamp(at, 0, ListCount());
-  rows_.insert(at, row);
+  if (at == ListCount()) rows_.append(std::move(row));
+  else rows_.insert(at, std::move(row));
   // Rows being added under opening folders at or after this place move down.
   for (ExpandFrame& f : expanding_)
     if (f.insertAt >= at) ++f.insertAt;
@@ -84,14 +85,13 @@ void ListBox::insertRows(int at, const RowData& row) {
   if (anchorRow_ >= at) ++anchorRow_;
   lastIndex_ = at;
   relayout();
-  viewport()->update();
+  refreshRows(at, ListCount());
 }
 
 int ListBox::addRow(const QStringList& cells, bool folder) {
   RowData row;
   row.folder = folder;
-  row.cells.resize(cells.size());
-  for (int i = 0; i < cells.size(); ++i) row.cells[i].text = cells[i];
+  row.texts = cells;
   int at = ListCount();
   if (!expanding_.isEmpty()) {
     ExpandFrame& f = expanding_.last();
@@ -99,7 +99,7 @@ int ListBox::addRow(const QStringList& cells, bool folder) {
     at = f.insertAt;
     row.depth = f.depth;
   }
-  insertRows(at, row);
+  insertRows(at, std::move(row));
   return lastIndex_;
 }
 
@@ -109,9 +109,8 @@ int ListBox::AddFolder(const QStringList& cells) { return addRow(cells, true); }
 void ListBox::InsertRow(int row, const QStringList& cells, int indent) {
   RowData r;
   r.depth = qMax(0, indent);
-  r.cells.resize(cells.size());
-  for (int i = 0; i < cells.size(); ++i) r.cells[i].text = cells[i];
-  insertRows(row, r);
+  r.texts = cells;
+  insertRows(row, std::move(r));
 }
 
 int ListBox::subtreeEnd(int row) const {
@@ -137,7 +136,7 @@ void ListBox::removeRange(int first, int end) {
   else if (lastIndex_ >= first) lastIndex_ = -1;
   if (anchorRow_ >= first) anchorRow_ = -1;
   relayout();
-  viewport()->update();
+  refreshView();
 }
 
 bool ListBox::anySelected(int first, int end) const {
@@ -153,7 +152,7 @@ void ListBox::RemoveRow(int row) {
   const bool lostSelection = anySelected(row, end);
   removeRange(row, end);
   if (lostSelection) {
-    viewport()->update();
+    refreshView();
     Q_EMIT Change();
   }
 }
@@ -170,99 +169,96 @@ void ListBox::DeleteAllRows() {
 
 // ---- cells -------------------------------------------------------------------
 
-ListBox::CellData* ListBox::cellFor(int row, int column, bool create) {
+ListBox::CellExtra* ListBox::extraFor(int row, int column) {
   if (!validRow(row) || column < 0) return nullptr;
-  QVector<CellData>& cells = rows_[row].cells;
-  if (column >= cells.size()) {
-    if (!create) return nullptr;
-    cells.resize(column + 1);
-  }
-  return &cells[column];
+  QVector<CellExtra>& extras = rows_[row].extras;
+  if (column >= extras.size()) extras.resize(column + 1);
+  return &extras[column];
 }
 
-const ListBox::CellData* ListBox::cellAt(int row, int column) const {
-  if (!validRow(row) || column < 0 || column >= rows_[row].cells.size()) return nullptr;
-  return &rows_[row].cells[column];
+const ListBox::CellExtra* ListBox::extraAt(int row, int column) const {
+  if (!validRow(row) || column < 0 || column >= rows_[row].extras.size()) return nullptr;
+  return &rows_[row].extras[column];
 }
 
 QString ListBox::Cell(int row, int column) const {
-  const CellData* c = cellAt(row, column);
-  return c ? c->text : QString();
+  return validRow(row) && column >= 0 ? rows_[row].texts.value(column) : QString();
 }
 
 void ListBox::SetCell(int row, int column, const QString& text) {
-  if (CellData* c = cellFor(row, column, true)) {
-    c->text = text;
-    viewport()->update();
-  }
+  if (!validRow(row) || column < 0) return;
+  QStringList& texts = rows_[row].texts;
+  if (column >= texts.size()) texts.resize(column + 1);
+  texts[column] = text;
+  refreshRows(row, row + 1);
 }
 
 QVariant ListBox::CellTag(int row, int column) const {
-  const CellData* c = cellAt(row, column);
+  const CellExtra* c = extraAt(row, column);
   return c ? c->tag : QVariant();
 }
 
 void ListBox::SetCellTag(int row, int column, const QVariant& tag) {
-  if (CellData* c = cellFor(row, column, true)) c->tag = tag;
+  if (CellExtra* c = extraFor(row, column)) c->tag = tag;
 }
 
 int ListBox::CellType(int row, int column) const {
-  const CellData* c = cellAt(row, column);
+  const CellExtra* c = extraAt(row, column);
   return c ? c->type : 0;
 }
 
 void ListBox::SetCellType(int row, int column, int type) {
-  if (CellData* c = cellFor(row, column, true)) {
+  if (CellExtra* c = extraFor(row, column)) {
     c->type = type;
-    viewport()->update();
+    refreshRows(row, row + 1);
   }
 }
 
 bool ListBox::CellCheck(int row, int column) const {
-  const CellData* c = cellAt(row, column);
+  const CellExtra* c = extraAt(row, column);
   return c && c->check;
 }
 
 void ListBox::SetCellCheck(int row, int column, bool checked) {
-  if (CellData* c = cellFor(row, column, true)) {
+  if (CellExtra* c = extraFor(row, column)) {
     c->check = checked;
-    viewport()->update();
+    refreshRows(row, row + 1);
   }
 }
 
 bool ListBox::CellBold(int row, int column) const {
-  const CellData* c = cellAt(row, column);
+  const CellExtra* c = extraAt(row, column);
   return c && c->bold;
 }
 
 void ListBox::SetCellBold(int row, int column, bool bold) {
-  if (CellData* c = cellFor(row, column, true)) {
+  if (CellExtra* c = extraFor(row, column)) {
     c->bold = bold;
-    viewport()->update();
+    refreshRows(row, row + 1);
   }
 }
 
 bool ListBox::CellItalic(int row, int column) const {
-  const CellData* c = cellAt(row, column);
+  const CellExtra* c = extraAt(row, column);
   return c && c->italic;
 }
 
 void ListBox::SetCellItalic(int row, int column, bool italic) {
-  if (CellData* c = cellFor(row, column, true)) {
+  if (CellExtra* c = extraFor(row, column)) {
     c->italic = italic;
-    viewport()->update();
+    refreshRows(row, row + 1);
   }
 }
 
 int ListBox::CellAlignment(int row, int column) const {
-  const CellData* c = cellAt(row, column);
+  const CellExtra* c = extraAt(row, column);
   return c ? c->alignment : 0;
 }
 
 void ListBox::SetCellAlignment(int row, int column, int alignment) {
-  if (CellData* c = cellFor(row, column, true)) {
+  if (CellExtra* c = extraFor(row, column)) {
     c->alignment = alignment;
-    viewport()->update();
+    refreshRows(row, row + 1);
   }
 }
 
@@ -279,7 +275,7 @@ QImage ListBox::RowPicture(int row) const { return validRow(row) ? rows_[row].pi
 void ListBox::SetRowPicture(int row, const QImage& picture) {
   if (!validRow(row)) return;
   rows_[row].picture = picture;
-  viewport()->update();
+  refreshRows(row, row + 1);
 }
 
 bool ListBox::RowIsFolder(int row) const { return validRow(row) && rows_[row].folder; }
@@ -289,11 +285,14 @@ bool ListBox::Expanded(int row) const { return validRow(row) && rows_[row].folde
 void ListBox::SetExpanded(int row, bool expanded) {
   if (!validRow(row) || !rows_[row].folder || rows_[row].expanded == expanded) return;
   rows_[row].expanded = expanded;
-  viewport()->update();
+  refreshView();
   if (expanded) {
     // The folder is closed, so it has no child rows yet: they go right below it.
     expanding_.append(ExpandFrame{row + 1, rows_[row].depth + 1});
-    Q_EMIT ExpandRow(row);
+    {
+      Fill fill(this);  // the children show at once, when the handler is done
+      Q_EMIT ExpandRow(row);
+    }
     expanding_.removeLast();
     return;
   }
@@ -303,7 +302,7 @@ void ListBox::SetExpanded(int row, bool expanded) {
   const bool lostSelection = anySelected(row + 1, end);
   removeRange(row + 1, end);
   if (lostSelection) {
-    viewport()->update();
+    refreshView();
     Q_EMIT Change();
   }
 }
@@ -319,7 +318,7 @@ QVector<int> ListBox::selectedRows() const {
 
 void ListBox::notifyIfSelectionChanged(const QVector<int>& before) {
   if (selectedRows() == before) return;
-  viewport()->update();
+  refreshView();
   Q_EMIT Change();
 }
 
@@ -380,14 +379,16 @@ void ListBox::clickSelect(int row, Qt::KeyboardModifiers mods) {
 
 void ListBox::SetColumnCount(int count) {
   columnCount_ = qMax(0, count);
+  widthsFor_ = -1;
   relayout();
-  viewport()->update();
+  refreshView();
 }
 
 void ListBox::SetColumnWidths(const QString& text) {
   widthsText_ = text;
+  parseWidths();
   relayout();
-  viewport()->update();
+  refreshView();
 }
 
 QString ListBox::ColumnWidthExpression(int column) const {
@@ -403,38 +404,48 @@ void ListBox::SetColumnWidthExpression(int column, const QString& expression) {
   SetColumnWidths(entries.join(QLatin1Char(',')));
 }
 
-QVector<int> ListBox::computeWidths(int available) const {
+void ListBox::parseWidths() {
   const QStringList entries = widthsText_.split(QLatin1Char(','));
+  widthEntries_.clear();
+  widthEntries_.reserve(entries.size());
+  for (const QString& entry : entries) {
+    const QString e = entry.trimmed();
+    WidthEntry w;  // empty or unreadable: a share of one, the list decides
+    bool ok = false;
+    if (e.endsWith(QLatin1Char('%'))) {
+      const double pct = e.chopped(1).trimmed().toDouble(&ok);
+      if (ok) w = WidthEntry{WidthEntry::Percent, pct};
+    } else if (e.endsWith(QLatin1Char('*'))) {
+      const QString n = e.chopped(1).trimmed();
+      const double share = n.isEmpty() ? 1.0 : n.toDouble(&ok);
+      w = WidthEntry{WidthEntry::Share, (n.isEmpty() || ok) ? qMax(0.0, share) : 1.0};
+    } else if (!e.isEmpty()) {
+      const double px = e.toDouble(&ok);
+      if (ok) w = WidthEntry{WidthEntry::Pixels, px};
+    }
+    widthEntries_.append(w);
+  }
+  widthsFor_ = -1;
+}
+
+QVector<int> ListBox::computeWidths(int available) const {
+  if (widthsFor_ == available) return widths_;
   QVector<int> widths(columnCount_, 0);
   QVector<double> stars(columnCount_, 0.0);
   int used = 0;
   double starSum = 0;
   for (int i = 0; i < columnCount_; ++i) {
-    const QString e = i < entries.size() ? entries[i].trimmed() : QString();
-    bool ok = false;
-    if (e.endsWith(QLatin1Char('%'))) {
-      const double pct = e.chopped(1).trimmed().toDouble(&ok);
-      if (ok) {
-        widths[i] = qMax(0, int(available * pct / 100.0));
-        used += widths[i];
-        continue;
-      }
-    } else if (e.endsWith(QLatin1Char('*'))) {
-      const QString n = e.chopped(1).trimmed();
-      const double w = n.isEmpty() ? 1.0 : n.toDouble(&ok);
-      stars[i] = (n.isEmpty() || ok) ? qMax(0.0, w) : 1.0;
-      starSum += stars[i];
-      continue;
-    } else if (!e.isEmpty()) {
-      const double px = e.toDouble(&ok);
-      if (ok) {
-        widths[i] = qMax(0, int(px));
-        used += widths[i];
-        continue;
-      }
+    const WidthEntry e = widthEntries_.value(i);
+    if (e.Kind == WidthEntry::Percent) {
+      widths[i] = qMax(0, int(available * e.Value / 100.0));
+      used += widths[i];
+    } else if (e.Kind == WidthEntry::Pixels) {
+      widths[i] = qMax(0, int(e.Value));
+      used += widths[i];
+    } else {
+      stars[i] = e.Value;
+      starSum += e.Value;
     }
-    stars[i] = 1.0;  // empty or unreadable: the list decides
-    starSum += 1.0;
   }
   if (starSum > 0) {
     const int rest = qMax(0, available - used);
@@ -447,6 +458,8 @@ QVector<int> ListBox::computeWidths(int available) const {
     }
     if (lastStar >= 0) widths[lastStar] += rest - given;
   }
+  widths_ = widths;
+  widthsFor_ = available;
   return widths;
 }
 
@@ -474,7 +487,7 @@ void ListBox::SetColumnAlignment(int column, int alignment) {
   if (column < 0) return;
   if (columnAlignment_.size() <= column) columnAlignment_.resize(column + 1);
   columnAlignment_[column] = alignment;
-  viewport()->update();
+  refreshView();
 }
 
 int ListBox::ColumnType(int column) const { return columnType_.value(column, 0); }
@@ -483,7 +496,7 @@ void ListBox::SetColumnType(int column, int type) {
   if (column < 0) return;
   if (columnType_.size() <= column) columnType_.resize(column + 1);
   columnType_[column] = type;
-  viewport()->update();
+  refreshView();
 }
 
 int ListBox::effectiveType(int row, int column) const {
@@ -503,13 +516,13 @@ void ListBox::SetHasHeading(bool b) {
   hasHeading_ = b;
   applyInitialValue();
   relayout();
-  viewport()->update();
+  refreshView();
 }
 
 void ListBox::SetInitialValue(const QString& text) {
   initialValue_ = text;
   applyInitialValue();
-  viewport()->update();
+  refreshView();
 }
 
 QString ListBox::Heading(int column) const {
@@ -524,7 +537,7 @@ void ListBox::SetHeading(int column, const QString& text) {
     while (headings_.size() <= column) headings_.append(QString());
     headings_[column] = text;
   }
-  viewport()->update();
+  refreshView();
 }
 
 int ListBox::ColumnSortDirection(int column) const {
@@ -552,7 +565,7 @@ void ListBox::Sort() {
       else blocks.last().append(r);
     }
     std::stable_sort(blocks.begin(), blocks.end(), [&](const QVector<RowData>& a, const QVector<RowData>& b) {
-      const QString ta = a.first().cells.value(column).text, tb = b.first().cells.value(column).text;
+      const QString ta = a.first().texts.value(column), tb = b.first().texts.value(column);
       const int c = QString::compare(ta, tb, Qt::CaseInsensitive);
       return descending ? c > 0 : c < 0;
     });
@@ -566,20 +579,20 @@ void ListBox::Sort() {
   cancelEditor();
   rows_ = sortLevel(rows_);
   anchorRow_ = -1;
-  viewport()->update();
+  refreshView();
 }
 
 // ---- look --------------------------------------------------------------------------
 
 void ListBox::SetHierarchical(bool b) {
   hierarchical_ = b;
-  viewport()->update();
+  refreshView();
 }
 
 void ListBox::SetDefaultRowHeight(int h) {
   defaultRowHeight_ = h;
   relayout();
-  viewport()->update();
+  refreshView();
 }
 
 int ListBox::RowHeight() const {
@@ -591,12 +604,12 @@ int ListBox::HeaderHeight() const { return hasHeading_ ? qMax(20, fontMetrics().
 
 void ListBox::SetGridLinesHorizontal(int style) {
   gridH_ = style;
-  viewport()->update();
+  refreshView();
 }
 
 void ListBox::SetGridLinesVertical(int style) {
   gridV_ = style;
-  viewport()->update();
+  refreshView();
 }
 
 bool ListBox::Border() const { return frameShape() != QFrame::NoFrame; }
@@ -623,6 +636,34 @@ void ListBox::SetAutoHideScrollbars(bool b) {
   setVerticalScrollBarPolicy(policyFor(scrollV_, autoHide_));
 }
 
+// ---- filling -------------------------------------------------------------------------
+
+void ListBox::BeginFill() {
+  if (holds_++ > 0) return;
+  viewport()->setUpdatesEnabled(false);
+}
+
+void ListBox::EndFill() {
+  if (holds_ <= 0 || --holds_ > 0) return;
+  if (relayoutHeld_) {
+    relayoutHeld_ = false;
+    relayout();
+  }
+  viewport()->setUpdatesEnabled(true);  // one repaint of the whole list
+}
+
+void ListBox::refreshView() {
+  if (holds_ == 0) viewport()->update();
+}
+
+void ListBox::refreshRows(int first, int end) {
+  if (holds_ > 0) return;
+  // Rows out of sight are drawn when they scroll in.
+  const int top = ScrollPosition();
+  if (end <= top || first > top + visibleRowCapacity()) return;
+  viewport()->update();
+}
+
 // ---- scrolling and geometry -----------------------------------------------------------
 
 int ListBox::visibleRowCapacity() const {
@@ -630,6 +671,10 @@ int ListBox::visibleRowCapacity() const {
 }
 
 void ListBox::relayout() {
+  if (holds_ > 0) {
+    relayoutHeld_ = true;
+    return;
+  }
   const int capacity = visibleRowCapacity();
   QScrollBar* v = verticalScrollBar();
   v->setRange(0, qMax(0, ListCount() - capacity));
@@ -681,8 +726,8 @@ int ListBox::ColumnFromXY(int x, int) const {
   return -1;
 }
 
-void ListBox::InvalidateCell(int, int) { viewport()->update(); }
-void ListBox::Refresh() { viewport()->update(); }
+void ListBox::InvalidateCell(int, int) { refreshView(); }
+void ListBox::Refresh() { refreshView(); }
 
 int ListBox::resizeBorderAt(int x, int y) const {
   if (!columnsResizable_ || !hasHeading_ || y < 0 || y >= HeaderHeight()) return -1;
@@ -752,10 +797,13 @@ void ListBox::paintCell(QPainter& p, int row, int column, const QRect& r) {
 
   if (!Event_CellBackgroundPaint(g, row, column) && selected)
     p.fillRect(0, 0, r.width(), r.height(), active ? palette().color(QPalette::Highlight) : kInactiveSelection);
+  // The colour a background handler filled with is not the text's: the text
+  // starts from the list's own colour, and only the text handler changes it.
+  g.SetForeColor(palette().color(QPalette::Text));
 
   if (exists) {
-    const CellData* cell = cellAt(row, column);
-    const QString text = cell ? cell->text : QString();
+    const CellExtra* cell = extraAt(row, column);
+    const QString text = rows_[row].texts.value(column);
     // The list's own parts of the cell: disclosure triangle, row picture, check box.
     if (column == 0 && hierarchical_ && rows_[row].folder) {
       const int cx = rows_[row].depth * kIndent + kIndent / 2, cy = r.height() / 2;
@@ -863,7 +911,7 @@ void ListBox::resizeEvent(QResizeEvent* event) {
 
 void ListBox::scrollContentsBy(int, int) {
   if (editor_) editor_->setGeometry(CellBounds(editRow_, editColumn_));
-  viewport()->update();
+  refreshView();
 }
 
 // ---- mouse and keys ---------------------------------------------------------------------
@@ -947,8 +995,9 @@ void ListBox::mouseMoveEvent(QMouseEvent* event) {
     QStringList entries;
     for (int w : widths) entries << QString::number(w);
     widthsText_ = entries.join(QLatin1Char(','));
+    parseWidths();
     relayout();
-    viewport()->update();
+    refreshView();
     return;
   }
   if (!pressed_) {
@@ -963,7 +1012,7 @@ void ListBox::mouseMoveEvent(QMouseEvent* event) {
   const int slot = ScrollPosition() + (rel < 0 ? 0 : rel / rh);
   const bool lowerHalf = rel >= 0 && (rel % rh) >= rh / 2;
   dropIndex_ = std::clamp(slot + (lowerHalf ? 1 : 0), 0, ListCount());
-  viewport()->update();
+  refreshView();
 }
 
 void ListBox::mouseReleaseEvent(QMouseEvent* event) {
@@ -982,7 +1031,7 @@ void ListBox::mouseReleaseEvent(QMouseEvent* event) {
   }
   if (taken) Q_EMIT MouseUp(pos.x(), pos.y());
   if (dragged && validRow(from) && to >= 0) moveRows(from, to);
-  viewport()->update();
+  refreshView();
 }
 
 void ListBox::moveRows(int from, int to) {
@@ -1002,7 +1051,7 @@ void ListBox::moveRows(int from, int to) {
   const int delta = depth - block.first().depth;
   for (int i = 0; i < n; ++i) rows_[newPosition + i].depth = qMax(0, rows_[newPosition + i].depth + delta);
   anchorRow_ = -1;
-  viewport()->update();
+  refreshView();
 }
 
 void ListBox::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -1058,13 +1107,13 @@ void ListBox::leaveEvent(QEvent* event) {
 
 void ListBox::focusInEvent(QFocusEvent* event) {
   QAbstractScrollArea::focusInEvent(event);
-  viewport()->update();
+  refreshView();
   Q_EMIT GotFocus();
 }
 
 void ListBox::focusOutEvent(QFocusEvent* event) {
   QAbstractScrollArea::focusOutEvent(event);
-  viewport()->update();
+  refreshView();
   Q_EMIT LostFocus();
 }
 

@@ -218,6 +218,28 @@ public:
   void EditCell(int row, int column);
   QLineEdit* ActiveEditor() const { return editor_; }
 
+  // ---- filling --------------------------------------------------------------
+  // Between BeginFill and EndFill (they nest) the list neither repaints nor
+  // lays out its scroll range, also when the event loop runs in between;
+  // the last EndFill lays it out and repaints it once. Fill holds a fill for
+  // its lifetime.
+  void BeginFill();
+  void EndFill();
+  class Fill {
+  public:
+    explicit Fill(ListBox* list) : list_(list) {
+      if (list_) list_->BeginFill();
+    }
+    ~Fill() {
+      if (list_) list_->EndFill();
+    }
+    Fill(const Fill&) = delete;
+    Fill& operator=(const Fill&) = delete;
+
+  private:
+    ListBox* list_;
+  };
+
   // Raises Open once; the first show raises it if nobody did before.
   void RaiseOpen();
 
@@ -275,8 +297,8 @@ protected:
   void dropEvent(QDropEvent* event) override;
 
 private:
-  struct CellData {
-    QString text;
+  // What a cell has beside its text; a row keeps these only once one is set.
+  struct CellExtra {
     QVariant tag;
     int type = 0;
     int alignment = 0;
@@ -285,7 +307,8 @@ private:
     bool italic = false;
   };
   struct RowData {
-    QVector<CellData> cells;
+    QStringList texts;
+    QVector<CellExtra> extras;
     QVariant tag;
     QImage picture;
     int depth = 0;
@@ -299,10 +322,13 @@ private:
   };
 
   bool validRow(int row) const { return row >= 0 && row < int(rows_.size()); }
-  CellData* cellFor(int row, int column, bool create);
-  const CellData* cellAt(int row, int column) const;
+  CellExtra* extraFor(int row, int column);
+  const CellExtra* extraAt(int row, int column) const;
+  void refreshView();                   // repaints, unless a fill holds it
+  void refreshRows(int first, int end); // repaints when one of the rows is in sight
+  void parseWidths();
   int addRow(const QStringList& cells, bool folder);
-  void insertRows(int at, const RowData& row);
+  void insertRows(int at, RowData&& row);
   int subtreeEnd(int row) const;  // one past the last descendant
   void removeRange(int first, int end);
   QVector<int> selectedRows() const;
@@ -330,6 +356,15 @@ private:
   int lastIndex_ = -1;
   int columnCount_ = 1;
   QString widthsText_;
+  struct WidthEntry {
+    enum { Share, Pixels, Percent } Kind = Share;
+    double Value = 1.0;
+  };
+  QVector<WidthEntry> widthEntries_;  // widthsText_ read once
+  mutable QVector<int> widths_;       // the widths last computed, for widthsFor_ pixels
+  mutable int widthsFor_ = -1;
+  int holds_ = 0;                     // fills running (BeginFill without EndFill)
+  bool relayoutHeld_ = false;
   QStringList headings_;
   QString initialValue_;
   QVector<int> columnAlignment_;

@@ -83,7 +83,8 @@ bool SQLiteDatabase::open(int flags) {
   Close();
   sqlite3* handle = nullptr;
   const QByteArray file = path_.toUtf8();
-  int rc = sqlite3_open_v2(file.constData(), &handle, flags, nullptr);
+  // One connection per thread: SQLite need not lock around every call.
+  int rc = sqlite3_open_v2(file.constData(), &handle, flags | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc == SQLITE_OK && !key_.isEmpty()) rc = sqlite3_key(handle, key_.constData(), key_.size());
   if (rc != SQLITE_OK) {
     setError(rc & 0xff, handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QString::fromUtf8(sqlite3_errstr(rc)));
@@ -177,8 +178,7 @@ static DatabaseField readField(sqlite3_stmt* stmt, int col, const QString& name)
   }
   case SQLITE_TEXT: {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, col));
-    const QString s = QString::fromUtf8(text, sqlite3_column_bytes(stmt, col));
-    return {name, T::Text, QVariant(s), s};
+    return {name, T::Text, QVariant(), QString::fromUtf8(text, sqlite3_column_bytes(stmt, col))};
   }
   case SQLITE_BLOB: {
     const auto* data = static_cast<const char*>(sqlite3_column_blob(stmt, col));

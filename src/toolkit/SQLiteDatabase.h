@@ -31,7 +31,12 @@ public:
   const QString& Name() const { return name_; }
   Type ValueType() const { return type_; }
   bool IsNull() const { return type_ == Type::Null; }
-  const QVariant& Value() const { return value_; }
+  // The value as a variant; a text's variant is made when first asked for
+  // (a list reads only the text).
+  const QVariant& Value() const {
+    if (type_ == Type::Text && !value_.isValid()) value_ = text_;
+    return value_;
+  }
 
   QString StringValue() const { return text_; }
   qint64 IntegerValue() const;
@@ -44,7 +49,7 @@ public:
 private:
   QString name_;
   Type type_ = Type::Null;
-  QVariant value_;
+  mutable QVariant value_;
   QString text_;
 };
 
@@ -60,6 +65,7 @@ public:
   const QStringList& Columns() const { return columns_; }
 
   bool AtEOF() const { return pos_ >= rows_.size(); }
+  int Position() const { return pos_; }  // the current row's index
   void MoveNext() { ++pos_; }
   void MoveFirst() { pos_ = 0; }
   void Close() { rows_.clear(); pos_ = 0; }

@@ -1,5 +1,6 @@
 #include "SampleData.h"
 
+#include <QDate>
 #include <QVariantList>
 
 #include "common/mod_TranslateStrings.h"
@@ -42,9 +43,15 @@ const QStringList kAdjectives{QStringLiteral("old"), QStringLiteral("blue"), QSt
 
 bool Run(const QString& sql, const QVariantList& values) { return mod_DB::qelmar->SQLExecute(sql, values); }
 
+// Adds the entries a list does not hold yet (the seeded ones are there).
 bool AddEntries(const QString& listName, const QStringList& entries) {
-  for (const QString& entry : entries)
+  for (const QString& entry : entries) {
+    const toolkit::RecordSet held = mod_DB::qelmar->SQLSelect(
+        QStringLiteral("Select ID From ListItems Where ListName = ? And ListItem = ?"), {listName, entry});
+    if (mod_DB::qelmar->Error()) return false;
+    if (held.RecordCount() > 0) continue;
     if (!Run(QStringLiteral("Insert Into ListItems (ListName, ListItem) Values (?, ?)"), {listName, entry})) return false;
+  }
   return true;
 }
 
@@ -107,7 +114,7 @@ bool AddGeneratedItems(int count) {
     const QString name =
         QStringLiteral("%1 %2 no. %3").arg(seq.Pick(kAdjectives), seq.Pick(kThings)).arg(i);
     const QString price = QString::number(seq.Below(500000) / 100.0, 'f', 2);
-    const QString date = QStringLiteral("%1/%2/%3").arg(1 + seq.Below(12)).arg(1 + seq.Below(28)).arg(1990 + seq.Below(35));
+    const QString date = QDate(1990 + seq.Below(35), 1 + seq.Below(12), 1 + seq.Below(28)).toString(Qt::ISODate);
     const QVariantList values{name,
                               seq.Pick(makers),
                               QStringLiteral("M-%1").arg(seq.Below(10000)),
@@ -181,7 +188,7 @@ bool AddShowcaseItems() {
                               QStringLiteral("Mk %1").arg(n),
                               QStringLiteral("SN-%1").arg(1000 + 37 * n),
                               Merchants()[n % Merchants().size()],
-                              QStringLiteral("%1/%2/20%3").arg(1 + n % 12).arg(1 + n % 28).arg(10 + n % 14),
+                              QDate(2010 + n % 14, 1 + n % 12, 1 + n % 28).toString(Qt::ISODate),
                               price.isEmpty() ? QVariant() : QVariant(price),
                               price.isEmpty() ? QVariant() : QVariant(price),
                               QString(),
