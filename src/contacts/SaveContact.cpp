@@ -18,7 +18,17 @@ void qelmar_Window::SaveContact() {
 
   // 3. - 4. The statement, every value read now (typed text is stored trimmed,
   // its quotes as typed).
-  const auto v = [](const QWidget* control) { return QVariant(ContactFields::Stored(control)); };
+  QVariantList home, work; // the columns from FirstName to Email_Home, and from Title to Email_Work
+  for (const QWidget* c : {tfFirstName(), tfLastName(), tfPersonalAddress1(), tfPersonalAddress2(), tfPersonalCity(),
+                           tfPersonalStateProvince(), tfPersonalPostalCode(), tfPersonalPhone(), tfPersonalFax(),
+                           tfPersonalCell(), tfPersonalEmail()})
+    home << ContactFields::Stored(c);
+  for (const QWidget* c :
+       {tfWorkTitle(), tfWorkDepartment(), tfWorkPhone(), tfWorkExtension(), tfWorkFax(), tfWorkCell(), tfWorkEmail()})
+    work << ContactFields::Stored(c);
+  const QString birthDate = ContactFields::Stored(tfBirthDate());
+  const QString homeNotes = ContactFields::Stored(taPersonalNotes());
+  const QString workNotes = ContactFields::Stored(taWorkNotes());
   const QString owner = chkOwner()->Value() ? QStringLiteral("True") : QStringLiteral("False");
   const QString primary = chkPrimaryContact()->Value() ? QStringLiteral("True") : QStringLiteral("False");
   auto& db = *mod_DB::qelmar;
@@ -30,31 +40,8 @@ void qelmar_Window::SaveContact() {
                        "Notes_Home = ?, GroupName = ?, Birthdate = ?, Title = ?, Department = ?, Phone_Work = ?, "
                        "Extension = ?, Fax_Work = ?, Cell_Work = ?, Email_Work = ?, PrimaryContact = ?, Notes_Work "
                        "= ?, OwnerList = ? Where ID = ?"),
-        {v(tfFirstName()),
-         v(tfLastName()),
-         v(tfPersonalAddress1()),
-         v(tfPersonalAddress2()),
-         v(tfPersonalCity()),
-         v(tfPersonalStateProvince()),
-         v(tfPersonalPostalCode()),
-         v(tfPersonalPhone()),
-         v(tfPersonalFax()),
-         v(tfPersonalCell()),
-         v(tfPersonalEmail()),
-         v(taPersonalNotes()),
-         group,
-         v(tfBirthDate()),
-         v(tfWorkTitle()),
-         v(tfWorkDepartment()),
-         v(tfWorkPhone()),
-         v(tfWorkExtension()),
-         v(tfWorkFax()),
-         v(tfWorkCell()),
-         v(tfWorkEmail()),
-         primary,
-         v(taWorkNotes()),
-         owner,
-         ContactID_String});
+        home + QVariantList{homeNotes, group, birthDate} + work +
+            QVariantList{primary, workNotes, owner, ContactID_String});
   } else {
     db.SQLExecute(
         QStringLiteral("Insert Into Contacts (EntityLocationID ,FirstName, LastName, Address1, Address2, City, State, "
@@ -62,31 +49,8 @@ void qelmar_Window::SaveContact() {
                        "Title, Department, Phone_Work, Extension, Fax_Work, Cell_Work, Email_Work, PrimaryContact, "
                        "Notes_Work, OwnerList ) Values (?, ?,?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
                        "?, ?, ?, ?, ?)"),
-        {EntityLocationID_String,
-         v(tfFirstName()),
-         v(tfLastName()),
-         v(tfPersonalAddress1()),
-         v(tfPersonalAddress2()),
-         v(tfPersonalCity()),
-         v(tfPersonalStateProvince()),
-         v(tfPersonalPostalCode()),
-         v(tfPersonalPhone()),
-         v(tfPersonalFax()),
-         v(tfPersonalCell()),
-         v(tfPersonalEmail()),
-         v(tfBirthDate()),
-         v(taPersonalNotes()),
-         group,
-         v(tfWorkTitle()),
-         v(tfWorkDepartment()),
-         v(tfWorkPhone()),
-         v(tfWorkExtension()),
-         v(tfWorkFax()),
-         v(tfWorkCell()),
-         v(tfWorkEmail()),
-         primary,
-         v(taWorkNotes()),
-         owner});
+        QVariantList{EntityLocationID_String} + home + QVariantList{birthDate, homeNotes, group} + work +
+            QVariantList{primary, workNotes, owner});
   }
   // 5. A failure keeps the form as typed, so Save can be pressed again.
   if (db.Error()) {
