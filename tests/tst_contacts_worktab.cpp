@@ -12,8 +12,10 @@ using testsupport::AppFixture;
 class TestContactsWorkTab : public QObject {
   Q_OBJECT
 
+  // The Work page of a shown contact (the page waits for one).
   static void showWorkPage(qelmar_Window* w) {
     w->MainPanel_PagePanel()->setProperty("Value", 1);
+    w->ContactID_String = QStringLiteral("1");
     w->tpContacts()->setProperty("Value", 1);
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));

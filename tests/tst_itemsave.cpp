@@ -376,12 +376,13 @@ private Q_SLOTS:
   }
 
   void ownerCreateRow() {
-    FrameCalls::AddNewContact = [this](qelmar_Window&) { calls_ << QStringLiteral("AddNewContact"); };
     qelmar_Window* w = OpenWindow();
     w->cbx_ItemOwner()->SetListIndex(w->cbx_ItemOwner()->ListCount() - 1);
     QCOMPARE(w->MenuSelection_String, QStringLiteral("Contacts"));
     QVERIFY(w->chkOwner()->Value());
-    QCOMPARE(calls_, QStringList{"AddNewContact"});
+    // A new contact is started: the first name takes the typing.
+    QTRY_VERIFY(w->tfFirstName()->hasFocus());
+    QVERIFY(w->ContactID_String.isEmpty());
     QCOMPARE(w->cbx_ItemOwner()->ListIndex(), -1);
     QCOMPARE(Scalar(QStringLiteral("SELECT COUNT(*) FROM Contacts")), QStringLiteral("0"));
   }

@@ -78,18 +78,7 @@ class TestMainFrame : public QObject {
       return [this, name](qelmar_Window&) { calls_ << QString::fromLatin1(name); };
     };
     FrameCalls::LOAD_ALL_PMs = note("LOAD_ALL_PMs");
-    FrameCalls::ClearContactFields = note("ClearContactFields");
-    FrameCalls::AddNewContact = note("AddNewContact");
     FrameCalls::LoadContactGroup_cbx = note("LoadContactGroup_cbx");
-    FrameCalls::GetContacts = [this](qelmar_Window&, const QString& filter) { calls_ << "GetContacts " + filter; };
-    // The contacts pane's navigation rows: one group folder, as that pane makes it.
-    FrameCalls::RefreshContactsMainMenu = [this](qelmar_Window& w) {
-      calls_ << QStringLiteral("RefreshContactsMainMenu");
-      toolkit::ListBox* list = w.MainMenu_Listbox();
-      list->DeleteAllRows();
-      const int row = list->AddFolder({QStringLiteral("Contact Group"), QStringLiteral("Friends,Mom's side")});
-      list->SetRowTag(row, QStringLiteral("Parent"));
-    };
   }
 
   qelmar_Window* Open() {
@@ -370,6 +359,9 @@ private Q_SLOTS:
   }
 
   void contactGroupFiltersContactsOnly() {
+    Exec(QStringLiteral("INSERT INTO ListItems (ListName, ListItem) VALUES ('Contact Group', 'Mom''s side')"));
+    Exec(QStringLiteral("INSERT INTO Contacts (ID, FirstName, LastName, GroupName) VALUES (1, 'Ann', 'Lee', "
+                        "'Mom''s side'), (2, 'Bea', 'Ray', 'Friends'), (3, 'Cy', 'Fox', 'Contact Group')"));
     Watch();
     FrameCalls::GetInventoryMenuSelection = [this](qelmar_Window&) { calls_ << "inventory filtered"; };
     qelmar_Window* w = Open();
@@ -379,15 +371,22 @@ private Q_SLOTS:
     calls_.clear();
 
     w->SwitchContentMode(QStringLiteral("Contacts"));
-    QCOMPARE(Rows(nav), QStringList({"Contact Group+", "Friends", "Mom's side"}));
+    QCOMPARE(Rows(nav), QStringList({"Contact Group+", "Friends", "Family", "Business", "Mom's side"}));
+    w->lbContacts()->SetListIndex(1);
+    QCOMPARE(w->tfFirstName()->Text(), QStringLiteral("Bea"));
     calls_.clear();
-    ClickRow(nav, 2);
-    QCOMPARE(calls_, QStringList({"ClearContactFields", "GetContacts Mom's side"}));
+    ClickRow(nav, 4);
+    // The form is emptied and the group's members listed.
+    QCOMPARE(w->tfFirstName()->Text(), QString());
     QCOMPARE(w->ContactGroup_String, QStringLiteral("Mom's side"));
+    QCOMPARE(w->lbContacts()->ListCount(), 1);
+    QCOMPARE(w->lbContacts()->Cell(0, 1), QStringLiteral("Ann Lee"));
     // The folder row passes its caption as a group.
-    calls_.clear();
     ClickRow(nav, 0);
-    QCOMPARE(calls_, QStringList({"ClearContactFields", "GetContacts Contact Group"}));
+    QCOMPARE(w->ContactGroup_String, QStringLiteral("Contact Group"));
+    QCOMPARE(w->lbContacts()->ListCount(), 1);
+    QCOMPARE(w->lbContacts()->Cell(0, 1), QStringLiteral("Cy Fox"));
+    QVERIFY(calls_.isEmpty());
     // The inventory's filter is the one chosen in the inventory mode.
     QCOMPARE(w->ParentListItem_String + "|" + w->ChildListItem_String, QStringLiteral(" Location|Kitchen"));
   }
@@ -465,19 +464,26 @@ private Q_SLOTS:
     QCOMPARE(nav->ListCount(), 6);
     QVERIFY(w->ParentListItem_String.isEmpty() && w->ChildListItem_String.isEmpty());
 
+    Exec(QStringLiteral("INSERT INTO Contacts (ID, FirstName, GroupName) VALUES (1, 'Ann', 'Friends'), "
+                        "(2, 'Bea', 'Family')"));
     w->SwitchContentMode(QStringLiteral("Contacts"));
+    w->tfFirstName()->SetText(QStringLiteral("Typed"));
     calls_.clear();
     w->AddItem_ToolButton->trigger();
-    QCOMPARE(calls_, QStringList({"ClearContactFields", "AddNewContact"}));
+    QVERIFY(calls_.isEmpty());
+    // A new contact: the form emptied, the first name taking the typing.
+    QCOMPARE(w->tfFirstName()->Text(), QString());
+    QTRY_VERIFY(w->tfFirstName()->hasFocus());
 
     // Refresh in the contacts: every contact again, the group folder open.
     nav->SetListIndex(1);
+    QCOMPARE(w->lbContacts()->ListCount(), 1);
     calls_.clear();
     w->RefreshList_ToolButton->trigger();
-    QCOMPARE(calls_, QStringList({"RefreshContactsMainMenu", "ClearContactFields", "GetContacts All",
-                                  "LoadContactGroup_cbx"}));
+    QCOMPARE(calls_, QStringList({"LoadContactGroup_cbx"}));
     QCOMPARE(w->ContactGroup_String, QStringLiteral("All"));
-    QCOMPARE(Rows(nav), QStringList({"Contact Group+", "Friends", "Mom's side"}));
+    QCOMPARE(w->lbContacts()->ListCount(), 2);
+    QCOMPARE(Rows(nav), QStringList({"Contact Group+", "Friends", "Family", "Business"}));
     QCOMPARE(w->MainPanel_PagePanel()->Value(), 1);
   }
 
@@ -528,9 +534,9 @@ private Q_SLOTS:
     qelmar_Window* w = Open();
     w->SwitchContentMode(QStringLiteral("Contacts"));
     toolkit::ListBox* list = w->lbContacts();
-    list->AddRow({"7", "Ann"});
-    list->AddRow({"8", "Bea"});
+    QCOMPARE(list->ListCount(), 2);
     list->SetListIndex(0);
+    QCOMPARE(w->tfFirstName()->Text(), QStringLiteral("Ann"));
     calls_.clear();
     fixture_->Dialogs.AnswerButton(answer);
     w->DeleteItem_ToolButton->trigger();
@@ -546,7 +552,9 @@ private Q_SLOTS:
     QCOMPARE(images, deleted ? QStringLiteral("8") : QStringLiteral("7,8"));
     QCOMPARE(list->ListCount(), deleted ? 1 : 2);
     QCOMPARE(list->Cell(0, 0), deleted ? QStringLiteral("8") : QStringLiteral("7"));
-    QCOMPARE(calls_, deleted ? QStringList{"ClearContactFields"} : QStringList{});
+    // A deleted contact leaves the form.
+    QCOMPARE(w->tfFirstName()->Text(), deleted ? QString() : QStringLiteral("Ann"));
+    QCOMPARE(w->ContactID_String, deleted ? QString() : QStringLiteral("7"));
     if (deleted) QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->tfFirstName()));
     if (!failing.isEmpty())
       QCOMPARE(fixture_->Dialogs.MessageTexts().mid(1),
@@ -562,9 +570,11 @@ private Q_SLOTS:
     FrameCalls::LoadInventoryList = [this](qelmar_Window&) { calls_ << "LoadInventoryList"; };
     qelmar_Window* w = Open();
     calls_.clear();
+    Exec(QStringLiteral("INSERT INTO Contacts (ID, FirstName) VALUES (1, 'Ann')"));
     w->SwitchContentMode(QStringLiteral("contacts"));
-    QCOMPARE(calls_, QStringList({"RefreshContactsMainMenu", "ClearContactFields", "GetContacts All",
-                                  "LoadContactGroup_cbx"}));
+    QCOMPARE(calls_, QStringList({"LoadContactGroup_cbx"}));
+    QCOMPARE(Rows(w->MainMenu_Listbox()), QStringList({"Contact Group+", "Friends", "Family", "Business"}));
+    QCOMPARE(w->lbContacts()->ListCount(), 1);
     QCOMPARE(w->MainPanel_PagePanel()->Value(), 1);
     QCOMPARE(w->MenuSelection_String, QStringLiteral("Contacts"));
     QCOMPARE(w->ContactGroup_String, QStringLiteral("All"));

@@ -22,6 +22,7 @@
 #include "db/UserPrefs.h"
 #include "reports/winExportData.h"
 #include "lists/winEntity.h"
+#include "db/mod_DB.h"
 #include "mainwindow/FrameCalls.h"
 #include "mainwindow/qelmar_Menubar.h"
 #include "mainwindow/qelmar_Window.h"
@@ -385,15 +386,13 @@ private Q_SLOTS:
 
   void newItemAndNewContact() {
     // Each starts its new record once the window shows the right mode.
-    const auto seen = [this](const char* what) {
-      return [this, what](qelmar_Window& w) {
-        QCOMPARE(&w, window_);
-        log_ << QStringLiteral("%1 in %2, page %3").arg(what, w.MenuSelection_String).arg(w.MainPanel_PagePanel()->Value());
-      };
-    };
-    FrameCalls::AddNewContact = seen("new contact");
+    window_->activateWindow();
+    QApplication::setActiveWindow(window_);
     Choose("NewContact");
-    QCOMPARE(log_, (QStringList{"new contact in Contacts, page 1"}));
+    // A new contact: the contacts page, the first name taking the typing.
+    QCOMPARE(window_->MenuSelection_String, QStringLiteral("Contacts"));
+    QCOMPARE(window_->MainPanel_PagePanel()->Value(), 1);
+    QTRY_VERIFY(window_->tfFirstName()->hasFocus());
     // The new item is started in the inventory: the General tab, ready for
     // its name.
     window_->ItemEditor_TabPanel()->SetValue(1);
@@ -401,7 +400,7 @@ private Q_SLOTS:
     QCOMPARE(window_->MenuSelection_String, QStringLiteral("Inventory"));
     QCOMPARE(window_->MainPanel_PagePanel()->Value(), 0);
     QCOMPARE(window_->ItemEditor_TabPanel()->Value(), 0);
-    QCOMPARE(window_->focusWidget(), static_cast<QWidget*>(window_->tfItemName()));
+    QTRY_VERIFY(window_->tfItemName()->hasFocus());
   }
 
   // ---- the owner command ----
@@ -415,30 +414,22 @@ private Q_SLOTS:
       if (nav->RowDepth(row) == 0) nav->AddFolder({nav->List(row) + " sub"});
       else nav->AddRow({"leaf"});
     });
-    FrameCalls::RefreshContactsMainMenu = [&](qelmar_Window& w) {
-      log_ << "navigation " + w.MenuSelection_String + " " + w.ContactGroup_String;
-      nav->DeleteAllRows();
-      nav->AddFolder({"Family"});
-      nav->AddFolder({"Owners"});
-    };
-    FrameCalls::ClearContactFields = [&](qelmar_Window& w) {
-      log_ << "clear";
-      w.chkOwner()->SetValue(false);
-      QCOMPARE(w.MainPanel_PagePanel()->Value(), 0); // the page comes after the form is cleared
-    };
-    FrameCalls::GetContacts = [&](qelmar_Window&, const QString& group) { log_ << "contacts " + group; };
+    mod_DB::qelmar->SQLExecute(QStringLiteral("INSERT INTO Contacts (FirstName, LastName, OwnerList) VALUES "
+                                              "('Ann', 'Lee', 'True'), ('Bea', 'Ray', 'False')"));
+    QVERIFY(mod_DB::qelmar->Commit());
+    window_->tfFirstName()->SetText(QStringLiteral("Typed"));
     FrameCalls::LoadContactGroup_cbx = [&](qelmar_Window&) { log_ << "groups"; };
-    FrameCalls::AddNewContact = [&](qelmar_Window& w) {
-      log_ << QStringLiteral("new contact, owner %1").arg(w.chkOwner()->Value());
-    };
     gShowHelpTags = true;
     window_->MainPanel_PagePanel()->SetValue(0);
 
     Choose("kListEditorkOwner");
     disconnect(grow);
 
-    QCOMPARE(log_, (QStringList{"navigation Contacts Owners", "clear", "contacts Owners", "groups",
-                                "new contact, owner 1"}));
+    QCOMPARE(log_, (QStringList{"groups"}));
+    // The form emptied, the owners listed.
+    QCOMPARE(window_->tfFirstName()->Text(), QString());
+    QCOMPARE(window_->lbContacts()->ListCount(), 1);
+    QCOMPARE(window_->lbContacts()->Cell(0, 1), QStringLiteral("Ann Lee"));
     QCOMPARE(window_->MenuSelection_String, QStringLiteral("Contacts"));
     QCOMPARE(window_->ContactGroup_String, QStringLiteral("Owners"));
     QCOMPARE(window_->MainPanel_PagePanel()->Value(), 1);
@@ -451,7 +442,8 @@ private Q_SLOTS:
       ++folders;
       QVERIFY2(nav->Expanded(row), qPrintable(nav->List(row)));
     }
-    QVERIFY(folders >= 4); // "Family sub" and "Owners sub" appeared while the loop ran
+    QCOMPARE(nav->List(0), QStringLiteral("Contact Group"));
+    QVERIFY(folders >= 2); // "Contact Group sub" appeared while the loop ran
     // The toolbar as in the contacts mode, its help tags shown.
     QCOMPARE(AddButtonHelp, QStringLiteral("Add new contact"));
     QCOMPARE(DeleteButtonHelp, QStringLiteral("Delete contact"));

@@ -27,6 +27,33 @@ bool UsesPopupCalendar(const QString& dateInputSetting) {
   return dateInputSetting.compare(QLatin1String("PopUp Calendar"), Qt::CaseInsensitive) == 0;
 }
 
+bool OpensPopupCalendar(const QString& dateInputSetting, const QString& key) {
+  if (!UsesPopupCalendar(dateInputSetting) || key.isEmpty()) return false;
+  const ushort c = key.at(0).unicode();
+  return (c >= 48 && c <= 58) || (c >= 65 && c <= 90) || (c >= 97 && c <= 122);
+}
+
+void WriteColumnWidths(const QString& widths, QString& held) {
+  static const struct {
+    QString* Global;
+    const char* Statement;
+  } kColumns[] = {
+      {&gInventoryListColumnWidths, "UPDATE UserPrefs SET InventoryListColumnWidths = ?"},
+      {&gWarrantyListColumnWidths, "UPDATE UserPrefs SET WarrantyListColumnWidths = ?"},
+      {&gMaintenanceListColumnWidths, "UPDATE UserPrefs SET MaintenanceListColumnWidths = ?"},
+      {&gDocumentsListColumnWidths, "UPDATE UserPrefs SET DocumentsListColumnWidths = ?"},
+      {&gContactListColumnWidths, "UPDATE UserPrefs SET ContactListColumnWidths = ?"},
+  };
+  if (widths == QLatin1String("0") || widths.compare(held, Qt::CaseInsensitive) == 0) return;
+  for (const auto& column : kColumns) {
+    if (column.Global != &held) continue;
+    // The one UserPrefs row; a failure is reported once for these widths.
+    if (mod_DB::qelmar) mod_DB::ExecuteAndCommit(QString::fromLatin1(column.Statement), {widths});
+    held = widths;
+    return;
+  }
+}
+
 void ResetPreferenceGlobals() {
   gShowHelpTags = false;
   gDeleteDocumentFile = false;

@@ -52,6 +52,16 @@ void ResetPreferenceGlobals();
 
 // True when a date-input setting asks for the pop-up calendar.
 bool UsesPopupCalendar(const QString& dateInputSetting);
+// True when a key typed into a date field of that setting opens the calendar
+// instead of being typed: a letter, a digit or a colon, while the setting asks
+// for the calendar.
+bool OpensPopupCalendar(const QString& dateInputSetting, const QString& key);
+
+// Writes a list's column widths back to UserPrefs when they differ (ignoring
+// letter case) from the global `held` and are not "0"; the global then takes
+// them. `held` is one of the five width globals above and names the column;
+// the write's outcome is not looked at.
+void WriteColumnWidths(const QString& widths, QString& held);
 
 // Colours as UserPrefs holds them: "&c" or "&h" and six hexadecimal digits
 // (red, green, blue), or "&h" and eight digits of which the first two are

@@ -166,13 +166,13 @@ void qelmar_Window::tfItemName_TextChange(toolkit::TextField* control) {
 // --- the date fields' calendar key -----------------------------------------------------
 
 bool qelmar_Window::tfManufacturedDate_KeyDown(toolkit::TextField* control, const QString& key) {
-  if (!OpensCalendar(gDateInputManufacturedDate, key)) return false;
+  if (!OpensPopupCalendar(gDateInputManufacturedDate, key)) return false;
   popupCalendar(control);
   return true;
 }
 
 bool qelmar_Window::tfPurchaseDate_KeyDown(toolkit::TextField* control, const QString& key) {
-  if (!OpensCalendar(gDateInputPurchaseDate, key)) return false;
+  if (!OpensPopupCalendar(gDateInputPurchaseDate, key)) return false;
   popupCalendar(control);
   return true;
 }

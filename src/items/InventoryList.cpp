@@ -140,13 +140,7 @@ bool qelmar_Window::InventoryList_Listbox_CellBackgroundPaint(toolkit::ListBox*,
 }
 
 void qelmar_Window::InventoryList_Listbox_MouseExit(toolkit::ListBox* control) {
-  const QString widths = control->ColumnWidths();
-  if (widths.compare(QLatin1String("0"), Qt::CaseInsensitive) == 0) return;
-  if (widths.compare(gInventoryListColumnWidths, Qt::CaseInsensitive) == 0) return;
-  if (!mod_DB::qelmar) return;
-  // The one UserPrefs row; a failure is reported once for these widths.
-  mod_DB::ExecuteAndCommit(QStringLiteral("UPDATE UserPrefs SET InventoryListColumnWidths = ?"), {widths});
-  gInventoryListColumnWidths = widths;
+  WriteColumnWidths(control->ColumnWidths(), gInventoryListColumnWidths);
 }
 
 void qelmar_Window::InventoryList_Listbox_LostFocus(toolkit::ListBox*) {}

@@ -134,5 +134,5 @@ void qelmar_Window::cbx_ItemOwner_Change(toolkit::ComboBox* control) {
   // A new contact marked as an owner; nothing is stored until it is saved.
   SwitchContentMode(QStringLiteral("Contacts"));
   if (chkOwner()) chkOwner()->SetValue(true);
-  FrameCalls::Run(FrameCalls::AddNewContact, *this);
+  AddNewContact();
 }

@@ -8,10 +8,6 @@ Routine LabelTranslations;
 Routine LoadInventoryList;
 Routine GetInventoryMenuSelection;
 Routine LOAD_ALL_PMs;
-Routine RefreshContactsMainMenu;
-Routine ClearContactFields;
-Routine AddNewContact;
-std::function<void(qelmar_Window&, const QString&)> GetContacts;
 Routine LoadContactGroup_cbx;
 
 // The wiring: each routine whose pane exists calls it; the rest stay empty
@@ -21,10 +17,6 @@ void Reset() {
   LoadInventoryList = [](qelmar_Window& w) { w.LoadInventoryList(); };
   GetInventoryMenuSelection = [](qelmar_Window& w) { w.GetInventoryMenuSelection(); };
   LOAD_ALL_PMs = [](qelmar_Window& w) { w.LOAD_ALL_PMs(); };
-  RefreshContactsMainMenu = nullptr;    // w.RefreshContactsMainMenu()
-  ClearContactFields = nullptr;         // w.ClearContactFields()
-  AddNewContact = nullptr;              // w.AddNewContact()
-  GetContacts = nullptr;                // w.GetContacts(filter)
   LoadContactGroup_cbx = [](qelmar_Window& w) { w.LoadContactGroup_cbx(); };
 }
 

@@ -25,12 +25,7 @@ extern Routine LabelTranslations;
 extern Routine LoadInventoryList;
 extern Routine GetInventoryMenuSelection;
 extern Routine LOAD_ALL_PMs;
-// Contacts: the navigation list in the contacts mode, the contact form, the
-// contact list for a filter ("All", "Owners" or a group) and the group box.
-extern Routine RefreshContactsMainMenu;
-extern Routine ClearContactFields;
-extern Routine AddNewContact;
-extern std::function<void(qelmar_Window&, const QString& filter)> GetContacts;
+// Contacts: the group box.
 extern Routine LoadContactGroup_cbx;
 
 // Puts every routine back to its wired default.

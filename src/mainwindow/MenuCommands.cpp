@@ -64,7 +64,7 @@ bool qelmar_Window::_NewItem_Action() {
 
 bool qelmar_Window::_NewContact_Action() {
   SwitchContentMode(QStringLiteral("Contacts"));
-  FrameCalls::Run(FrameCalls::AddNewContact, *this);
+  AddNewContact();
   return true;
 }
 
@@ -155,7 +155,7 @@ bool qelmar_Window::_kListEditorkOwner_Action() {
   ShowContactsGroup(QStringLiteral("Owners"));
   // Ticked after the form was cleared, so the new contact is an owner.
   chkOwner()->SetValue(true);
-  FrameCalls::Run(FrameCalls::AddNewContact, *this);
+  AddNewContact();
   ApplyToolbarHelpTags();
   return true;
 }

@@ -44,11 +44,11 @@ void qelmar_Window::SwitchContentMode(const QString& mode) {
 void qelmar_Window::ShowContactsGroup(const QString& group) {
   MenuSelection_String = QStringLiteral("Contacts");
   ContactGroup_String = group;
-  FrameCalls::Run(FrameCalls::RefreshContactsMainMenu, *this);
+  RefreshContactsMainMenu();
   ExpandNavigationRows();
-  FrameCalls::Run(FrameCalls::ClearContactFields, *this);
+  ClearContactFields();
   MainPanel_PagePanel()->SetValue(1);
-  if (FrameCalls::GetContacts) FrameCalls::GetContacts(*this, ContactGroup_String);
+  GetContacts(ContactGroup_String);
   FrameCalls::Run(FrameCalls::LoadContactGroup_cbx, *this);
 }
 

@@ -162,9 +162,9 @@ void qelmar_Window::MainMenu_Listbox_Change(toolkit::ListBox* control) {
   } else if (SameText(MenuSelection_String, QStringLiteral("Contacts"))) {
     // A contact group filters the contacts; the inventory filter stays as the
     // inventory mode left it.
-    FrameCalls::Run(FrameCalls::ClearContactFields, *this);
+    ClearContactFields();
     ContactGroup_String = control->Cell(row, 0);
-    if (FrameCalls::GetContacts) FrameCalls::GetContacts(*this, ContactGroup_String);
+    GetContacts(ContactGroup_String);
   }
 }
 

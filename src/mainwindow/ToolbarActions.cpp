@@ -125,8 +125,8 @@ void qelmar_Window::qelmar_Toolbar1_Action(QWidget*, QAction* item) {
     if (page == 0) {
       AddNewItem();
     } else {
-      FrameCalls::Run(FrameCalls::ClearContactFields, *this);
-      FrameCalls::Run(FrameCalls::AddNewContact, *this);
+      ClearContactFields();
+      AddNewContact();
     }
   } else if (Named(item, "DeleteItem")) {
     if (page == 0) {
@@ -166,7 +166,7 @@ void qelmar_Window::DeleteSelectedContact() {
         db.Rollback();
       } else {
         list->RemoveRow(i);
-        FrameCalls::Run(FrameCalls::ClearContactFields, *this);
+        ClearContactFields();
         tfFirstName()->setFocus();
       }
     }

@@ -367,9 +367,6 @@ public:
   void LoadInsurer_PM();
   void LoadAppraiser_PM();
   void LoadContactGroup_cbx();
-  // The contact form's company box: every entry of the lists of companies and
-  // places, tagged with its ID (contacts/PopupLoaders.cpp).
-  void LoadCompany_CBX();
 
 public:
   // ---- insurance and appraisal boxes (records/) ----
@@ -427,6 +424,25 @@ public:
 
 public:
   // ---- contacts pane (contacts/) ----
+  // The contacts list for a filter ("All", "Owners" or a contact group) and
+  // the navigation rows of the contacts mode (contacts/ContactList.cpp).
+  void GetContacts(const QString& filter);
+  void RefreshContactsMainMenu();
+  // The company box (contacts/ContactCompany.cpp); AddNewContact puts the
+  // focus into the first name (contacts/ContactForm.cpp).
+  void GetEntityLocationInfo();
+  void GetListItem();
+  void AddNewContact();
+  void LoadCompany_CBX();
+  void GetCompanyInfo();
+  void SaveContactWorkInfo();
+  // The contact form (contacts/ContactForm.cpp): emptying it, and showing the
+  // contact of a row of lbContacts.
+  void ClearContactFields();
+  void LoadContact(int row);
+  void SetContactSaveEnabled(bool enabled);
+  // Saving the form (contacts/SaveContact.cpp).
+  void SaveContact();
 
 public:
   // ---- menus, captions and resizing ----
