@@ -8,6 +8,7 @@
 #include "common/CaseFold.h"
 #include "common/ProjectPictures.h"
 #include "common/mod_TranslateStrings.h"
+#include "contacts/winEntityContactInfo.h"
 #include "db/UserPrefs.h"
 #include "lists/ListEditorCalls.h"
 #include "lists/winEntity.h"
@@ -333,13 +334,18 @@ private Q_SLOTS:
   }
 
   void contactsButtonOpensTheContactsWindow() {
-    int shown = 0;
-    ListEditorCalls::ShowEntityContactsWindow = [&shown] { ++shown; };
     const QString id = AddEntry(QStringLiteral("Insurer"), QStringLiteral("Safe & Sound"), QStringLiteral("York"));
+    AddContact(AddressIdOf(id), QStringLiteral("Okafor"));
     winEntity* e = Editor();
     ChooseEntry(e, QStringLiteral("Insurer"), QStringLiteral("Safe & Sound"));
+    QVERIFY(!OpenEntityContactInfoWindow());
     QTest::mouseClick(e->bbContacts(), Qt::LeftButton);
-    QCOMPARE(shown, 1);
+    // The contacts window is up, listing the entity's contact.
+    winEntityContactInfo* contacts = OpenEntityContactInfoWindow();
+    QVERIFY(contacts && contacts->isVisible());
+    QCOMPARE(contacts->lbEntityContacts()->ListCount(), 1);
+    QCOMPARE(contacts->lbEntityContacts()->Cell(0, 0), QStringLiteral(" Okafor"));
+    contacts->close();
     // What the contacts window reads through the getter.
     QCOMPARE(GetListEditorInstance()->EntityLocationID_String, AddressIdOf(id));
     gShowHelpTags = true;

@@ -15,11 +15,6 @@ class qelmar_Window;
 
 namespace ListEditorCalls {
 
-// The Contacts button: get the entity contacts window (the open one or a new
-// one) and show it. It reads the list editor's EntityLocationID_String
-// itself whenever it needs the entity.
-extern std::function<void()> ShowEntityContactsWindow;
-
 // After a save: when a record window is open (and only then), refill its
 // combo box of that name from the list of that name. Never opens a record
 // window.
