@@ -304,24 +304,17 @@ private Q_SLOTS:
     AddItem(QStringLiteral("Sofa"));
     auto note = [this](const char* name) { return [this, name](qelmar_Window&) { calls_ << QString::fromLatin1(name); }; };
     ItemCalls::ClearInsuranceFields = note("ClearInsuranceFields");
-    ItemCalls::ClearImagePage = note("ClearImagePage");
-    ItemCalls::GetDefaultImage = note("GetDefaultImage");
     ItemCalls::GetItemInsuranceInfo = [this](qelmar_Window&, toolkit::ListBox*, int row) {
       calls_ << QStringLiteral("GetItemInsuranceInfo %1").arg(row);
     };
     ItemCalls::RefreshMaintenanceList = note("RefreshMaintenanceList");
-    ItemCalls::LoadItemThumbnails = [this](qelmar_Window& w, toolkit::ListBox* thumbs, const QString& id) {
-      calls_ << QStringLiteral("LoadItemThumbnails %1 %2").arg(thumbs == w.lbThumbs()).arg(id == w.ItemRecordID_String);
-    };
-    ItemCalls::GetDocuments = note("GetDocuments");
     qelmar_Window* w = OpenWindow();
     w->RefreshInventoryList(false);
     ClickRow(w->InventoryList_Listbox(), 0);
     w->ItemEditor_TabPanel()->SetValue(2);
     calls_.clear();
     ClickRow(w->InventoryList_Listbox(), 1);
-    QCOMPARE(calls_, (QStringList{"ClearInsuranceFields", "ClearImagePage", "GetDefaultImage", "GetItemInsuranceInfo 1",
-                                  "RefreshMaintenanceList", "LoadItemThumbnails 1 1", "GetDocuments"}));
+    QCOMPARE(calls_, (QStringList{"ClearInsuranceFields", "GetItemInsuranceInfo 1", "RefreshMaintenanceList"}));
     QCOMPARE(w->ItemEditor_TabPanel()->Value(), 2);
     // A click below the last row changes nothing.
     calls_.clear();

@@ -201,7 +201,8 @@ private Q_SLOTS:
     QCOMPARE(GetMainWindowInstance(), second);
 
     QCOMPARE(second->MenuSelection_String, QStringLiteral("Inventory"));
-    QVERIFY(second->arrDocTypeInput.isEmpty());
+    // Its document types are loaded anew from their list when it opens.
+    QCOMPARE(second->arrDocTypeInput, (QStringList{"Manual", "Policy", "Receipt"}));
     for (const QString* s :
          {&second->ParentListItem_String, &second->ChildListItem_String, &second->ContactGroup_String,
           &second->ItemRecordID_String, &second->Item_InsuranceDetails_RecordID_String,

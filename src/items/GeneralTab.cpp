@@ -166,7 +166,7 @@ bool qelmar_Window::tfPurchaseDate_KeyDown(toolkit::TextField* control, const QS
 // --- the default picture -------------------------------------------------------------
 
 void qelmar_Window::cvDefaultImage_DoubleClick(toolkit::Canvas*, int, int) {
-  if (ItemCalls::OpenFileInDefaultApp) ItemCalls::OpenFileInDefaultApp(*this, QStringLiteral("Image"), gDefaultImageID);
+  OpenFileInDefaultApp(QStringLiteral("Image"), gDefaultImageID);
 }
 
 void qelmar_Window::cvDefaultImage_Paint(toolkit::Canvas*, toolkit::Graphics*, const QList<QRect>&) {}

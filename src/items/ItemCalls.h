@@ -27,24 +27,15 @@ extern Routine ClearInsuranceFields;
 extern Routine ClearAppraisalFields;
 extern Routine ClearMaintenanceList;
 extern Routine ClearWarrantyList;
-extern Routine ClearImagePage;
-extern Routine ClearDocumentsList;
 
 // Loading an item's panes after its General tab.
-extern Routine GetDefaultImage;
 extern std::function<void(qelmar_Window&, toolkit::ListBox* list, int row)> GetItemInsuranceInfo;
 extern std::function<void(qelmar_Window&, toolkit::ListBox* list, int row)> GetItemAppraisalInfo;
 extern Routine RefreshWarrantyList;
 extern Routine RefreshMaintenanceList;
-extern std::function<void(qelmar_Window&, toolkit::ListBox* thumbs, const QString& itemID)> LoadItemThumbnails;
-extern Routine GetDocuments;
 
 // The pick lists of other panes that LOAD_ALL_PMs fills after the item's own.
 extern Routine LoadCompany_CBX;
-extern Routine LoadDocumentType_Array;
-
-// Opening a stored picture ("Image", its ID) in its default application.
-extern std::function<void(qelmar_Window&, const QString& kind, const QString& id)> OpenFileInDefaultApp;
 
 // The owner create row uses FrameCalls::AddNewContact and the other create
 // rows the list editor (GetListEditorInstance()->EditEntity), as the toolbar

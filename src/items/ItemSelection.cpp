@@ -15,8 +15,8 @@ void ClearItemPanes(qelmar_Window& w) {
   ItemCalls::Run(ItemCalls::ClearAppraisalFields, w);
   ItemCalls::Run(ItemCalls::ClearMaintenanceList, w);
   ItemCalls::Run(ItemCalls::ClearWarrantyList, w);
-  ItemCalls::Run(ItemCalls::ClearImagePage, w);
-  ItemCalls::Run(ItemCalls::ClearDocumentsList, w);
+  w.ClearImagePage();
+  w.ClearDocumentsList();
 }
 
 } // namespace
@@ -28,13 +28,13 @@ void qelmar_Window::InventoryList_Listbox_Change(toolkit::ListBox* control) {
   ClearItemPanes(*this);
   LoadItemFields(control);
   Set_PM_Choices_InventorySelection(control);
-  ItemCalls::Run(ItemCalls::GetDefaultImage, *this);
+  GetDefaultImage();
   if (ItemCalls::GetItemInsuranceInfo) ItemCalls::GetItemInsuranceInfo(*this, control, row);
   if (ItemCalls::GetItemAppraisalInfo) ItemCalls::GetItemAppraisalInfo(*this, control, row);
   ItemCalls::Run(ItemCalls::RefreshWarrantyList, *this);
   ItemCalls::Run(ItemCalls::RefreshMaintenanceList, *this);
-  if (ItemCalls::LoadItemThumbnails) ItemCalls::LoadItemThumbnails(*this, lbThumbs(), ItemRecordID_String);
-  ItemCalls::Run(ItemCalls::GetDocuments, *this);
+  LoadItemThumbnails(lbThumbs(), ItemRecordID_String);
+  GetDocuments();
   if (cvAddMaintenanceItem()) cvAddMaintenanceItem()->setEnabled(true);
   if (cvAddWarrantyItem()) cvAddWarrantyItem()->setEnabled(true);
 }
@@ -59,5 +59,5 @@ void qelmar_Window::LOAD_ALL_PMs() {
   LoadInsurer_PM();
   LoadAppraiser_PM();
   ItemCalls::Run(ItemCalls::LoadCompany_CBX, *this);
-  ItemCalls::Run(ItemCalls::LoadDocumentType_Array, *this);
+  LoadDocumentType_Array();
 }

@@ -370,6 +370,30 @@ public:
 
 public:
   // ---- pictures and documents (media/) ----
+  // The Images tab's gallery (media/ImageGallery.cpp): the thumbnail strip of
+  // an item's pictures, the form showing the item's default picture (also on
+  // the General tab), and the emptied tab.
+  void LoadItemThumbnails(toolkit::ListBox* thumbs, const QString& itemID);
+  void GetDefaultImage();
+  void ClearImagePage();
+  // The Images tab's actions (media/ImageEditing.cpp): choosing a picture
+  // file, saving the form as a new picture with a copy of its file or over the
+  // stored one (and as the item's default when ticked), deleting the shown one.
+  void AddImage();
+  void SaveImage();
+  void DeleteImage();
+  // The Documents tab (media/Documents.cpp): the type choices of the rows'
+  // pop-up cells, the item's document list, importing chosen files, deleting
+  // the selected documents after confirmation.
+  void LoadDocumentType_Array();
+  void ClearDocumentsList();
+  void GetDocuments();
+  void ImportDocuments();
+  void DeleteDocuments();
+  // Opens the stored copy of a "Document" or "Image" row in its default
+  // application, or says which part of its place is missing
+  // (media/StoredFiles.cpp).
+  void OpenFileInDefaultApp(const QString& kind, const QString& id);
 
 public:
   // ---- contacts pane (contacts/) ----

@@ -100,6 +100,26 @@ QString SelectFolder(const QString& title, QWidget* parent) {
   return QFileDialog::getExistingDirectory(parent, title);
 }
 
+QStringList GetOpenFiles(const QString& title, const QString& filter, const QString& actionCaption,
+                         const QString& startFolder, QWidget* parent) {
+  if (gResponder) {
+    DialogRecord r;
+    r.What = DialogRecord::Kind::OpenFile;
+    r.Title = title;
+    r.Text = title;
+    r.Buttons << filter << actionCaption;
+    const DialogAnswer a = gResponder->Respond(r);
+    if (!a.Paths.isEmpty()) return a.Paths;
+    return a.Path.isEmpty() ? QStringList() : QStringList{a.Path};
+  }
+  QFileDialog dialog(parent, title, startFolder, filter);
+  dialog.setFileMode(QFileDialog::ExistingFiles);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  if (!actionCaption.isEmpty()) dialog.setLabelText(QFileDialog::Accept, actionCaption);
+  if (dialog.exec() != QDialog::Accepted) return {};
+  return dialog.selectedFiles();
+}
+
 int PopupMenu(const QStringList& items, const QPoint& globalPos, QWidget* parent) {
   if (gResponder) {
     DialogRecord r;

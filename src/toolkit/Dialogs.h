@@ -36,6 +36,7 @@ struct MessageDialog {
 struct DialogAnswer {
   MessageDialog::Button Button = MessageDialog::Button::Action;
   QString Path;           // file and folder dialogs: empty means cancelled
+  QStringList Paths;      // the several-files dialog (Path alone counts as one file)
   int MenuIndex = -1;     // pop-up menus: -1 means dismissed
   bool Accepted = true;   // page setup, print and modal windows
 };
@@ -73,6 +74,11 @@ QString GetOpenFile(const QString& title, const QString& filter, QWidget* parent
 QString GetSaveFile(const QString& title, const QString& suggestedPath, const QString& filter,
                     QWidget* parent = nullptr);
 QString SelectFolder(const QString& title, QWidget* parent = nullptr);
+// An open dialog for several files, with a title, the caption of its action
+// button, a filter (empty: any file) and a starting folder (empty: the
+// dialog's own); returns the chosen files in order, none when cancelled.
+QStringList GetOpenFiles(const QString& title, const QString& filter, const QString& actionCaption,
+                         const QString& startFolder, QWidget* parent = nullptr);
 
 // A pop-up menu at a global position; returns the index of the chosen item or
 // -1 when it was dismissed.

@@ -52,6 +52,14 @@ bool FolderItem::Delete() const {
   return QFile::remove(path_);
 }
 
+bool FolderItem::LiesInside(const FolderItem& folder) const {
+  if (!IsValid() || !folder.IsValid()) return false;
+  const QString self = QFileInfo(path_).canonicalFilePath();
+  const QString root = QFileInfo(folder.path_).canonicalFilePath();
+  if (self.isEmpty() || root.isEmpty() || self == root) return false;
+  return self.startsWith(root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/'));
+}
+
 namespace SpecialFolder {
 
 static FolderItem standard(QStandardPaths::StandardLocation where) {

@@ -29,6 +29,9 @@ public:
   bool MoveFileTo(const FolderItem& destination) const;
   // Deletes a file, or an empty folder.
   bool Delete() const;
+  // True when this item, with every link resolved, lies inside `folder` (also
+  // resolved). False when either does not exist.
+  bool LiesInside(const FolderItem& folder) const;
 
 private:
   QString path_;

@@ -50,6 +50,12 @@ void ScriptedResponder::AnswerPath(const QString& path) {
   Answer(a);
 }
 
+void ScriptedResponder::AnswerPaths(const QStringList& paths) {
+  toolkit::DialogAnswer a;
+  a.Paths = paths;
+  Answer(a);
+}
+
 void ScriptedResponder::AnswerMenu(int index) {
   toolkit::DialogAnswer a;
   a.MenuIndex = index;

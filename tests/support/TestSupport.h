@@ -30,6 +30,7 @@ public:
   void Answer(const toolkit::DialogAnswer& answer) { answers_.push_back(answer); }
   void AnswerButton(toolkit::MessageDialog::Button b);
   void AnswerPath(const QString& path);
+  void AnswerPaths(const QStringList& paths);
   void AnswerMenu(int index);
   // What a test does with the next modal window while it is "open".
   void OnModal(std::function<void(QWidget*)> drive) { modalDrivers_.push_back(std::move(drive)); }

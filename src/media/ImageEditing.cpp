@@ -1,0 +1,128 @@
+// The Images tab's actions: choosing a picture file, saving the picture form
+// as a new picture (with a copy of the file) or over the stored one, making it
+// the item's default, and deleting the shown picture.
+#include "db/mod_DB.h"
+#include "items/ItemGlobals.h"
+#include "mainwindow/qelmar_Window.h"
+#include "media/MediaGlobals.h"
+#include "media/PictureRoutines.h"
+#include "media/StoredFiles.h"
+#include "toolkit/Dialogs.h"
+
+namespace {
+
+constexpr int kDefaultImageColumn = 14;
+
+// The inventory row of the item in the editor takes the default picture's ID.
+void SetListedDefault(qelmar_Window& w, const QString& id) {
+  toolkit::ListBox* list = w.InventoryList_Listbox();
+  const int row = w.InventoryList_SelectedRow_Integer;
+  if (list && row >= 0 && row < list->ListCount()) list->SetCell(row, kDefaultImageColumn, id);
+}
+
+// Commits; a failed commit is reported and rolled back.
+bool Committed() {
+  if (mod_DB::qelmar->Commit()) return true;
+  mod_DB::ShowDatabaseError(true, QString());
+  return false;
+}
+
+} // namespace
+
+void qelmar_Window::AddImage() {
+  const QString path =
+      toolkit::GetOpenFile(QString(), toolkit::DialogFilter(PictureFileTypeFilter()), this);
+  if (path.isEmpty()) return;
+  const toolkit::FolderItem file(path);
+  if (!file.Exists() || file.Directory()) return;
+  // Decoded before anything changes: a file that is no picture leaves the form
+  // as it was.
+  const QImage picture(file.NativePath());
+  if (picture.isNull()) {
+    toolkit::MsgBox(QStringLiteral("\"") + file.Name() + QStringLiteral("\" could not be opened as a picture."));
+    return;
+  }
+  gCurrentImageID.clear();
+  gChosenImagePath = file.NativePath();
+  lblImageFileName()->SetText(file.Name());
+  cvImagePreview()->SetBackdrop(ScalePictureToFit(picture, cvImagePreview()->width(), cvImagePreview()->height()));
+  pbSaveImage()->setEnabled(true);
+}
+
+void qelmar_Window::SaveImage() {
+  auto& db = *mod_DB::qelmar;
+  if (!gCurrentImageID.isEmpty()) {
+    // The stored picture: its texts only.
+    db.SQLExecute(QStringLiteral("Update Images Set ImageName = ?, ImageComments=?, ImageFileName=? WHERE ID = ?"),
+                  {tfImageName()->Text().trimmed(), taImageNotes()->Text().trimmed(),
+                   lblImageFileName()->Text().trimmed(), gCurrentImageID});
+    if (db.Error()) return mod_DB::ShowDatabaseError(true, QString());
+    if (!Committed()) return;
+  } else {
+    if (gChosenImagePath.isEmpty()) return toolkit::MsgBox(QStringLiteral("Nothing was selected to save."));
+    const toolkit::FolderItem source(gChosenImagePath);
+    if (!source.IsValid()) return toolkit::MsgBox(QStringLiteral("Could not locate file.  Image was not imported. nil"));
+    if (!source.Exists())
+      return toolkit::MsgBox(QStringLiteral("Could not locate file.  Image was not imported. not exist"));
+    const QString folderName = storedfiles::FolderNameFor(cbx_ItemCategory()->Text());
+    const toolkit::FolderItem copy = storedfiles::CopyInto(source, storedfiles::kPictures, folderName);
+    if (!copy.IsValid())
+      return toolkit::MsgBox(QStringLiteral("Could not copy \"") + source.Name() +
+                             QStringLiteral("\" into the Pictures folder.  Image was not imported."));
+    lblImageFileName()->SetText(copy.Name());
+    toolkit::DatabaseRecord record;
+    record.Column(QStringLiteral("ItemID"), ItemRecordID_String);
+    record.Column(QStringLiteral("ImageName"), tfImageName()->Text().trimmed());
+    record.Column(QStringLiteral("ImageComments"), taImageNotes()->Text().trimmed());
+    record.Column(QStringLiteral("ImageFolderName"), folderName);
+    record.Column(QStringLiteral("ImageFileName"), copy.Name());
+    record.BlobColumn(QStringLiteral("ImageFile"), PictureToJPEG(cvImagePreview()->Backdrop()));
+    if (!db.InsertRecord(QStringLiteral("Images"), record)) {
+      mod_DB::ShowDatabaseError(true, QString());
+      copy.Delete();  // the copy made for a picture that was not stored
+      return;
+    }
+    if (!Committed()) {
+      copy.Delete();
+      return;
+    }
+    gCurrentImageID = QString::number(db.LastRowID());
+  }
+  // The default: the database first, the list and the General tab after the commit.
+  if (chkDefaultImage()->Value()) {
+    db.SQLExecute(QStringLiteral("Update Items Set DefaultImageID = ? Where ID = ?"), {gCurrentImageID, ItemRecordID_String});
+    if (db.Error()) mod_DB::ShowDatabaseError(true, QString());
+    else if (Committed()) {
+      SetListedDefault(*this, gCurrentImageID);
+      gDefaultImageID = gCurrentImageID;
+      GetDefaultImage();
+    }
+  }
+  LoadItemThumbnails(lbThumbs(), ItemRecordID_String);
+}
+
+void qelmar_Window::DeleteImage() {
+  if (gCurrentImageID.isEmpty()) return toolkit::MsgBox(QStringLiteral("Nothing was chosen to delete."));
+  if (!mod_DB::ConfirmDelete(QStringLiteral("image"))) return;
+  auto& db = *mod_DB::qelmar;
+  db.SQLExecute(QStringLiteral("Delete From Images Where ID = ?"), {gCurrentImageID});
+  if (db.Error()) return mod_DB::ShowDatabaseError(true, QString());
+  if (!Committed()) return;
+  if (gCurrentImageID.compare(gDefaultImageID, Qt::CaseInsensitive) == 0) {
+    db.SQLExecute(QStringLiteral("UPDATE Items Set DefaultImageID = '' WHERE ID = ?"), {ItemRecordID_String});
+    if (db.Error()) return mod_DB::ShowDatabaseError(true, QString());
+    if (!Committed()) return;
+    gDefaultImageID.clear();
+    SetListedDefault(*this, QString());
+    cvDefaultImage()->SetBackdrop(QImage());
+  }
+  gCurrentImageID.clear();
+  tfImageName()->SetText(QString());
+  taImageNotes()->SetText(QString());
+  chkDefaultImage()->SetValue(false);
+  lblImageFileName()->SetText(QString());
+  LoadItemThumbnails(lbThumbs(), ItemRecordID_String);
+  cvImagePreview()->SetBackdrop(QImage());
+  GetDefaultImage();
+  pbSaveImage()->setEnabled(false);
+}

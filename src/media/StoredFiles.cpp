@@ -1,0 +1,127 @@
+// Opening the stored copy of a document or an item picture in its default
+// application, or saying which part of its place is missing.
+#include "media/StoredFiles.h"
+
+#include <QFileInfo>
+
+#include "db/mod_DB.h"
+#include "mainwindow/qelmar_Window.h"
+#include "toolkit/Dialogs.h"
+
+namespace storedfiles {
+
+toolkit::FolderItem TopFolder(const QString& top) { return mod_DB::AppFolder().Child(top); }
+
+toolkit::FolderItem SafeChild(const toolkit::FolderItem& folder, const QString& name) {
+  const toolkit::FolderItem child = folder.Child(name);
+  // A link that leads out of the application folder is no place of ours.
+  if (child.Exists() && !child.LiesInside(mod_DB::AppFolder())) return {};
+  return child;
+}
+
+QString FolderNameFor(const QString& category) {
+  QString name = category;
+  for (QChar bad : {QChar(u'/'), QChar(u'\\'), QChar(0)}) name.replace(bad, QLatin1Char('_'));
+  const QString trimmed = name.trimmed();
+  if (trimmed.isEmpty() || trimmed == QLatin1String(".") || trimmed == QLatin1String("..")) name.prepend(QLatin1Char('_'));
+  return name;
+}
+
+toolkit::FolderItem CategoryFolder(const QString& top, const QString& folderName, bool create) {
+  const toolkit::FolderItem folder = SafeChild(TopFolder(top), folderName);
+  if (!folder.IsValid()) return {};
+  if (create && !folder.Exists()) folder.CreateAsFolder();
+  return folder;
+}
+
+toolkit::FolderItem CopyInto(const toolkit::FolderItem& source, const QString& top, const QString& folderName) {
+  const toolkit::FolderItem folder = CategoryFolder(top, folderName, true);
+  const QString name = source.Name().trimmed();
+  if (!folder.Directory() || !source.Exists() || source.Directory() || !toolkit::IsSafeFileName(name)) return {};
+  const QFileInfo info(name);
+  const QString base = info.completeBaseName(), suffix = info.suffix();
+  for (int n = 1; n < 10000; ++n) {
+    const QString candidate =
+        n == 1 ? name : base + QLatin1Char(' ') + QString::number(n) + (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
+    const toolkit::FolderItem copy = folder.Child(candidate);
+    if (!copy.IsValid()) return {};
+    if (copy.Exists()) continue;
+    if (source.CopyFileTo(copy)) return copy;
+    // Taken meanwhile: try the next name; any other failure ends the copy.
+    if (!copy.Exists()) return {};
+  }
+  return {};
+}
+
+} // namespace storedfiles
+
+namespace {
+
+struct StoredPlace {
+  QString top;
+  QString folder;
+  QString file;
+  bool found = false;
+};
+
+// The folder and file names of the row; not found for an unknown kind, a
+// missing row or a failed select, which say nothing.
+StoredPlace LookUp(const QString& kind, const QString& id) {
+  StoredPlace place;
+  QString sql;
+  if (kind.compare(QLatin1String("Document"), Qt::CaseInsensitive) == 0) {
+    sql = QStringLiteral("Select DocumentFileName, DocumentFolderName From Documents Where ID = ?");
+    place.top = storedfiles::kDocuments;
+  } else if (kind.compare(QLatin1String("Image"), Qt::CaseInsensitive) == 0) {
+    sql = QStringLiteral("Select ImageFileName, ImageFolderName From Images Where ID = ?");
+    place.top = storedfiles::kPictures;
+  } else {
+    return {};
+  }
+  toolkit::RecordSet rs = mod_DB::qelmar->SQLSelect(sql, {id});
+  if (mod_DB::qelmar->Error() || rs.AtEOF()) return place;
+  place.file = rs.IdxField(1).StringValue();
+  place.folder = rs.IdxField(2).StringValue();
+  place.found = true;
+  rs.Close();
+  return place;
+}
+
+void SayMissingFolder(const QString& name) {
+  toolkit::MsgBox(QStringLiteral("The ") + name + QStringLiteral(" folder does not exist"));
+}
+
+void SayNotFound(const QString& path) {
+  const QString eol = QStringLiteral("\n");
+  toolkit::MsgBox(QStringLiteral("The file or folder cannot be found in the expected location.") + eol + eol +
+                  QStringLiteral("Expected location: ") + path);
+}
+
+} // namespace
+
+void qelmar_Window::OpenFileInDefaultApp(const QString& kind, const QString& id) {
+  using storedfiles::SafeChild;
+  const StoredPlace place = LookUp(kind, id);
+  // Nothing shown or selected, or a row that is gone: there is no place to
+  // look in beyond the kind's folder.
+  if (!place.found) {
+    const toolkit::FolderItem where = place.top.isEmpty() ? mod_DB::AppFolder() : mod_DB::AppFolder().Child(place.top);
+    return SayNotFound(where.NativePath());
+  }
+  const toolkit::FolderItem top = SafeChild(mod_DB::AppFolder(), place.top);
+  if (!top.Directory()) return SayMissingFolder(place.top);
+  const toolkit::FolderItem folder = SafeChild(top, place.folder);
+  if (!folder.Directory()) return SayMissingFolder(place.folder);
+
+  const toolkit::FolderItem file = SafeChild(folder, place.file);
+  // A name that cannot stand as one file of that folder is shown as it would
+  // have been joined, and nothing is opened.
+  if (!file.IsValid()) return SayNotFound(folder.NativePath() + QLatin1Char('/') + place.file);
+  if (file.Exists() && !file.Directory()) {
+    toolkit::OpenDocument(file.NativePath());
+    return;
+  }
+  const QString eol = QStringLiteral("\n");
+  toolkit::MsgBox(QStringLiteral("The file cannot be found in the expected location.") + eol + eol +
+                  QStringLiteral("Expected location: ") + file.NativePath());
+}
