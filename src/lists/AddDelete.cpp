@@ -116,7 +116,7 @@ void winEntity::cvDeleteListItem_MouseUp(toolkit::Canvas* control, int, int) {
     mod_DB::qelmar->Commit();
     main->RefreshMainMenu();
     if (info && info->MainPopup) (main->*info->MainPopup)();
-    if (info && info->DocumentTypes) ItemCalls::Run(ItemCalls::LoadDocumentType_Array, *main);
+    if (info && info->DocumentTypes) main->LoadDocumentType_Array();
   }
 
   // Committed or rolled back, the editor shows the list again.
