@@ -173,6 +173,15 @@ QList<QWidget*> winEntityContactInfo::FormFields() const {
           tfExtension(), tfFax(),      tfCell(),  tfEmail(),      taComments()};
 }
 
+void winEntityContactInfo::SetFormText(QWidget* field, const QString& text) {
+  if (auto* line = qobject_cast<toolkit::TextField*>(field)) {
+    line->SetText(text);
+    line->setCursorPosition(0);
+  } else if (auto* area = qobject_cast<toolkit::TextArea*>(field)) {
+    area->SetText(text);
+  }
+}
+
 QString winEntityContactInfo::EntityID() const {
   // The open editor only: asking for the entity never opens a list editor.
   const winEntity* editor = OpenListEditorWindow();
@@ -252,10 +261,7 @@ void winEntityContactInfo::LoadContactGroup_cbx() {
 
 void winEntityContactInfo::ClearContactFields() {
   ContactID_String.clear();
-  for (QWidget* field : FormFields()) {
-    if (auto* line = qobject_cast<toolkit::TextField*>(field)) line->SetText(QString());
-    else if (auto* area = qobject_cast<toolkit::TextArea*>(field)) area->SetText(QString());
-  }
+  for (QWidget* field : FormFields()) SetFormText(field, QString());
   // No entry chosen, and no group text left over for the next save to store.
   cbx_ContactGroup()->SetListIndex(-1);
   cbx_ContactGroup()->SetText(QString());

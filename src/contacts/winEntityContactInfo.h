@@ -148,6 +148,8 @@ private:
   QString EntityID() const;
   // The nine text fields and the comments area, in the order of the form.
   QList<QWidget*> FormFields() const;
+  // Puts the text into one of those fields, its start in view.
+  static void SetFormText(QWidget* field, const QString& text);
 };
 
 // The open contacts window, or a new one: built, opened (its list filled)
