@@ -1,6 +1,7 @@
 // The list editor as a user meets it: the window and its one instance, the
 // tree of lists with its painting, choosing a list or an entry, opening the
-// editor from elsewhere, and the add and delete buttons under the tree.
+// editor from elsewhere, the add and delete buttons under the tree, the entry
+// form, and saving new and renamed entries with what a save reloads.
 #include <QtTest>
 
 #include "ItemWindow.h"
@@ -589,6 +590,458 @@ private Q_SLOTS:
     QCOMPARE(fixture_->Dialogs.MessageTexts().size(), 2);
     QVERIFY(fixture_->Dialogs.MessageTexts().last().endsWith(QStringLiteral("Could not delete record.")));
     QCOMPARE(Count(QStringLiteral("SELECT COUNT(*) FROM ListItems WHERE ListItem = 'Receipt'")), 1);
+  }
+
+  // ---- the form ---------------------------------------------------------------------------------
+
+  // Entering a field paints it in the focus colour, leaving it white again;
+  // Save follows the name only when the name field is left.
+  void formFocusAndSave() {
+    gFocusColor = QColor(255, 240, 180);
+    winEntity* e = Editor();
+    e->EditEntity(QStringLiteral("Merchant"), QStringLiteral("Parent"), 0, QStringLiteral("menu"));
+    const QList<toolkit::TextField*> fields = QList<toolkit::TextField*>{e->tfEntityName()} + e->AddressFields();
+    for (toolkit::TextField* field : fields) {
+      field->setFocus();
+      QCOMPARE(field->BackColor(), gFocusColor);
+      e->lbEntities()->setFocus();
+      QCOMPARE(field->BackColor(), QColor(255, 255, 255));
+    }
+    // Blanks only: Save goes when the name field is left.
+    e->ClearEntityFields();
+    QVERIFY(!e->ccSaveClose1()->pbSave()->isEnabled());
+    QTest::keyClicks(e->tfEntityName(), QStringLiteral("   "));
+    QVERIFY(!e->ccSaveClose1()->pbSave()->isEnabled());
+    e->tfCity()->setFocus();
+    QVERIFY(!e->ccSaveClose1()->pbSave()->isEnabled());
+    e->tfEntityName()->setFocus();
+    QTest::keyClicks(e->tfEntityName(), QStringLiteral("x"));
+    QVERIFY(!e->ccSaveClose1()->pbSave()->isEnabled());  // typing alone changes nothing
+    e->tfCity()->setFocus();
+    QVERIFY(e->ccSaveClose1()->pbSave()->isEnabled());
+  }
+
+  void closeDropsUnsavedText() {
+    winEntity* e = Editor();
+    e->EditEntity(QStringLiteral("Location"), QStringLiteral("Parent"), 2, QStringLiteral("menu"));
+    e->tfEntityName()->SetText(QStringLiteral("Shed"));
+    QTest::keyClick(e, Qt::Key_Escape);
+    QVERIFY(!OpenListEditorWindow());
+    QCOMPARE(Count(QStringLiteral("SELECT COUNT(*) FROM ListItems WHERE ListItem = 'Shed'")), 0);
+    QVERIFY(fixture_->Dialogs.Shown().isEmpty());
+  }
+
+  // ---- saving a new entry ---------------------------------------------------------------------
+
+  void newCompanyGetsOneAddressRow() {
+    QStringList reloads;
+    ListEditorCalls::ReloadRecordWindowPopup = [&reloads](const QString& combo, const QString& list) {
+      reloads << combo + QLatin1Char('|') + list;
+    };
+    winEntity* e = Editor();
+    e->EditEntity(QStringLiteral("Merchant"), QStringLiteral("Parent"), 0, QStringLiteral("menu"));
+    e->tfEntityName()->SetText(QStringLiteral("  Acme, Tools "));
+    e->tfCity()->SetText(QStringLiteral(" Zürich "));
+    e->tfWebsite()->SetText(QStringLiteral("acme.example"));
+    QTest::mouseClick(e->ccSaveClose1()->pbSave(), Qt::LeftButton);
+
+    QVERIFY(fixture_->Dialogs.Shown().isEmpty());
+    QVERIFY(!mod_DB::qelmar->InTransaction());
+    const QString id =
+        Scalar(QStringLiteral("SELECT ID FROM ListItems WHERE ListName = 'Merchant' AND ListItem = 'Acme  Tools'"));
+    QVERIFY(!id.isEmpty());
+    QCOMPARE(Count(QStringLiteral("SELECT COUNT(*) FROM EntityLocation")), 1);
+    QCOMPARE(Scalar(QStringLiteral("SELECT ListItemID || '|' || City || '|' || WebSite || '|' || Address1 FROM "
+                                   "EntityLocation")),
+             id + QStringLiteral("|Zürich|acme.example|"));
+    QVERIFY(ComboRows(GetMainWindowInstance()->cbx_ItemMerchant()).contains(QStringLiteral("Acme  Tools")));
+    QVERIFY(reloads.isEmpty());
+    // Back on the list, empty, ready for the next new entry.
+    QCOMPARE(ChosenRow(e->lbEntities()), QStringLiteral("Merchant"));
+    QVERIFY(e->tfEntityName()->Text().isEmpty());
+    QVERIFY(e->ListItemID_String.isEmpty());
+    QVERIFY(e->EntityName_String.isEmpty());
+    QVERIFY(ChildRows(e->lbEntities(), e->lbEntities()->ListIndex()).contains(QStringLiteral("Acme  Tools")));
+    // The next save adds another entry.
+    e->tfEntityName()->SetText(QStringLiteral("Acme"));
+    e->SaveRecord();
+    QCOMPARE(Count(QStringLiteral("SELECT COUNT(*) FROM EntityLocation")), 2);
+  }
+
+  // A new category gets its two folders; other plain lists get none, and a
+  // name of blanks makes none.
+  void newPlainEntryFolders_data() {
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("folders");
+    QTest::newRow("category") << "Category" << "Garden" << "Garden" << true;
+    QTest::newRow("category with quote") << "Category" << "Kid's toys" << "Kid's toys" << true;
+    QTest::newRow("category of blanks") << "Category" << "   " << "" << false;
+    QTest::newRow("category of commas") << "Category" << " , " << "" << false;
+    QTest::newRow("status") << "Status" << "Garden" << "Garden" << false;
+  }
+  void newPlainEntryFolders() {
+    QFETCH(QString, list);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QFETCH(bool, folders);
+    winEntity* e = Editor();
+    e->EditEntity(list, QStringLiteral("Parent"), 2, QStringLiteral("menu"));
+    e->tfEntityName()->SetText(typed);
+    e->SaveRecord();
+    QVERIFY(fixture_->Dialogs.Shown().isEmpty());
+    QCOMPARE(Column(QStringLiteral("SELECT ListItem FROM ListItems WHERE ListName = ?"), {list}).last(), stored);
+    QCOMPARE(Count(QStringLiteral("SELECT COUNT(*) FROM EntityLocation")), 0);
+    const QString app = fixture_->Home.AppFolder();
+    QCOMPARE(QDir(app + QStringLiteral("/Pictures/Garden")).exists(), folders && stored == QStringLiteral("Garden"));
+    QCOMPARE(QDir(app + QStringLiteral("/Documents/") + stored).exists() && !stored.isEmpty(), folders);
+    QCOMPARE(QDir(app + QStringLiteral("/Pictures")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(),
+             folders ? 2 : 1);  // "Contacts" is always there
+  }
+
+  void existingCategoryFolderIsKept() {
+    const QString folder = fixture_->Home.AppFolder() + QStringLiteral("/Pictures/Garden");
+    QVERIFY(QDir().mkpath(folder));
+    QFile keep(folder + QStringLiteral("/rose.jpg"));
+    QVERIFY(keep.open(QIODevice::WriteOnly));
+    keep.close();
+    winEntity* e = Editor();
+    e->EditEntity(QStringLiteral("Category"), QStringLiteral("Parent"), 2, QStringLiteral("menu"));
+    e->tfEntityName()->SetText(QStringLiteral("Garden"));
+    e->SaveRecord();
+    QVERIFY(QFile::exists(folder + QStringLiteral("/rose.jpg")));
+    QVERIFY(QDir(fixture_->Home.AppFolder() + QStringLiteral("/Documents/Garden")).exists());
+  }
+
+  void emptyNameIsRefused() {
+    winEntity* e = Editor();
+    e->EditEntity(QStringLiteral("Location"), QStringLiteral("Parent"), 2, QStringLiteral("menu"));
+    const int before = Count(QStringLiteral("SELECT COUNT(*) FROM ListItems"));
+    e->SaveRecord();
+    QCOMPARE(fixture_->Dialogs.Shown().size(), 1);
+    QCOMPARE(fixture_->Dialogs.Shown().first().Title, QStringLiteral("Missing Information"));
+    QVERIFY(fixture_->Dialogs.Shown().first().Explanation.endsWith(QStringLiteral("\n     - Location Name")));
+    QCOMPARE(Count(QStringLiteral("SELECT COUNT(*) FROM ListItems")), before);
+    QCOMPARE(ChosenRow(e->lbEntities()), QStringLiteral("Location"));
+  }
+
+  // An entry the tree does not hold is saved as a new entry, never as the
+  // entry chosen before.
+  void entryNotInTheTreeIsAdded() {
+    winEntity* e = Editor();
+    ChooseEntry(e, QStringLiteral("Location"), QStringLiteral("Basement"));
+    e->EditEntity(QStringLiteral("Location"), QStringLiteral("Cellar"), 2, QStringLiteral("menu"));
+    e->SaveRecord();
+    QCOMPARE(Count(QStringLiteral("SELECT COUNT(*) FROM ListItems WHERE ListItem IN ('Basement', 'Cellar')")), 2);
+  }
+
+  // After an insert the record window's pick list of the list is refilled
+  // (when one is open), the document types reloaded, and the navigation list
+  // rebuilt in the inventory mode only.
+  void reloadsAfterAnInsert_data() {
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("reload");
+    QTest::newRow("service location") << "Service Location" << 0 << "cbxServiceLocation|Service Location";
+    QTest::newRow("maintenance type") << "Maintenance Type" << 2 << "cbxMaintenanceType|Maintenance Type";
+    QTest::newRow("warranty type") << "Warranty Type" << 2 << "cbxWarrantyType|Warranty Type";
+    QTest::newRow("warranty company") << "Warranty Company" << 0 << "";
+    QTest::newRow("document type") << "Document Type" << 2 << "";
+  }
+  void reloadsAfterAnInsert() {
+    QFETCH(QString, list);
+    QFETCH(int, mode);
+    QFETCH(QString, reload);
+    QStringList reloads;
+    ListEditorCalls::ReloadRecordWindowPopup = [&reloads](const QString& combo, const QString& name) {
+      reloads << combo + QLatin1Char('|') + name;
+    };
+    winEntity* e = Editor();
+    e->EditEntity(list, QStringLiteral("Parent"), mode, QStringLiteral("menu"));
+    e->tfEntityName()->SetText(QStringLiteral("Ørsted & Sons"));
+    e->SaveRecord();
+    QCOMPARE(reloads, reload.isEmpty() ? QStringList() : QStringList{reload});
+    // A new document type is among the main window's document types at once.
+    QCOMPARE(GetMainWindowInstance()->arrDocTypeInput.contains(QStringLiteral("Ørsted & Sons")),
+             list == QLatin1String("Document Type"));
+    QCOMPARE(Count(QStringLiteral("SELECT COUNT(*) FROM ListItems WHERE ListName = ? AND ListItem = ?"),
+                   {list, "Ørsted & Sons"}),
+             1);
+  }
+
+  void navigationRebuiltInTheInventoryModeOnly() {
+    qelmar_Window* w = GetMainWindowInstance();
+    winEntity* e = Editor();
+    toolkit::ListBox* nav = w->MainMenu_Listbox();
+    e->EditEntity(QStringLiteral("Location"), QStringLiteral("Parent"), 2, QStringLiteral("menu"));
+    e->tfEntityName()->SetText(QStringLiteral("Loft"));
+    e->SaveRecord();
+    nav->SetExpanded(RowWithText(nav, QStringLiteral(" Location")), true);
+    QVERIFY(RowWithText(nav, QStringLiteral("Loft")) >= 0);
+
+    int refreshed = 0;
+    ListEditorCalls::RefreshContactCompany = [&refreshed](qelmar_Window&) { ++refreshed; };
+    w->SwitchContentMode(QStringLiteral("Contacts"));
+    const int rows = nav->ListCount();
+    e->tfEntityName()->SetText(QStringLiteral("Porch"));
+    e->SaveRecord();
+    QCOMPARE(nav->ListCount(), rows);
+    QCOMPARE(refreshed, 1);  // the contacts page's company, after every save
+    e->SaveRecord();         // refused: no name
+    QCOMPARE(refreshed, 1);
+  }
+
+  // ---- renaming ---------------------------------------------------------------------------------
+
+  // A name that items hold: the user is warned, and after the save every
+  // window shows the new name.
+  void renameCarriedEverywhere() {
+    AddItem(QStringLiteral("Pan"), {{"Location", "Kitchen"}, {"Category", "Appliances"}});
+    AddItem(QStringLiteral("Pot"), {{"Location", "Kitchen"}});
+    AddItem(QStringLiteral("Bed"), {{"Location", "Attic"}});
+    qelmar_Window* w = GetMainWindowInstance();
+    // The inventory shows the kitchen's items, the pot chosen.
+    toolkit::ListBox* nav = w->MainMenu_Listbox();
+    nav->SetExpanded(RowWithText(nav, QStringLiteral(" Location")), true);
+    nav->SetListIndex(RowWithText(nav, QStringLiteral("Kitchen")));
+    toolkit::ListBox* inventory = w->InventoryList_Listbox();
+    QCOMPARE(inventory->ListCount(), 2);
+    const int pot = RowWithText(inventory, QStringLiteral("Pot"), 1);
+    inventory->SetListIndex(pot);
+    const QString potID = w->ItemRecordID_String;
+    w->tfModel()->SetText(QStringLiteral("typed, not saved"));
+
+    winEntity* e = Editor();
+    ChooseEntry(e, QStringLiteral("Location"), QStringLiteral("Kitchen"));
+    e->tfEntityName()->SetText(QStringLiteral("Galley"));
+    QTest::mouseClick(e->ccSaveClose1()->pbSave(), Qt::LeftButton);
+
+    const auto& shown = fixture_->Dialogs.Shown();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(shown[0].Text, QStringLiteral("There are 2 records with Kitchen in the Location field."));
+    QCOMPARE(shown[0].Explanation, QStringLiteral("Saving will update these records with the change."));
+    QCOMPARE(shown[0].Buttons, (QStringList{"Save", "Cancel"}));
+    QCOMPARE(shown[0].IconKind, toolkit::MessageDialog::Icon::Caution);
+    QVERIFY(!mod_DB::qelmar->InTransaction());
+    QCOMPARE(Column(QStringLiteral("SELECT Location FROM Items ORDER BY ID")), (QStringList{"Galley", "Galley", "Attic"}));
+    QCOMPARE(Count(QStringLiteral("SELECT COUNT(*) FROM ListItems WHERE ListItem = 'Kitchen'")), 0);
+
+    // The pop-up, the navigation list and the inventory list say Galley;
+    // the chosen item stays chosen with its unsaved edit.
+    QVERIFY(ComboRows(w->cbx_ItemLocation()).contains(QStringLiteral("Galley")));
+    QVERIFY(!ComboRows(w->cbx_ItemLocation()).contains(QStringLiteral("Kitchen")));
+    nav->SetExpanded(RowWithText(nav, QStringLiteral(" Location")), true);
+    QVERIFY(RowWithText(nav, QStringLiteral("Galley")) >= 0);
+    QVERIFY(RowWithText(nav, QStringLiteral("Kitchen")) < 0);
+    QCOMPARE(inventory->ListCount(), 2);
+    QCOMPARE(inventory->Cell(0, 3), QStringLiteral("Galley"));
+    QCOMPARE(inventory->Cell(inventory->ListIndex(), 0), potID);
+    QCOMPARE(w->cbx_ItemLocation()->Text(), QStringLiteral("Galley"));
+    QCOMPARE(w->tfModel()->Text(), QStringLiteral("typed, not saved"));
+    if (!qEnvironmentVariableIsEmpty("STASHWISE_SHOTS")) testsupport::SaveScreen(w, "lists-main-after-rename");
+
+    // The editor is back on the list, the new name in it.
+    QCOMPARE(ChosenRow(e->lbEntities()), QStringLiteral("Location"));
+    QVERIFY(ChildRows(e->lbEntities(), e->lbEntities()->ListIndex()).contains(QStringLiteral("Galley")));
+    QVERIFY(e->tfEntityName()->Text().isEmpty());
+  }
+
+  void renameWarningWords_data() {
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("items");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("explanation");
+    QTest::newRow("one") << "Status" << "Status" << "In use" << 1
+                         << "There is 1 record with In use in the Status field."
+                         << "Saving will update this record with the change.";
+    QTest::newRow("quote") << "Merchant" << "Merchant" << "Lowe's" << 2
+                           << "There are 2 records with Lowe's in the Merchant field."
+                           << "Saving will update these records with the change.";
+  }
+  void renameWarningWords() {
+    QFETCH(QString, list);
+    QFETCH(QString, column);
+    QFETCH(QString, entry);
+    QFETCH(int, items);
+    QFETCH(QString, message);
+    QFETCH(QString, explanation);
+    if (list == QStringLiteral("Merchant")) AddEntry(list, entry, QStringLiteral("Boston"));
+    for (int i = 0; i < items; ++i) AddItem(QStringLiteral("Thing"), {{column, entry}});
+    winEntity* e = Editor();
+    ChooseEntry(e, list, entry);
+    e->tfEntityName()->SetText(QStringLiteral("Renamed"));
+    e->SaveRecord();
+    QCOMPARE(fixture_->Dialogs.Shown().size(), 1);
+    QCOMPARE(fixture_->Dialogs.Shown()[0].Text, message);
+    QCOMPARE(fixture_->Dialogs.Shown()[0].Explanation, explanation);
+    QCOMPARE(Count(QStringLiteral("SELECT COUNT(*) FROM Items WHERE %1 = 'Renamed'").arg(column)), items);
+  }
+
+  void declinedRenameChangesNothing() {
+    AddItem(QStringLiteral("Pan"), {{"Condition", "Used"}});
+    winEntity* e = Editor();
+    ChooseEntry(e, QStringLiteral("Condition"), QStringLiteral("Used"));
+    e->tfEntityName()->SetText(QStringLiteral("Worn"));
+    fixture_->Dialogs.AnswerButton(Button::Cancel);
+    e->SaveRecord();
+    QCOMPARE(Column(QStringLiteral("SELECT Condition FROM Items")), QStringList{"Used"});
+    QCOMPARE(Count(QStringLiteral("SELECT COUNT(*) FROM ListItems WHERE ListItem = 'Used'")), 1);
+    QVERIFY(!mod_DB::qelmar->InTransaction());
+    QCOMPARE(ChosenRow(e->lbEntities()), QStringLiteral("Condition"));
+    QVERIFY(e->tfEntityName()->Text().isEmpty());
+    QVERIFY(e->ListItemID_String.isEmpty());
+  }
+
+  // Only a change beyond letter case renames; the address is saved either way.
+  void addressSavedWithoutRename() {
+    const QString id = AddEntry(QStringLiteral("Manufacturer"), QStringLiteral("Acme"), QStringLiteral("Oslo"));
+    AddItem(QStringLiteral("Saw"), {{"Manufacturer", "Acme"}});
+    winEntity* e = Editor();
+    ChooseEntry(e, QStringLiteral("Manufacturer"), QStringLiteral("Acme"));
+    e->tfEntityName()->SetText(QStringLiteral("ACME"));
+    e->tfCity()->SetText(QStringLiteral("Bergen"));
+    e->tfEmail()->SetText(QStringLiteral("o'neil@acme.example"));
+    e->SaveRecord();
+    QVERIFY(fixture_->Dialogs.Shown().isEmpty());
+    QCOMPARE(Scalar(QStringLiteral("SELECT ListItem FROM ListItems WHERE ID = ?"), {id}), QStringLiteral("Acme"));
+    QCOMPARE(Scalar(QStringLiteral("SELECT City || '|' || Email || '|' || Address1 FROM EntityLocation")),
+             QStringLiteral("Bergen|o'neil@acme.example|1 Oslo Road"));
+    QCOMPARE(Column(QStringLiteral("SELECT Manufacturer FROM Items")), QStringList{"Acme"});
+  }
+
+  // Lists whose names are no Items column carry the name into their own
+  // records without a warning, or change only the entry.
+  void renameOfOtherLists_data() {
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<bool>("carried");
+    QTest::newRow("insurer") << "Insurer" << "Item_InsuranceDetails" << "InsuranceCompany" << true;
+    QTest::newRow("appraiser") << "Appraiser" << "Item_AppraisalDetails" << "AppraisalCompany" << true;
+    QTest::newRow("warranty company") << "Warranty Company" << "Item_WarrantyDetails" << "WarrantyCompany" << true;
+    QTest::newRow("service location") << "Service Location" << "Item_MaintenanceDetails" << "MaintCompany" << true;
+    QTest::newRow("warranty type") << "Warranty Type" << "Item_WarrantyDetails" << "WarrantyType" << false;
+  }
+  void renameOfOtherLists() {
+    QFETCH(QString, list);
+    QFETCH(QString, table);
+    QFETCH(QString, column);
+    QFETCH(bool, carried);
+    QStringList calls;
+    ItemCalls::GetItemInsuranceInfo = [&calls](qelmar_Window&, toolkit::ListBox*, int row) {
+      calls << QStringLiteral("insurance %1").arg(row);
+    };
+    ListEditorCalls::ReloadRecordWindowPopup = [&calls](const QString& combo, const QString&) { calls << combo; };
+    AddEntry(list, QStringLiteral("Old & Co"), QStringLiteral("Rome"));
+    Exec(QStringLiteral("INSERT INTO %1(ItemID, %2) VALUES ('1', 'Old & Co')").arg(table, column));
+    AddItem(QStringLiteral("Vase"));
+    qelmar_Window* w = GetMainWindowInstance();
+    w->RefreshInventoryList(false);
+    w->InventoryList_Listbox()->SetListIndex(0);
+    calls.clear();
+
+    winEntity* e = Editor();
+    ChooseEntry(e, list, QStringLiteral("Old & Co"));
+    e->tfEntityName()->SetText(QStringLiteral("New & Co"));
+    e->SaveRecord();
+    QVERIFY(fixture_->Dialogs.Shown().isEmpty());
+    QCOMPARE(Scalar(QStringLiteral("SELECT %1 FROM %2").arg(column, table)),
+             carried ? QStringLiteral("New & Co") : QStringLiteral("Old & Co"));
+    QCOMPARE(Count(QStringLiteral("SELECT COUNT(*) FROM ListItems WHERE ListItem = 'New & Co'")), 1);
+    if (list == QStringLiteral("Insurer")) {
+      QCOMPARE(calls, QStringList{"insurance 0"});
+      QVERIFY(ComboRows(w->cbx_InsuranceCompany()).contains(QStringLiteral("New & Co")));
+    }
+    if (list == QStringLiteral("Service Location")) QCOMPARE(calls, QStringList{"cbxServiceLocation"});
+    if (list == QStringLiteral("Warranty Type")) QVERIFY(calls.isEmpty());
+  }
+
+  // A failed statement is reported in three lines and the whole save rolled
+  // back; the editor still ends on the list.
+  void failedSaveIsRolledBack_data() {
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("entry");  // "" for a new entry
+    QTest::addColumn<QString>("trigger");
+    QTest::addColumn<QString>("closing");
+    QTest::newRow("entry insert") << "Merchant" << "" << "BEFORE INSERT ON ListItems" << "Could not create record.";
+    QTest::newRow("address insert") << "Merchant" << "" << "BEFORE INSERT ON EntityLocation"
+                                    << "Could not create record.";
+    QTest::newRow("carried rename") << "Location" << "Garage" << "BEFORE UPDATE ON Items"
+                                    << "Could not update record.";
+    QTest::newRow("address update") << "Insurer" << "Shield" << "BEFORE UPDATE ON EntityLocation"
+                                    << "Could not update record.";
+  }
+  void failedSaveIsRolledBack() {
+    QFETCH(QString, list);
+    QFETCH(QString, entry);
+    QFETCH(QString, trigger);
+    QFETCH(QString, closing);
+    if (list == QStringLiteral("Insurer")) AddEntry(list, entry, QStringLiteral("Pisa"));
+    AddItem(QStringLiteral("Car"), {{"Location", "Garage"}});
+    const QStringList before = Column(QStringLiteral("SELECT ID || ListName || ListItem FROM ListItems"));
+    Exec(QStringLiteral("CREATE TRIGGER refuse %1 BEGIN SELECT RAISE(ABORT, 'disk full'); END").arg(trigger));
+    int reloaded = 0;
+    ListEditorCalls::ReloadRecordWindowPopup = [&reloaded](const QString&, const QString&) { ++reloaded; };
+    winEntity* e = Editor();
+    if (entry.isEmpty()) {
+      e->EditEntity(list, QStringLiteral("Parent"), 0, QStringLiteral("menu"));
+    } else {
+      ChooseEntry(e, list, entry);
+    }
+    e->tfEntityName()->SetText(QStringLiteral("Depot"));
+    fixture_->Dialogs.AnswerButton(Button::Action);  // the in-use warning, when shown
+    e->SaveRecord();
+    const QStringList texts = fixture_->Dialogs.MessageTexts();
+    QVERIFY(!texts.isEmpty());
+    QVERIFY2(texts.last().startsWith(QStringLiteral("qelmar.ErrorCode = 19\nqelmar.ErrorMessage = disk full\n")),
+             qPrintable(texts.last()));
+    QVERIFY(texts.last().endsWith(QLatin1Char('\n') + closing));
+    QVERIFY(!mod_DB::qelmar->InTransaction());
+    QCOMPARE(Column(QStringLiteral("SELECT ID || ListName || ListItem FROM ListItems")), before);
+    // Only the insurer had an address row, and it keeps its city.
+    const int addresses = list == QStringLiteral("Insurer") ? 1 : 0;
+    QCOMPARE(Count(QStringLiteral("SELECT COUNT(*) FROM EntityLocation")), addresses);
+    QCOMPARE(Count(QStringLiteral("SELECT COUNT(*) FROM EntityLocation WHERE City = 'Pisa'")), addresses);
+    QCOMPARE(Column(QStringLiteral("SELECT Location FROM Items")), QStringList{"Garage"});
+    QCOMPARE(reloaded, 0);
+    QCOMPARE(ChosenRow(e->lbEntities()), list);
+    QVERIFY(e->tfEntityName()->Text().isEmpty());
+  }
+
+  // A renamed category's files follow it; a file whose name the new folder
+  // has already stays behind, with its folder.
+  void categoryRenameMovesItsFiles() {
+    const QString app = fixture_->Home.AppFolder();
+    auto put = [](const QString& path) {
+      QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+      QFile f(path);
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write(path.toUtf8());
+    };
+    put(app + QStringLiteral("/Pictures/Furniture/chair.jpg"));
+    put(app + QStringLiteral("/Pictures/Furniture/table.jpg"));
+    put(app + QStringLiteral("/Pictures/Möbel/table.jpg"));  // already there
+    put(app + QStringLiteral("/Documents/Furniture/receipt.pdf"));
+    AddItem(QStringLiteral("Chair"), {{"Category", "Furniture"}});
+
+    winEntity* e = Editor();
+    ChooseEntry(e, QStringLiteral("Category"), QStringLiteral("Furniture"));
+    e->tfEntityName()->SetText(QStringLiteral("Möbel"));
+    e->SaveRecord();
+
+    QCOMPARE(fixture_->Dialogs.MessageTexts().size(), 1);  // the in-use warning only
+    QVERIFY(QFile::exists(app + QStringLiteral("/Pictures/Möbel/chair.jpg")));
+    QVERIFY(!QFile::exists(app + QStringLiteral("/Pictures/Furniture/chair.jpg")));
+    QVERIFY(QFile::exists(app + QStringLiteral("/Pictures/Furniture/table.jpg")));
+    QFile kept(app + QStringLiteral("/Pictures/Möbel/table.jpg"));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QVERIFY(kept.readAll().contains("Möbel"));
+    QVERIFY(QFile::exists(app + QStringLiteral("/Documents/Möbel/receipt.pdf")));
+    QVERIFY(!QDir(app + QStringLiteral("/Documents/Furniture")).exists());
+    QCOMPARE(Column(QStringLiteral("SELECT Category FROM Items")), QStringList{"Möbel"});
   }
 
   // ---- painting -------------------------------------------------------------------------------

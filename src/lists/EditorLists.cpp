@@ -23,54 +23,52 @@ const QString kItems = QStringLiteral("Items");
 // Built at each use, so the translated names follow the language in force.
 // In the order the tree's choice compares them.
 QList<ListInfo> Lists() {
+  const QString insurance = QStringLiteral("Item_InsuranceDetails");
+  const QString appraisal = QStringLiteral("Item_AppraisalDetails");
   const QString maint = QStringLiteral("Item_MaintenanceDetails");
   const QString warranty = QStringLiteral("Item_WarrantyDetails");
-  ListInfo documentType{QStringLiteral("Document Type"), kPlain, kPlain, kNone,
-                        QStringLiteral("Documents"), QStringLiteral("DocumentType")};
-  documentType.DocumentTypes = true;
-
-  ListInfo location{T::kLocation(), kPlain, kPlain, kPlain, kItems, QStringLiteral("Location"),
-                    kItems, QStringLiteral("Location"), &qelmar_Window::LoadLocation_PM};
-  ListInfo category{T::kCategory(), kPlain, kPlain, kPlain, kItems, QStringLiteral("Category"),
-                    kItems, QStringLiteral("Category"), &qelmar_Window::LoadItemCategory_PM};
-  ListInfo condition{T::kCondition(), kPlain, kPlain, kPlain, kItems, QStringLiteral("Condition"),
-                     kItems, QStringLiteral("Condition"), &qelmar_Window::LoadCondition_PM};
-  ListInfo status{T::kStatus(), kPlain, kPlain, kPlain, kItems, QStringLiteral("Status"),
-                  kItems, QStringLiteral("Status"), &qelmar_Window::LoadStatus_PM};
-  ListInfo manufacturer{T::kManufacturer(), kEntity, kEntity, kEntity, kItems, QStringLiteral("Manufacturer"),
-                        kItems, QStringLiteral("Manufacturer"), &qelmar_Window::LoadManufacturer_PM};
-  ListInfo merchant{T::kMerchant(), kEntity, kEntity, kEntity, kItems, QStringLiteral("Merchant"),
-                    kItems, QStringLiteral("Merchant"), &qelmar_Window::LoadMerchant_PM};
-  ListInfo owner{T::kOwner(), kNone, kPerson, kNone};
-  ListInfo insurer{T::kInsurer(), kEntity, kEntity, kEntity,
-                   QStringLiteral("Item_InsuranceDetails"), QStringLiteral("InsuranceCompany"),
-                   QStringLiteral("Item_InsuranceDetails"), QStringLiteral("InsuranceCompany"),
-                   &qelmar_Window::LoadInsurer_PM, &ItemCalls::GetItemInsuranceInfo};
-  ListInfo appraiser{T::kAppraiser(), kEntity, kEntity, kEntity,
-                     QStringLiteral("Item_AppraisalDetails"), QStringLiteral("AppraisalCompany"),
-                     QStringLiteral("Item_AppraisalDetails"), QStringLiteral("AppraisalCompany"),
-                     &qelmar_Window::LoadAppraiser_PM, &ItemCalls::GetItemAppraisalInfo};
-  ListInfo heir{QStringLiteral("Heir"), kPerson, kPerson, kPerson};
-  ListInfo serviceLocation{QStringLiteral("Service Location"), kEntity, kEntity, kEntity,
-                           maint, QStringLiteral("MaintCompany"), maint, QStringLiteral("MaintCompany")};
-  serviceLocation.RecordWindowCombo = QStringLiteral("cbxServiceLocation");
-  serviceLocation.ComboOnRename = true;
-  // Its folder and entries show plain; the add button opens it with an address block.
-  ListInfo maintenanceType{QStringLiteral("Maintenance Type"), kPlain, kPlain, kEntity,
-                           maint, QStringLiteral("MaintType")};
-  maintenanceType.RecordWindowCombo = QStringLiteral("cbxMaintenanceType");
-  maintenanceType.ComboOnRename = true;
-  ListInfo warrantyCompany{QStringLiteral("Warranty Company"), kEntity, kEntity, kNone,
-                           warranty, QStringLiteral("WarrantyCompany"), warranty, QStringLiteral("WarrantyCompany")};
-  ListInfo warrantyType{QStringLiteral("Warranty Type"), kPlain, kPlain, kNone, warranty,
-                        QStringLiteral("WarrantyType")};
-  warrantyType.RecordWindowCombo = QStringLiteral("cbxWarrantyType");
-  ListInfo contactGroup{QStringLiteral("Contact Group"), kPlain, kPlain, kNone};
-
-  return {documentType, location, category,        condition,       status,
-          manufacturer, merchant, owner,           insurer,         appraiser,
-          heir,         serviceLocation, maintenanceType, warrantyCompany, warrantyType,
-          contactGroup};
+  // One of the six lists whose names are Items columns.
+  auto itemsList = [](const QString& name, const char* column, int mode, Loader popup) {
+    const QString c = QLatin1String(column);
+    return ListInfo{.Name = name, .FolderMode = mode, .EntryMode = mode, .AddMode = mode, .UsedInTable = kItems,
+                    .UsedInColumn = c, .CarryTable = kItems, .CarryColumn = c, .MainPopup = popup};
+  };
+  return {
+      {.Name = QStringLiteral("Document Type"), .FolderMode = kPlain, .EntryMode = kPlain, .AddMode = kNone,
+       .UsedInTable = QStringLiteral("Documents"), .UsedInColumn = QStringLiteral("DocumentType"),
+       .DocumentTypes = true},
+      itemsList(T::kLocation(), "Location", kPlain, &qelmar_Window::LoadLocation_PM),
+      itemsList(T::kCategory(), "Category", kPlain, &qelmar_Window::LoadItemCategory_PM),
+      itemsList(T::kCondition(), "Condition", kPlain, &qelmar_Window::LoadCondition_PM),
+      itemsList(T::kStatus(), "Status", kPlain, &qelmar_Window::LoadStatus_PM),
+      itemsList(T::kManufacturer(), "Manufacturer", kEntity, &qelmar_Window::LoadManufacturer_PM),
+      itemsList(T::kMerchant(), "Merchant", kEntity, &qelmar_Window::LoadMerchant_PM),
+      {.Name = T::kOwner(), .FolderMode = kNone, .EntryMode = kPerson, .AddMode = kNone},
+      {.Name = T::kInsurer(), .FolderMode = kEntity, .EntryMode = kEntity, .AddMode = kEntity,
+       .UsedInTable = insurance, .UsedInColumn = QStringLiteral("InsuranceCompany"), .CarryTable = insurance,
+       .CarryColumn = QStringLiteral("InsuranceCompany"), .MainPopup = &qelmar_Window::LoadInsurer_PM,
+       .ItemPane = &ItemCalls::GetItemInsuranceInfo},
+      {.Name = T::kAppraiser(), .FolderMode = kEntity, .EntryMode = kEntity, .AddMode = kEntity,
+       .UsedInTable = appraisal, .UsedInColumn = QStringLiteral("AppraisalCompany"), .CarryTable = appraisal,
+       .CarryColumn = QStringLiteral("AppraisalCompany"), .MainPopup = &qelmar_Window::LoadAppraiser_PM,
+       .ItemPane = &ItemCalls::GetItemAppraisalInfo},
+      {.Name = QStringLiteral("Heir"), .FolderMode = kPerson, .EntryMode = kPerson, .AddMode = kPerson},
+      {.Name = QStringLiteral("Service Location"), .FolderMode = kEntity, .EntryMode = kEntity, .AddMode = kEntity,
+       .UsedInTable = maint, .UsedInColumn = QStringLiteral("MaintCompany"), .CarryTable = maint,
+       .CarryColumn = QStringLiteral("MaintCompany"), .RecordWindowCombo = QStringLiteral("cbxServiceLocation"),
+       .ComboOnRename = true},
+      // Its folder and entries show plain; the add button opens it with an address block.
+      {.Name = QStringLiteral("Maintenance Type"), .FolderMode = kPlain, .EntryMode = kPlain, .AddMode = kEntity,
+       .UsedInTable = maint, .UsedInColumn = QStringLiteral("MaintType"),
+       .RecordWindowCombo = QStringLiteral("cbxMaintenanceType"), .ComboOnRename = true},
+      {.Name = QStringLiteral("Warranty Company"), .FolderMode = kEntity, .EntryMode = kEntity, .AddMode = kNone,
+       .UsedInTable = warranty, .UsedInColumn = QStringLiteral("WarrantyCompany"), .CarryTable = warranty,
+       .CarryColumn = QStringLiteral("WarrantyCompany")},
+      {.Name = QStringLiteral("Warranty Type"), .FolderMode = kPlain, .EntryMode = kPlain, .AddMode = kNone,
+       .UsedInTable = warranty, .UsedInColumn = QStringLiteral("WarrantyType"),
+       .RecordWindowCombo = QStringLiteral("cbxWarrantyType")},
+      {.Name = QStringLiteral("Contact Group"), .FolderMode = kPlain, .EntryMode = kPlain, .AddMode = kNone},
+  };
 }
 
 }  // namespace

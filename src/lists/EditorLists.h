@@ -26,21 +26,21 @@ struct ListInfo {
   // The name passed on to EditEntity: the translated name for the lists
   // that have one, else the fixed name.
   QString Name;
-  int FolderMode;  // choosing the list's folder row; kNoMode: nothing opens
-  int EntryMode;   // choosing one of its entries
-  int AddMode;     // the add button; kNoMode: the button does nothing
+  int FolderMode = kNoMode;  // choosing the list's folder row; kNoMode: nothing opens
+  int EntryMode = kNoMode;   // choosing one of its entries
+  int AddMode = kNoMode;     // the add button; kNoMode: the button does nothing
   // Where records name an entry: counted before a delete. Empty: no test.
-  QString UsedInTable, UsedInColumn;
+  QString UsedInTable = {}, UsedInColumn = {};
   // Where a rename is carried (also counted before it when the table is
   // Items). Empty: only the entry itself changes.
-  QString CarryTable, CarryColumn;
+  QString CarryTable = {}, CarryColumn = {};
   // The main window's pick list of this list; nullptr for none.
   Loader MainPopup = nullptr;
   // After a rename, the item's pane that shows this list's name; nullptr for none.
   PaneLoader* ItemPane = nullptr;
   // The record window's combo box of this list; empty for none. Refilled
   // after an insert, and after a rename when ComboOnRename.
-  QString RecordWindowCombo;
+  QString RecordWindowCombo = {};
   bool ComboOnRename = false;
   // The main window's document types follow this list after an insert and a delete.
   bool DocumentTypes = false;

@@ -1,7 +1,5 @@
 #include "lists/ListEditorCalls.h"
 
-#include "mainwindow/qelmar_Window.h"
-
 namespace ListEditorCalls {
 
 std::function<void(const QString&, const QString&)> ReloadRecordWindowPopup;

@@ -65,6 +65,7 @@ void winEntity::RefreshEntityList() {
   }
 
   QStringList names;
+  toolkit::ListBox::Fill fill(list);  // painted once, when every folder is in
   list->SetColumnWidths(QStringLiteral("180,0"));
   for (const Folder& folder : folders) {
     const int row = list->AddFolder({QString()});

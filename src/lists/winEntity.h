@@ -173,6 +173,10 @@ private:
   void ShowListAgain(const QString& list, const QString& entry, const QString& source);
   // Forgets the chosen entry: the form then holds a new entry of the list.
   void ForgetChosenEntry();
+  // The save of the chosen entry under `name`: the in-use warning, the new
+  // name carried into the records, the address, a category's folders, the
+  // commit and the reloads. False when declined or failed (reported).
+  bool SaveChosenEntry(const QString& name);
 };
 
 // The open list editor, or a new one: built, opened (its tree filled) and
