@@ -618,6 +618,29 @@ private Q_SLOTS:
 
   // ---- adding and deleting contacts ---------------------------------------------------------------
 
+  // Each image button's help tag follows the preference at each entry.
+  void imageButtonsHelpTags_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("tag");
+    QTest::newRow("add") << "cvAddContact" << "Add new contact.";
+    QTest::newRow("delete") << "cvDeleteContact" << "Delete contact information.";
+    QTest::newRow("add picture") << "cvAddContactImage" << "Add contact image.";
+    QTest::newRow("delete picture") << "cvDeleteContactImage" << "Delete contact image.";
+  }
+  void imageButtonsHelpTags() {
+    QFETCH(QString, button);
+    QFETCH(QString, tag);
+    winEntityContactInfo* w = GetEntityContactInfoInstance();
+    auto* canvas = w->Control<toolkit::Canvas>(button);
+    QVERIFY(!canvas->Backdrop().isNull());  // its light face from the start
+    gShowHelpTags = true;
+    Q_EMIT canvas->MouseEnter();
+    QCOMPARE(canvas->toolTip(), tag);
+    gShowHelpTags = false;
+    Q_EMIT canvas->MouseEnter();
+    QVERIFY(canvas->toolTip().isEmpty());
+  }
+
   void addContactEmptiesTheForm() {
     const QString acme = AddCompany(QStringLiteral("Merchant"), QStringLiteral("Acme"));
     AddContact(acme, QStringLiteral("Ann"), QStringLiteral("Lee"), {{"GroupName", "Family"}, {"PrimaryContact", "True"}});
@@ -796,13 +819,14 @@ private Q_SLOTS:
 
   // A drop shows a picture without storing it.
   void droppingAPicture_data() {
-    QTest::addColumn<bool>("asFile");
-    QTest::addColumn<QSize>("shown");
-    QTest::newRow("picture file") << true << QSize(147, 87);
-    QTest::newRow("picture") << false << QSize(294, 174);
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QSize>("shown");  // empty: nothing shown
+    QTest::newRow("picture file") << "file" << QSize(147, 87);
+    QTest::newRow("picture") << "picture" << QSize(294, 174);
+    QTest::newRow("file that is no picture") << "text" << QSize();
   }
   void droppingAPicture() {
-    QFETCH(bool, asFile);
+    QFETCH(QString, what);
     QFETCH(QSize, shown);
     const QString acme = AddCompany(QStringLiteral("Merchant"), QStringLiteral("Acme"));
     const QString ann = AddContact(acme, QStringLiteral("Ann"), QStringLiteral("Lee"));
@@ -811,14 +835,23 @@ private Q_SLOTS:
     ClickRow(w->lbEntityContacts(), 0, 0);
     const QString path = PictureFile(fixture_->Home.Path(), QStringLiteral("drop.png"), QSize(294, 174));
     QMimeData data;
-    if (asFile) data.setUrls({QUrl::fromLocalFile(path)});
-    else data.setImageData(QImage(path));
+    if (what == QLatin1String("file")) {
+      data.setUrls({QUrl::fromLocalFile(path)});
+    } else if (what == QLatin1String("picture")) {
+      data.setImageData(QImage(path));
+    } else {
+      QFile text(fixture_->Home.Path() + QStringLiteral("/notes.txt"));
+      QVERIFY(text.open(QIODevice::WriteOnly));
+      text.write("no picture here");
+      text.close();
+      data.setUrls({QUrl::fromLocalFile(text.fileName())});
+    }
     toolkit::Canvas* canvas = w->cvContactImage();
     QVERIFY(canvas->acceptDrops());
     // The canvas raises its drop event as a drop ends on it.
     Q_EMIT canvas->DropObject(&data, int(Qt::CopyAction));
-    QCOMPARE(canvas->Backdrop().size(), shown);
-    QVERIFY(w->cvDeleteContactImage()->isVisible());
+    QCOMPARE(canvas->Backdrop().size(), shown.isValid() ? shown : QSize(0, 0));
+    QCOMPARE(w->cvDeleteContactImage()->isVisible(), shown.isValid());
     QCOMPARE(Count(QStringLiteral("SELECT COUNT(*) FROM ContactImages")), 0);
     QVERIFY(w->lblImageMessage()->Text().isEmpty());
     // Chosen again, the contact shows what is stored: nothing.
