@@ -9,8 +9,8 @@
 #include "common/CaseFold.h"
 #include "common/ProjectPictures.h"
 #include "common/mod_TranslateStrings.h"
+#include "contacts/winEntityContactInfo.h"
 #include "db/UserPrefs.h"
-#include "lists/ListEditorCalls.h"
 #include "lists/winEntity.h"
 #include "records/winMaintenance.h"
 
@@ -336,13 +336,18 @@ private Q_SLOTS:
   }
 
   void contactsButtonOpensTheContactsWindow() {
-    int shown = 0;
-    ListEditorCalls::ShowEntityContactsWindow = [&shown] { ++shown; };
     const QString id = AddEntry(QStringLiteral("Insurer"), QStringLiteral("Safe & Sound"), QStringLiteral("York"));
+    AddContact(AddressIdOf(id), QStringLiteral("Okafor"));
     winEntity* e = Editor();
     ChooseEntry(e, QStringLiteral("Insurer"), QStringLiteral("Safe & Sound"));
+    QVERIFY(!OpenEntityContactInfoWindow());
     QTest::mouseClick(e->bbContacts(), Qt::LeftButton);
-    QCOMPARE(shown, 1);
+    // The contacts window is up, listing the entity's contact.
+    winEntityContactInfo* contacts = OpenEntityContactInfoWindow();
+    QVERIFY(contacts && contacts->isVisible());
+    QCOMPARE(contacts->lbEntityContacts()->ListCount(), 1);
+    QCOMPARE(contacts->lbEntityContacts()->Cell(0, 0), QStringLiteral(" Okafor"));
+    contacts->close();
     // What the contacts window reads through the getter.
     QCOMPARE(GetListEditorInstance()->EntityLocationID_String, AddressIdOf(id));
     gShowHelpTags = true;
@@ -772,16 +777,30 @@ private Q_SLOTS:
     nav->SetExpanded(RowWithText(nav, QStringLiteral(" Location")), true);
     QVERIFY(RowWithText(nav, QStringLiteral("Loft")) >= 0);
 
-    int refreshed = 0;
-    ListEditorCalls::RefreshContactCompany = [&refreshed](qelmar_Window&) { ++refreshed; };
     w->SwitchContentMode(QStringLiteral("Contacts"));
     const int rows = nav->ListCount();
     e->tfEntityName()->SetText(QStringLiteral("Porch"));
     e->SaveRecord();
     QCOMPARE(nav->ListCount(), rows);
-    QCOMPARE(refreshed, 1);  // the contacts page's company, after every save
-    e->SaveRecord();         // refused: no name
-    QCOMPARE(refreshed, 1);
+  }
+
+  // A rename while the contacts page shows a contact of that company: the
+  // page shows the company under its new name.
+  void contactsPageFollowsARename() {
+    const QString acme = AddEntry(QStringLiteral("Merchant"), QStringLiteral("Acme"), QStringLiteral("Leeds"));
+    Exec(QStringLiteral("INSERT INTO Contacts(FirstName, LastName, EntityLocationID) VALUES ('Ann', 'Lee', ?)"),
+         {AddressIdOf(acme)});
+    qelmar_Window* w = GetMainWindowInstance();
+    w->SwitchContentMode(QStringLiteral("Contacts"));
+    w->lbContacts()->SetListIndex(0);
+    QCOMPARE(w->cbx_ContactCompany()->Text(), QStringLiteral("Acme"));
+    winEntity* e = Editor();
+    ChooseEntry(e, QStringLiteral("Merchant"), QStringLiteral("Acme"));
+    e->tfEntityName()->SetText(QStringLiteral("Acme Ltd"));
+    e->SaveRecord();
+    QVERIFY(fixture_->Dialogs.Shown().isEmpty());
+    QCOMPARE(w->cbx_ContactCompany()->Text(), QStringLiteral("Acme Ltd"));
+    QCOMPARE(w->tfCompCity()->Text(), QStringLiteral("Leeds"));
   }
 
   // ---- renaming ---------------------------------------------------------------------------------

@@ -12,7 +12,6 @@
 #include "records/winMaintenance.h"
 #include "lists/EditorLists.h"
 #include "lists/EntryRecords.h"
-#include "lists/ListEditorCalls.h"
 #include "lists/winEntity.h"
 #include "mainwindow/qelmar_Window.h"
 #include "toolkit/Dialogs.h"
@@ -170,8 +169,11 @@ void winEntity::SaveRecord() {
   }
 
   ShowListAgain(ParentNode_String, EntityName_String, QStringLiteral("cvAddListItem"));
-  if (main->MainPanel_PagePanel() && main->MainPanel_PagePanel()->Value() == 1)
-    ListEditorCalls::RefreshContactCompany(*main);
+  // The contacts page shows its contact's company as it now stands.
+  if (main->MainPanel_PagePanel() && main->MainPanel_PagePanel()->Value() == 1) {
+    main->GetEntityLocationInfo();
+    main->GetListItem();
+  }
 }
 
 // The chosen entry under its new name and with its address. False when the

@@ -9,8 +9,8 @@
 
 #include "common/FocusColour.h"
 #include "common/mod_TranslateStrings.h"
+#include "contacts/winEntityContactInfo.h"
 #include "db/UserPrefs.h"
-#include "lists/ListEditorCalls.h"
 #include "mainwindow/qelmar_WindowLayoutMoreKinds.h"
 
 namespace {
@@ -270,7 +270,7 @@ void winEntity::Canvas1_Paint(toolkit::Canvas* control, toolkit::Graphics* g, co
 }
 
 void winEntity::bbContacts_Action(toolkit::BevelButton*) {
-  if (ListEditorCalls::ShowEntityContactsWindow) ListEditorCalls::ShowEntityContactsWindow();
+  GetEntityContactInfoInstance()->show();
 }
 
 void winEntity::bbContacts_MouseEnter(toolkit::BevelButton* control) {

@@ -7,7 +7,6 @@
 #include "app/qelmar_Application.h"
 #include "db/UserPrefs.h"
 #include "db/mod_DB.h"
-#include "lists/ListEditorCalls.h"
 #include "mainwindow/FrameCalls.h"
 #include "lists/winEntity.h"
 #include "toolkit/EventLoop.h"
@@ -146,7 +145,6 @@ void AppFixture::StopCore() {
   // Every test case starts with the program's own routines behind the seams
   // and the real clock.
   FrameCalls::Reset();
-  ListEditorCalls::Reset();
   toolkit::SetToday(QDate());
   gAppIdentifier.clear();
   gPathSeparator.clear();
