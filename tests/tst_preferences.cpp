@@ -7,13 +7,16 @@
 #include <QSet>
 
 #include "ItemWindow.h"
+#include "LoopbackHttp.h"
 #include "TestSupport.h"
 #include "common/ProjectPictures.h"
 #include "db/UserPrefs.h"
 #include "mainwindow/FrameCalls.h"
 #include "mainwindow/qelmar_Menubar.h"
+#include "mainwindow/qelmar_Toolbar.h"
 #include "mainwindow/qelmar_Window.h"
 #include "prefs/winPreferences.h"
+#include "update/cAutoUpdate.h"
 #include "toolkit/DateValue.h"
 #include "toolkit/EventLoop.h"
 
@@ -719,6 +722,78 @@ private Q_SLOTS:
     QVERIFY(!shot.isNull());
     // The column shows its colour beside the buttons.
     QCOMPARE(PixelAt(w->Content(), QPoint(1, 395)), QColor(217, 222, 231));
+  }
+
+  // ---- updates and help tags ------------------------------------------------------------
+
+  void switchesStoredAtOnce_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("column");
+    QTest::newRow("updates") << "chkUpdates" << "AutoUpdateCheck";
+    QTest::newRow("help tags") << "chkHelpTags" << "ShowHelpTags";
+  }
+  void switchesStoredAtOnce() {
+    QFETCH(QString, box);
+    QFETCH(QString, column);
+    winPreferences* w = Options();
+    auto* check = w->Control<toolkit::CheckBox>(box);
+    const auto global = [&] { return column == QLatin1String("ShowHelpTags") ? gShowHelpTags : gAutoUpdateCheck; };
+    const auto text = [](bool on) { return on ? QStringLiteral("True") : QStringLiteral("False"); };
+    // The box shows the stored preference; each click stores its new value.
+    const bool stored = check->Value();
+    QCOMPARE(Scalar(QStringLiteral("SELECT %1 FROM UserPrefs").arg(column)), text(stored));
+    for (const bool on : {!stored, stored}) {
+      QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(8, check->height() / 2));
+      QCOMPARE(check->Value(), on);
+      QCOMPARE(Scalar(QStringLiteral("SELECT %1 FROM UserPrefs").arg(column)), text(on));
+      QCOMPARE(global(), on);
+    }
+    QVERIFY(fixture_->Dialogs.Shown().isEmpty());
+    QVERIFY(!mod_DB::qelmar->InTransaction());
+  }
+
+  void failedSwitchSaid_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("updates") << "chkUpdates" << "Crap!\nlocked";
+    QTest::newRow("help tags") << "chkHelpTags" << "Could not save HelpTag settings to database.\nlocked";
+  }
+  void failedSwitchSaid() {
+    QFETCH(QString, box);
+    QFETCH(QString, message);
+    winPreferences* w = Options();
+    const QStringList before = testsupport::Column(QStringLiteral("SELECT AutoUpdateCheck || ShowHelpTags FROM UserPrefs"));
+    Exec(QStringLiteral("CREATE TRIGGER locked BEFORE UPDATE ON UserPrefs BEGIN SELECT RAISE(ABORT, 'locked'); END"));
+    auto* check = w->Control<toolkit::CheckBox>(box);
+    const bool on = !check->Value();
+    check->SetValue(on);
+    QCOMPARE(fixture_->Dialogs.MessageTexts(), QStringList{message});
+    // The stored value stays; the preference in memory follows the box.
+    QCOMPARE(testsupport::Column(QStringLiteral("SELECT AutoUpdateCheck || ShowHelpTags FROM UserPrefs")), before);
+    QCOMPARE(box == QLatin1String("chkUpdates") ? gAutoUpdateCheck : gShowHelpTags, on);
+    QVERIFY(!mod_DB::qelmar->InTransaction());
+  }
+
+  void helpTagsSwitchTheToolbarAtOnce() {
+    qelmar_Window* main = GetMainWindowInstance();
+    const auto tag = [main] {
+      return main->qelmar_Toolbar1()->widgetForAction(main->AddItem_ToolButton)->toolTip();
+    };
+    winPreferences* w = Options();
+    for (const bool on : {false, true, false}) {
+      w->chkHelpTags()->SetValue(on);
+      QCOMPARE(tag(), on ? QStringLiteral("Add new inventory item") : QString());
+    }
+  }
+
+  void checkNowRunsAManualCheck() {
+    testsupport::LoopbackHttp server;
+    server.Set(QStringLiteral("/version"), {200, "<version>0.0.1</version>"});
+    gUpdateServiceURL = server.Url(QStringLiteral("/version"));
+    winPreferences* w = Options();
+    QTest::mouseClick(w->pbCheckForUpdates(), Qt::LeftButton);
+    QCOMPARE(server.Requests(), QStringList{"/version"});
+    QCOMPARE(fixture_->Dialogs.MessageTexts(), QStringList{"Your software is up to date."});
   }
 };
 

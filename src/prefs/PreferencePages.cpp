@@ -9,6 +9,8 @@
 #include "common/ProjectPictures.h"
 #include "db/UserPrefs.h"
 #include "db/mod_DB.h"
+#include "mainwindow/qelmar_Window.h"
+#include "update/cAutoUpdate.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/EventLoop.h"
 #include "toolkit/Graphics.h"
@@ -177,9 +179,45 @@ void winPreferences::cvOrange_Paint(toolkit::Canvas* c, toolkit::Graphics* g, co
 
 // --- updates and help tags ------------------------------------------------------------------
 
-void winPreferences::chkUpdates_Action(toolkit::CheckBox*) {}
-void winPreferences::pbCheckForUpdates_Action(toolkit::PushButton*) {}
-void winPreferences::chkHelpTags_Action(toolkit::CheckBox*) {}
+namespace {
+
+// Writes one on/off preference of the UserPrefs row at once. A failed write
+// is said (`failure` and the database's message), written nowhere and rolled
+// back; the preference in memory follows the box either way.
+void StoreSwitch(const QString& sql, bool on, const QString& failure) {
+  if (!mod_DB::qelmar) return;
+  toolkit::SQLiteDatabase& db = *mod_DB::qelmar;
+  db.SQLExecute(sql, {on ? QStringLiteral("True") : QStringLiteral("False")});
+  if (db.ErrorCode() != 0) {
+    toolkit::MsgBox(failure + QLatin1Char('\n') + db.ErrorMessage());
+    db.Rollback();
+    return;
+  }
+  db.Commit();
+}
+
+} // namespace
+
+void winPreferences::chkUpdates_Action(toolkit::CheckBox* box) {
+  // Opening the window sets the box from the preference: nothing to store.
+  if (box->Value() == gAutoUpdateCheck) return;
+  StoreSwitch(QStringLiteral("Update UserPrefs Set AutoUpdateCheck = ?"), box->Value(), QStringLiteral("Crap!"));
+  gAutoUpdateCheck = box->Value();
+}
+
+void winPreferences::pbCheckForUpdates_Action(toolkit::PushButton*) {
+  std::make_shared<cAutoUpdate>()->CheckVersion(QStringLiteral("ManualCheck"), GetPreferencesWindowInstance());
+}
+
+void winPreferences::chkHelpTags_Action(toolkit::CheckBox* box) {
+  if (box->Value() == gShowHelpTags) return;
+  StoreSwitch(QStringLiteral("Update UserPrefs Set ShowHelpTags = ?"), box->Value(),
+              QStringLiteral("Could not save HelpTag settings to database."));
+  gShowHelpTags = box->Value();
+  // The toolbar's help tags switch at once; other controls take theirs when
+  // the pointer next enters them.
+  GetMainWindowInstance()->ApplyToolbarHelpTags();
+}
 
 // --- currency symbols -------------------------------------------------------------------------
 
