@@ -5,7 +5,6 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QPointer>
 #include <QScreen>
 
 #include "common/ComboRefill.h"
@@ -21,7 +20,6 @@ using namespace qelmar_WindowLayout::morekinds;
 
 // The open contacts window; cleared as soon as it closes, so that the next
 // request builds a new one.
-QPointer<winEntityContactInfo> gEntityContacts;
 
 PropertyList WindowSettings() {
   return {{"Placement", 0},          {"Width", 534},           {"Height", 550},
@@ -51,27 +49,15 @@ winEntityContactInfo::winEntityContactInfo() {
   setAttribute(Qt::WA_DeleteOnClose);
   // A movable modal dialog: the list editor's choice cannot change under it.
   setWindowModality(Qt::ApplicationModal);
-  gEntityContacts = this;
   ccSaveClose::Kind();
   Build();
 }
 
-winEntityContactInfo::~winEntityContactInfo() {
-  if (gEntityContacts == this) gEntityContacts = nullptr;
-}
+winEntityContactInfo::~winEntityContactInfo() = default;
 
-// A closed window is never handed out again, even before it is gone.
-void winEntityContactInfo::closeEvent(QCloseEvent* event) {
-  toolkit::Window::closeEvent(event);
-  if (event->isAccepted() && gEntityContacts == this) gEntityContacts = nullptr;
-}
+winEntityContactInfo* GetEntityContactInfoInstance() { return toolkit::Window::Instance<winEntityContactInfo>(); }
 
-winEntityContactInfo* GetEntityContactInfoInstance() {
-  if (!gEntityContacts) new winEntityContactInfo();  // builds, opens and shows itself
-  return gEntityContacts;
-}
-
-winEntityContactInfo* OpenEntityContactInfoWindow() { return gEntityContacts; }
+winEntityContactInfo* OpenEntityContactInfoWindow() { return toolkit::Window::OpenInstance<winEntityContactInfo>(); }
 
 // --- construction ------------------------------------------------------------------
 

@@ -139,8 +139,6 @@ public Q_SLOTS:
   void cvContactImage_Open(toolkit::Canvas* control);
   void cvContactImage_DropObject(toolkit::Canvas* control, const QMimeData* item, int action);
 
-protected:
-  void closeEvent(QCloseEvent* event) override;
 
 private:
   // The list editor's entity (its EntityLocationID_String), read afresh;

@@ -5,7 +5,6 @@
 #include "lists/winEntity.h"
 
 #include <QCloseEvent>
-#include <QPointer>
 
 #include "common/FocusColour.h"
 #include "common/mod_TranslateStrings.h"
@@ -19,7 +18,6 @@ using namespace qelmar_WindowLayout::morekinds;
 
 // The open list editor; cleared as soon as it closes, so that the next
 // request builds a new one.
-QPointer<winEntity> gListEditor;
 
 const QColor kLineGrey(192, 192, 192);
 
@@ -46,27 +44,15 @@ ControlDef ImageButton(const char* name, int left, bool visible) {
 winEntity::winEntity() {
   setObjectName(QStringLiteral("winEntity"));
   setAttribute(Qt::WA_DeleteOnClose);
-  gListEditor = this;
   ccSaveClose::Kind();
   Build();
 }
 
-winEntity::~winEntity() {
-  if (gListEditor == this) gListEditor = nullptr;
-}
+winEntity::~winEntity() = default;
 
-// A closed editor is never handed out again, even before it is gone.
-void winEntity::closeEvent(QCloseEvent* event) {
-  toolkit::Window::closeEvent(event);
-  if (event->isAccepted() && gListEditor == this) gListEditor = nullptr;
-}
+winEntity* GetListEditorInstance() { return toolkit::Window::Instance<winEntity>(); }
 
-winEntity* GetListEditorInstance() {
-  if (!gListEditor) new winEntity();  // builds, opens and shows itself
-  return gListEditor;
-}
-
-winEntity* OpenListEditorWindow() { return gListEditor; }
+winEntity* OpenListEditorWindow() { return toolkit::Window::OpenInstance<winEntity>(); }
 
 // --- construction ------------------------------------------------------------------
 

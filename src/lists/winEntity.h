@@ -158,8 +158,6 @@ public Q_SLOTS:
   void tfPhone_2_GotFocus(toolkit::TextField* control);
   void tfPhone_2_LostFocus(toolkit::TextField* control);
 
-protected:
-  void closeEvent(QCloseEvent* event) override;
 
 private:
   // The tree row of the folder (of any row under it), or -1.

@@ -3,7 +3,6 @@
 // shaded strip beside it and the Close button.
 #include "prefs/winPreferences.h"
 
-#include <QPointer>
 
 #include "common/ProjectPictures.h"
 #include "db/UserPrefs.h"
@@ -13,7 +12,6 @@
 
 namespace {
 
-QPointer<winPreferences> gPreferencesWindow;
 
 } // namespace
 
@@ -23,14 +21,10 @@ winPreferences::winPreferences() {
   // A movable modal window: the other windows wait while it is up, but
   // showing it does not wait for it.
   setWindowModality(Qt::ApplicationModal);
-  gPreferencesWindow = this;
   Build();
 }
 
-winPreferences* GetPreferencesWindowInstance() {
-  if (!gPreferencesWindow) new winPreferences();  // shows itself
-  return gPreferencesWindow;
-}
+winPreferences* GetPreferencesWindowInstance() { return toolkit::Window::Instance<winPreferences>(); }
 
 // --- opening ---------------------------------------------------------------------------
 

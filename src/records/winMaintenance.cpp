@@ -3,7 +3,6 @@
 #include "records/winMaintenance.h"
 
 #include <QCloseEvent>
-#include <QPointer>
 
 #include "records/winMaintenanceLayout.h"
 
@@ -11,7 +10,6 @@ namespace {
 
 // The open record window; cleared as soon as it closes, so that the next
 // request builds a new one even before the closed one is gone.
-QPointer<winMaintenance> gMaintenanceWindow;
 
 template <class T>
 T* Lookup(const winMaintenance* window, const char* name) {
@@ -27,9 +25,7 @@ winMaintenance::winMaintenance() {
   Build();
 }
 
-winMaintenance::~winMaintenance() {
-  if (gMaintenanceWindow == this) gMaintenanceWindow = nullptr;
-}
+winMaintenance::~winMaintenance() = default;
 
 // --- construction ----------------------------------------------------------------
 
@@ -63,20 +59,19 @@ void winMaintenance::closeEvent(QCloseEvent* event) {
   toolkit::Window::closeEvent(event);
   if (!event->isAccepted()) return;
   Event_Close();
-  if (gMaintenanceWindow == this) gMaintenanceWindow = nullptr;
 }
 
 // --- the one record window ------------------------------------------------------------
 
 winMaintenance* GetMaintenanceWindowInstance() {
-  if (!gMaintenanceWindow) {
-    gMaintenanceWindow = new winMaintenance();
-    gMaintenanceWindow->show();
-  }
-  return gMaintenanceWindow;
+  if (winMaintenance* open = ExistingMaintenanceWindow()) return open;
+  // Its settings keep it hidden while it builds; a new one is shown.
+  winMaintenance* w = toolkit::Window::Instance<winMaintenance>();
+  w->show();
+  return w;
 }
 
-winMaintenance* ExistingMaintenanceWindow() { return gMaintenanceWindow; }
+winMaintenance* ExistingMaintenanceWindow() { return toolkit::Window::OpenInstance<winMaintenance>(); }
 
 // --- control accessors ------------------------------------------------------------------
 

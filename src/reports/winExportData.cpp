@@ -1,7 +1,6 @@
 #include "reports/winExportData.h"
 
 #include <QCloseEvent>
-#include <QPointer>
 
 #include "common/ccSaveClose.h"
 #include "mainwindow/qelmar_WindowLayoutMoreKinds.h"
@@ -12,7 +11,6 @@ namespace {
 
 using namespace qelmar_WindowLayout::morekinds;
 
-QPointer<winExportData> gExportWindow;
 
 const QColor kBlue{0, 0, 255};
 
@@ -42,20 +40,10 @@ winExportData::winExportData() {
   setObjectName(QStringLiteral("winExportData"));
   setAttribute(Qt::WA_DeleteOnClose);
   ccSaveClose::Kind();
-  gExportWindow = this;
   Build();
 }
 
-winExportData::~winExportData() {
-  if (gExportWindow == this) gExportWindow = nullptr;
-}
-
-void winExportData::closeEvent(QCloseEvent* event) {
-  toolkit::Window::closeEvent(event);
-  // Closed is gone: the next request builds a new window, even before this
-  // one is deleted.
-  if (event->isAccepted() && gExportWindow == this) gExportWindow = nullptr;
-}
+winExportData::~winExportData() = default;
 
 void winExportData::Layout() {
   ApplyWindowSettings(WindowSettings());
@@ -137,7 +125,4 @@ void winExportData::ccSaveClose1_SaveIt(ccSaveClose*) { ExportData(); }
 
 void winExportData::ccSaveClose1_CloseIt(ccSaveClose*) { close(); }
 
-winExportData* GetExportWindowInstance() {
-  if (!gExportWindow) new winExportData();
-  return gExportWindow;
-}
+winExportData* GetExportWindowInstance() { return toolkit::Window::Instance<winExportData>(); }

@@ -43,8 +43,6 @@ public Q_SLOTS:
   void ccSaveClose1_CloseIt(ccSaveClose* control);
   void rbSeparator_Action(toolkit::RadioButton* control);
 
-protected:
-  void closeEvent(QCloseEvent* event) override;
 
 private:
   // "Example:  Inventory Items_<today>.<extension>".

@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
-#include <QPointer>
 #include <QScreen>
 #include <cmath>
 
@@ -17,7 +16,6 @@
 
 namespace {
 
-QPointer<winPrint> gReportWindow;
 
 // The canvas keeps this distance to the window's top, and the window this
 // much height and width around the canvas.
@@ -44,14 +42,11 @@ toolkit::PropertyList WindowSettings() {
 } // namespace
 
 winPrint::winPrint() {
-  gReportWindow = this;
   setAttribute(Qt::WA_DeleteOnClose);
   Build();
 }
 
-winPrint::~winPrint() {
-  if (gReportWindow == this) gReportWindow = nullptr;
-}
+winPrint::~winPrint() = default;
 
 void winPrint::Layout() { ApplyWindowSettings(WindowSettings()); }
 
@@ -177,9 +172,6 @@ void winPrint::Rebuild() {
 
 // --- the single instance ------------------------------------------------------
 
-winPrint* GetReportWindowInstance() {
-  if (!gReportWindow) new winPrint();
-  return gReportWindow;
-}
+winPrint* GetReportWindowInstance() { return toolkit::Window::Instance<winPrint>(); }
 
-winPrint* OpenReportWindow() { return gReportWindow; }
+winPrint* OpenReportWindow() { return toolkit::Window::OpenInstance<winPrint>(); }

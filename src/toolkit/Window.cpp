@@ -1,6 +1,8 @@
 #include "toolkit/Window.h"
 
 #include <QGuiApplication>
+#include <QHash>
+#include <QPointer>
 #include <QKeyEvent>
 #include <QScreen>
 
@@ -28,7 +30,26 @@ PushButton* ButtonWithRole(const QWidget* window, bool cancel) {
   return best;
 }
 
+// The open window of each class.
+QHash<const QMetaObject*, QPointer<Window>>& OpenWindows() {
+  static QHash<const QMetaObject*, QPointer<Window>> windows;
+  return windows;
+}
+
 } // namespace
+
+Window* Window::Registered(const QMetaObject* windowClass) { return OpenWindows().value(windowClass).data(); }
+
+bool Window::event(QEvent* e) {
+  const bool handled = QMainWindow::event(e);
+  // Closed (the window's own close handler agreed): no longer the open one.
+  if (e->type() == QEvent::Close && e->isAccepted()) {
+    auto& windows = OpenWindows();
+    const auto it = windows.find(metaObject());
+    if (it != windows.end() && it.value() == this) windows.erase(it);
+  }
+  return handled;
+}
 
 Window::Window(QWidget* parent) : QMainWindow(parent) {
   content_ = new QWidget(this);
@@ -146,6 +167,8 @@ void Window::ApplyWindowSettings(const PropertyList& settings) {
 }
 
 void Window::Build() {
+  // Registered before its steps run, so that they may ask for it.
+  OpenWindows()[metaObject()] = this;
   Layout();
   CreateControls();
   Open();

@@ -61,11 +61,28 @@ public:
   // Ends a live resize now: a pending Event_Resized runs at once.
   void FinishLiveResize();
 
+  // The program's windows exist once each: the open window of class W (one
+  // whose building has begun and that has not closed since), or nullptr.
+  // A window that closes is never handed out again, even before it is gone.
+  template <class W>
+  static W* OpenInstance() {
+    return static_cast<W*>(Registered(&W::staticMetaObject));
+  }
+  // The open window of class W, or a new one (built, opened, and shown when
+  // its settings say Visible).
+  template <class W>
+  static W* Instance() {
+    if (W* open = OpenInstance<W>()) return open;
+    new W();
+    return OpenInstance<W>();
+  }
+
   // The button Return and Escape would press now (it may be disabled).
   PushButton* DefaultButton() const;
   PushButton* CancelButton() const;
 
 protected:
+  bool event(QEvent* event) override;
   // Docks a toolbar along the window's top edge, above the content area,
   // which keeps its size.
   void DockToolbar(QToolBar* bar);
@@ -74,6 +91,7 @@ protected:
   void keyPressEvent(QKeyEvent* event) override;
 
 private:
+  static Window* Registered(const QMetaObject* windowClass);
   // Height above the content area: the menu bar and toolbars docked on top.
   int MenuHeight() const;
   void ApplySizeLimits();

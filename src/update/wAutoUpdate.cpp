@@ -1,13 +1,11 @@
 #include "update/wAutoUpdate.h"
 
 #include <QCloseEvent>
-#include <QPointer>
 
 #include "update/cAutoUpdate.h"
 
 namespace {
 
-QPointer<wAutoUpdate> gDownloadWindow;
 
 toolkit::ControlDef Def(const char* kind, const char* name, int left, int top, int width, int height,
                             const toolkit::PropertyList& more, const QStringList& events = {}) {
@@ -27,14 +25,11 @@ toolkit::ControlDef Def(const char* kind, const char* name, int left, int top, i
 } // namespace
 
 wAutoUpdate::wAutoUpdate() {
-  gDownloadWindow = this;
   setAttribute(Qt::WA_DeleteOnClose);
   Build();
 }
 
-wAutoUpdate::~wAutoUpdate() {
-  if (gDownloadWindow == this) gDownloadWindow = nullptr;
-}
+wAutoUpdate::~wAutoUpdate() = default;
 
 void wAutoUpdate::Layout() {
   ApplyWindowSettings({{"Width", 400},
@@ -90,9 +85,6 @@ void wAutoUpdate::closeEvent(QCloseEvent* event) {
   toolkit::Window::closeEvent(event);
 }
 
-wAutoUpdate* GetDownloadWindowInstance() {
-  if (!gDownloadWindow) new wAutoUpdate();
-  return gDownloadWindow;
-}
+wAutoUpdate* GetDownloadWindowInstance() { return toolkit::Window::Instance<wAutoUpdate>(); }
 
-wAutoUpdate* OpenDownloadWindow() { return gDownloadWindow; }
+wAutoUpdate* OpenDownloadWindow() { return toolkit::Window::OpenInstance<wAutoUpdate>(); }

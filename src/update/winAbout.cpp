@@ -1,6 +1,5 @@
 #include "update/winAbout.h"
 
-#include <QPointer>
 
 #include "app/qelmar_Application.h"
 #include "common/ProjectPictures.h"
@@ -10,7 +9,6 @@
 
 namespace {
 
-QPointer<winAbout> gAboutWindow;
 
 toolkit::PropertyList Place(const char* name, const char* parent, int left, int top, int width, int height) {
   return {{"Name", name},         {"Index", toolkit::kNoControlSet},
@@ -49,14 +47,11 @@ QColor Blend(const QColor& start, const QColor& end, double t, double s) {
 } // namespace
 
 winAbout::winAbout() {
-  gAboutWindow = this;
   setAttribute(Qt::WA_DeleteOnClose);
   Build();
 }
 
-winAbout::~winAbout() {
-  if (gAboutWindow == this) gAboutWindow = nullptr;
-}
+winAbout::~winAbout() = default;
 
 void winAbout::Layout() {
   ApplyWindowSettings({{"Width", 500},
@@ -144,7 +139,4 @@ void winAbout::Canvas1_DoubleClick(toolkit::Canvas*, int, int) {
 
 void winAbout::pbClose_Action(toolkit::PushButton*) { close(); }
 
-winAbout* GetAboutWindowInstance() {
-  if (!gAboutWindow) new winAbout();
-  return gAboutWindow;
-}
+winAbout* GetAboutWindowInstance() { return toolkit::Window::Instance<winAbout>(); }
