@@ -10,7 +10,6 @@
 #include "TestSupport.h"
 #include "common/ProjectPictures.h"
 #include "db/UserPrefs.h"
-#include "mainwindow/FrameCalls.h"
 #include "mainwindow/qelmar_Menubar.h"
 #include "mainwindow/qelmar_Window.h"
 #include "prefs/winPreferences.h"
@@ -146,7 +145,6 @@ class TestPreferences : public QObject {
 
 private Q_SLOTS:
   void init() {
-    FrameCalls::Reset();
     fixture_ = std::make_unique<AppFixture>();
     QVERIFY(fixture_->StartCore());
     GetMainWindowInstance();
