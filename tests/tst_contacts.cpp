@@ -120,7 +120,6 @@ class TestContacts : public QObject {
 
 private Q_SLOTS:
   void init() {
-    FrameCalls::Reset();
     fixture_ = std::make_unique<AppFixture>();
     QVERIFY(fixture_->StartCore());
     AddContacts();

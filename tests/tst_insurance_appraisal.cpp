@@ -77,7 +77,6 @@ class TestInsuranceAppraisal : public QObject {
 
 private Q_SLOTS:
   void init() {
-    FrameCalls::Reset();
     fixture_ = std::make_unique<AppFixture>();
     QVERIFY(fixture_->StartCore());
     gCurrencySymbol = QStringLiteral("$");

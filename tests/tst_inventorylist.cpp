@@ -23,7 +23,6 @@ class TestInventoryList : public QObject {
 
 private Q_SLOTS:
   void init() {
-    FrameCalls::Reset();
     fixture_ = std::make_unique<AppFixture>();
     QVERIFY(fixture_->StartCore());
   }

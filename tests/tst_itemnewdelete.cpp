@@ -77,7 +77,6 @@ class TestItemNewDelete : public QObject {
 
 private Q_SLOTS:
   void init() {
-    FrameCalls::Reset();
     fixture_ = std::make_unique<AppFixture>();
     QVERIFY(fixture_->StartCore());
   }

@@ -103,7 +103,6 @@ class TestItemRoundTrip : public QObject {
 
 private Q_SLOTS:
   void init() {
-    FrameCalls::Reset();
     fixture_ = std::make_unique<AppFixture>();
     QVERIFY(fixture_->StartCore());
   }

@@ -28,14 +28,11 @@ QStringList Rows(toolkit::ComboBox* box) {
 class TestItemSave : public QObject {
   Q_OBJECT
   std::unique_ptr<AppFixture> fixture_;
-  QStringList calls_;
 
   void PressSave(qelmar_Window* w) { QTest::mouseClick(w->ccSaveClose1()->pbSave(), Qt::LeftButton); }
 
 private Q_SLOTS:
   void init() {
-    calls_.clear();
-    FrameCalls::Reset();
     fixture_ = std::make_unique<AppFixture>();
     QVERIFY(fixture_->StartCore());
   }

@@ -1,23 +1,26 @@
 // The main window's frame: its start-up steps, the navigation list with its
 // folders and filter, the toolbar in both content modes, the mode switch and
-// the General-tab guard. Routines of panes that the frame only calls are
-// watched through FrameCalls.
+// the General-tab guard. What the frame hands to other panes is checked by
+// what those panes then show.
 #include <QtTest>
 
 #include <QAction>
+#include <QLabel>
 #include <QTabBar>
 #include <QToolBar>
+#include <QTimer>
 #include <QToolButton>
+#include <QScopeGuard>
 
 #include "TestSupport.h"
 #include "common/ListBoxPopup.h"
 #include "common/ProjectPictures.h"
 #include "db/UserPrefs.h"
 #include "db/mod_DB.h"
-#include "mainwindow/FrameCalls.h"
 #include "mainwindow/qelmar_Toolbar.h"
 #include "mainwindow/qelmar_Window.h"
 #include "toolkit/Controls.h"
+#include "toolkit/EventLoop.h"
 #include "toolkit/ListBox.h"
 
 using testsupport::AppFixture;
@@ -64,22 +67,82 @@ QImage IconImage(const QAction* a) { return Argb(a->icon().pixmap(32, 32).toImag
 
 QColor Pixel(const QImage& image, int x, int y) { return QColor(image.pixel(x, y)); }
 
+QStringList Rows(toolkit::ComboBox* box) {
+  QStringList out;
+  for (int i = 0; i < box->ListCount(); ++i) out << box->List(i);
+  return out;
+}
+
+// The items the start-up test lists.
+const QStringList kStartupItems{QStringLiteral("Grandma's \"Blue\" Vase"), QStringLiteral("Ölgemälde, Öl auf Leinwand")};
+
+// The text of `window`'s label named `name` (of a set: the member `index`).
+QString LabelText(QWidget* window, const char* name, int index = -1) {
+  const auto labels = window->findChildren<QLabel*>(QLatin1String(name));
+  for (QLabel* l : labels)
+    if (index < 0 || l->property("index").toInt() == index) return l->text();
+  return QString();
+}
+
+// The opening's steps in their order, each known by what it leaves behind.
+struct StartupStep {
+  const char* Name;
+  bool (*Done)(qelmar_Window*);
+};
+const StartupStep kStartupSteps[] = {
+    {"title", [](qelmar_Window* w) { return w->windowTitle() == QLatin1String("Korvanta LLC - Stashwise"); }},
+    {"navigation folders",
+     [](qelmar_Window* w) {
+       toolkit::ListBox* nav = w->MainMenu_Listbox();
+       return nav && nav->ListCount() == 6 && nav->Cell(5, 0) == QLatin1String(" Merchant");
+     }},
+    {"button pictures",
+     [](qelmar_Window* w) {
+       return w->cvAddImage() && !w->cvAddImage()->Backdrop().isNull() && w->cvDeleteDocument() &&
+              !w->cvDeleteDocument()->Backdrop().isNull();
+     }},
+    // The item editor, the contacts page and the second members of the
+    // label sets, written last.
+    {"captions",
+     [](qelmar_Window* w) {
+       return LabelText(w, "lblPolicyNumber") == QLatin1String("Policy number") &&
+              LabelText(w, "lblCompany") == QLatin1String("Company") && LabelText(w, "lblCity", 1) == QLatin1String("City");
+     }},
+    {"date settings", [](qelmar_Window*) { return !gDateInputManufacturedDate.isEmpty(); }},
+    {"inventory rows",
+     [](qelmar_Window* w) {
+       toolkit::ListBox* list = w->InventoryList_Listbox();
+       return list && list->ListCount() == kStartupItems.size() && list->Cell(0, 1) == kStartupItems[0] &&
+              list->Cell(1, 1) == kStartupItems[1];
+     }},
+    // The first pop-up filled and the last list read.
+    {"pop-ups",
+     [](qelmar_Window* w) {
+       return w->cbx_ItemManufacturer() && w->cbx_ItemManufacturer()->ListCount() > 0 &&
+              w->arrDocTypeInput == QStringList({"Manual", "Policy", "Receipt"});
+     }},
+};
+
+// The names of the steps whose effects `w` shows now.
+QStringList StepsDone(qelmar_Window* w) {
+  QStringList done;
+  for (const StartupStep& step : kStartupSteps)
+    if (step.Done(w)) done << QString::fromLatin1(step.Name);
+  return done;
+}
+
+QStringList StepNames(int count) {
+  QStringList names;
+  for (int i = 0; i < count; ++i) names << QString::fromLatin1(kStartupSteps[i].Name);
+  return names;
+}
+
 } // namespace
 
 class TestMainFrame : public QObject {
   Q_OBJECT
 
   std::unique_ptr<AppFixture> fixture_;
-  QStringList calls_;
-
-  // Records the call of each watched routine, in order.
-  void Watch() {
-    auto note = [this](const char* name) {
-      return [this, name](qelmar_Window&) { calls_ << QString::fromLatin1(name); };
-    };
-    FrameCalls::LOAD_ALL_PMs = note("LOAD_ALL_PMs");
-    FrameCalls::LoadContactGroup_cbx = note("LoadContactGroup_cbx");
-  }
 
   qelmar_Window* Open() {
     qelmar_Window* w = GetMainWindowInstance();
@@ -98,51 +161,65 @@ class TestMainFrame : public QObject {
 
 private Q_SLOTS:
   void init() {
-    calls_.clear();
-    FrameCalls::Reset();
     fixture_ = std::make_unique<AppFixture>();
     QVERIFY(fixture_->StartCore());
   }
-  void cleanup() {
-    fixture_.reset();
-    FrameCalls::Reset();
-  }
+  void cleanup() { fixture_.reset(); }
 
   // ---- start-up -------------------------------------------------------------
 
   void openRunsStartupInOrder_data() {
     QTest::addColumn<QString>("autoCheck");
-    QTest::addColumn<QStringList>("expected");
-    const QStringList steps{"LabelTranslations: 6 folders, pictures set, title set, dates not loaded",
-                            "LoadInventoryList: dates loaded", "LOAD_ALL_PMs"};
-    QTest::newRow("no automatic check") << "False" << steps;
+    QTest::newRow("no automatic check") << "False";
   }
   void openRunsStartupInOrder() {
     QFETCH(QString, autoCheck);
-    QFETCH(QStringList, expected);
     Exec(QStringLiteral("UPDATE UserPrefs SET AutoUpdateCheck = ?, InventoryListColumnWidths = ''"), {autoCheck});
     LoadUserPrefs();
-    FrameCalls::LabelTranslations = [this](qelmar_Window& w) {
-      const bool pictures = !w.cvAddImage()->Backdrop().isNull() && !w.cvDeleteDocument()->Backdrop().isNull();
-      calls_ << QStringLiteral("LabelTranslations: %1 folders, pictures %2, title %3, dates %4")
-                    .arg(w.MainMenu_Listbox()->ListCount())
-                    .arg(pictures ? "set" : "missing")
-                    .arg(w.windowTitle() == QLatin1String("Korvanta LLC - Stashwise") ? "set" : "missing")
-                    .arg(gDateInputManufacturedDate.isEmpty() ? "not loaded" : "loaded");
-    };
-    FrameCalls::LoadInventoryList = [this](qelmar_Window&) {
-      calls_ << QStringLiteral("LoadInventoryList: dates %1")
-                    .arg(gDateInputManufacturedDate.isEmpty() ? "not loaded" : "loaded");
-    };
-    FrameCalls::LOAD_ALL_PMs = [this](qelmar_Window&) { calls_ << QStringLiteral("LOAD_ALL_PMs"); };
+    for (const QString& name : kStartupItems) Exec(QStringLiteral("INSERT INTO Items (ItemName) VALUES (?)"), {name});
+    QVERIFY(gDateInputManufacturedDate.isEmpty());
+
+    // At every turn the opening gives the event loop, the steps whose
+    // effects show are noted.
+    QList<QStringList> seen;
+    QTimer probe;
+    probe.setInterval(0);
+    connect(&probe, &QTimer::timeout, this, [&seen] {
+      for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* w = qobject_cast<qelmar_Window*>(top)) {
+          const QStringList done = StepsDone(w);
+          if (seen.isEmpty() || seen.last() != done) seen << done;
+        }
+    });
+    toolkit::SetYieldInterval(0);
+    const auto restore = qScopeGuard([] { toolkit::SetYieldInterval(-1); });
+    probe.start();
     qelmar_Window* w = Open();
-    QCOMPARE(calls_, expected);
+    probe.stop();
+    seen << StepsDone(w);
+
+    // Whenever a step's effect shows, every earlier step's effect is there
+    // and no later one's, and nothing done is undone.
+    qsizetype before = 0;
+    for (const QStringList& done : seen) {
+      QCOMPARE(done, StepNames(done.size()));
+      QVERIFY(done.size() >= before);
+      before = done.size();
+    }
+    // From the captions on, each step was seen as the latest one done.
+    const int all = int(std::size(kStartupSteps));
+    int captions = 0;
+    while (qstrcmp(kStartupSteps[captions].Name, "captions") != 0) ++captions;
+    for (int count = captions + 1; count <= all; ++count)
+      QVERIFY2(seen.contains(StepNames(count)), qPrintable(StepNames(count).last()));
+    QCOMPARE(seen.last(), StepNames(all));
     QCOMPARE(w->windowTitle(), QStringLiteral("Korvanta LLC - Stashwise"));
 
-    // Asking again opens nothing and runs nothing again.
-    calls_.clear();
+    // Asking again opens nothing and runs nothing again: an item added since
+    // is not listed.
+    Exec(QStringLiteral("INSERT INTO Items (ItemName) VALUES ('Later')"));
     QCOMPARE(GetMainWindowInstance(), w);
-    QVERIFY(calls_.isEmpty());
+    QCOMPARE(w->InventoryList_Listbox()->ListCount(), kStartupItems.size());
   }
 
   void openPlacesPanelCaptionsAndPictures() {
@@ -252,35 +329,40 @@ private Q_SLOTS:
          {column == "Location" ? stored : QStringLiteral("Attic"), column == "Category" ? stored : QStringLiteral("Furniture")});
     Exec(QStringLiteral("INSERT INTO Items (ItemName, Location, Category) VALUES ('Other', 'Garage', 'Appliances')"));
 
-    // The item editor's own handler loads the chosen entry's items.
-    QStringList chosen;
-    FrameCalls::GetInventoryMenuSelection = [&chosen](qelmar_Window& w) {
-      chosen << w.ParentListItem_String + "|" + w.ChildListItem_String;
-      w.GetInventoryMenuSelection();
-    };
     qelmar_Window* w = Open();
     toolkit::ListBox* nav = w->MainMenu_Listbox();
     toolkit::ListBox* items = w->InventoryList_Listbox();
     QCOMPARE(items->ListCount(), 2);
 
+    // The item editor's own handler empties the editor, shows its General
+    // tab and lists the chosen entry's items.
+    w->tfItemName()->setText(QStringLiteral("Typed"));
     nav->SetExpanded(RowOf(nav, folder), true);
     ClickRow(nav, RowOf(nav, entry));
-    QCOMPARE(chosen, QStringList{folder + "|" + entry});
+    QCOMPARE(w->ParentListItem_String + "|" + w->ChildListItem_String, folder + "|" + entry);
+    QCOMPARE(w->tfItemName()->text(), QString());
+    QCOMPARE(w->ItemEditor_TabPanel()->Value(), 0);
     QCOMPARE(items->ListCount(), 1);
     QCOMPARE(items->Cell(0, 1), QStringLiteral("Match"));
 
-    // Choosing a folder filters nothing; opening another folder and
-    // rebuilding (as a save does before it reloads) keep the filter.
+    // Choosing a folder filters nothing and lists nothing again; opening
+    // another folder and rebuilding (as a save does before it reloads) keep
+    // the filter.
+    Exec(QStringLiteral("INSERT INTO Items (ItemName, Location, Category) VALUES ('Second match', ?, ?)"),
+         {column == "Location" ? stored : QStringLiteral("Attic"), column == "Category" ? stored : QStringLiteral("Furniture")});
+    w->tfItemName()->setText(QStringLiteral("Typed"));
     ClickRow(nav, RowOf(nav, " Status"));
     nav->SetExpanded(RowOf(nav, " Condition"), true);
     w->ExpandedArray_String = QStringList{QStringLiteral(" Condition")};
     w->ExpandedListCount_Integer = nav->ListCount();
     w->RefreshMainMenu();
-    QCOMPARE(chosen.size(), 1);
+    QCOMPARE(items->ListCount(), 1);
+    QCOMPARE(w->tfItemName()->text(), QStringLiteral("Typed"));
     QCOMPARE(w->ParentListItem_String + "|" + w->ChildListItem_String, folder + "|" + entry);
     w->RefreshInventoryList(true);
-    QCOMPARE(items->ListCount(), 1);
+    QCOMPARE(items->ListCount(), 2);
     QCOMPARE(items->Cell(0, 1), QStringLiteral("Match"));
+    QCOMPARE(items->Cell(1, 1), QStringLiteral("Second match"));
     QVERIFY(fixture_->Dialogs.MessageTexts().isEmpty());
   }
 
@@ -295,16 +377,19 @@ private Q_SLOTS:
   void listNameWithQuoteReadsItsEntries() {
     Exec(QStringLiteral("INSERT INTO Lists (ListName, MainList) VALUES ('Bob''s Things', 1)"));
     Exec(QStringLiteral("INSERT INTO ListItems (ListName, ListItem) VALUES ('Bob''s Things', 'Kite')"));
-    FrameCalls::GetInventoryMenuSelection = [this](qelmar_Window&) { calls_ << "filtered"; };
+    Exec(QStringLiteral("INSERT INTO Items (ItemName) VALUES ('Kite'), ('Lamp')"));
     qelmar_Window* w = Open();
     toolkit::ListBox* nav = w->MainMenu_Listbox();
     QCOMPARE(nav->Cell(6, 0), QStringLiteral(" Bob's Things"));
     QCOMPARE(nav->Cell(6, 1), QStringLiteral("Kite"));
     QVERIFY(nav->RowPicture(6).isNull());
-    // It names no Items column, so its entries filter nothing.
+    // It names no Items column, so its entries filter nothing: the editor
+    // keeps what was typed and the list every item.
+    w->tfItemName()->setText(QStringLiteral("Typed"));
     nav->SetExpanded(6, true);
     ClickRow(nav, 7);
-    QVERIFY(calls_.isEmpty());
+    QCOMPARE(w->tfItemName()->text(), QStringLiteral("Typed"));
+    QCOMPARE(w->InventoryList_Listbox()->ListCount(), 2);
     QVERIFY(w->ParentListItem_String.isEmpty());
     QVERIFY(fixture_->Dialogs.MessageTexts().isEmpty());
   }
@@ -362,19 +447,23 @@ private Q_SLOTS:
     Exec(QStringLiteral("INSERT INTO ListItems (ListName, ListItem) VALUES ('Contact Group', 'Mom''s side')"));
     Exec(QStringLiteral("INSERT INTO Contacts (ID, FirstName, LastName, GroupName) VALUES (1, 'Ann', 'Lee', "
                         "'Mom''s side'), (2, 'Bea', 'Ray', 'Friends'), (3, 'Cy', 'Fox', 'Contact Group')"));
-    Watch();
-    FrameCalls::GetInventoryMenuSelection = [this](qelmar_Window&) { calls_ << "inventory filtered"; };
+    Exec(QStringLiteral("INSERT INTO Items (ItemName, Location) VALUES ('Kettle', 'Kitchen'), ('Sofa', 'Living Room')"));
     qelmar_Window* w = Open();
     toolkit::ListBox* nav = w->MainMenu_Listbox();
+    toolkit::ListBox* items = w->InventoryList_Listbox();
     nav->SetExpanded(0, true);
     ClickRow(nav, 1);
-    calls_.clear();
+    QCOMPARE(items->ListCount(), 1);
 
+    // The contacts mode's group box holds the groups.
     w->SwitchContentMode(QStringLiteral("Contacts"));
     QCOMPARE(Rows(nav), QStringList({"Contact Group+", "Friends", "Family", "Business", "Mom's side"}));
+    QCOMPARE(Rows(w->cbx_ContactGroup()), QStringList({"Friends", "Family", "Business", "Mom's side"}));
     w->lbContacts()->SetListIndex(1);
     QCOMPARE(w->tfFirstName()->Text(), QStringLiteral("Bea"));
-    calls_.clear();
+    // What changes from here on shows only if a choice reloads it.
+    Exec(QStringLiteral("INSERT INTO Items (ItemName, Location) VALUES ('Toaster', 'Kitchen')"));
+    Exec(QStringLiteral("INSERT INTO ListItems (ListName, ListItem) VALUES ('Contact Group', 'Neighbours')"));
     ClickRow(nav, 4);
     // The form is emptied and the group's members listed.
     QCOMPARE(w->tfFirstName()->Text(), QString());
@@ -386,7 +475,9 @@ private Q_SLOTS:
     QCOMPARE(w->ContactGroup_String, QStringLiteral("Contact Group"));
     QCOMPARE(w->lbContacts()->ListCount(), 1);
     QCOMPARE(w->lbContacts()->Cell(0, 1), QStringLiteral("Cy Fox"));
-    QVERIFY(calls_.isEmpty());
+    // A group choice lists neither the items nor the group box again.
+    QCOMPARE(items->ListCount(), 1);
+    QCOMPARE(Rows(w->cbx_ContactGroup()), QStringList({"Friends", "Family", "Business", "Mom's side"}));
     // The inventory's filter is the one chosen in the inventory mode.
     QCOMPARE(w->ParentListItem_String + "|" + w->ChildListItem_String, QStringLiteral(" Location|Kitchen"));
   }
@@ -402,7 +493,6 @@ private Q_SLOTS:
     QFETCH(bool, helpTags);
     Exec(QStringLiteral("UPDATE UserPrefs SET ShowHelpTags = ?"), {helpTags ? "True" : "False"});
     LoadUserPrefs();
-    Watch();
     qelmar_Window* w = Open();
     const QList<QAction*> items = w->qelmar_Toolbar1()->actions();
     QStringList texts, names;
@@ -442,14 +532,15 @@ private Q_SLOTS:
   }
 
   void addAndRefreshFollowThePage() {
-    Watch();
-    FrameCalls::LoadInventoryList = [this](qelmar_Window&) { calls_ << "LoadInventoryList"; };
+    Exec(QStringLiteral("INSERT INTO Items (ItemName, Location) VALUES ('Kettle', 'Kitchen'), ('Sofa', 'Living Room')"));
     qelmar_Window* w = Open();
+    toolkit::ListBox* items = w->InventoryList_Listbox();
     w->ItemEditor_TabPanel()->SetValue(2);
-    calls_.clear();
+    Exec(QStringLiteral("INSERT INTO Items (ItemName, Location) VALUES ('Toaster', 'Kitchen')"));
     w->AddItem_ToolButton->trigger();
-    // A new item: the General tab, ready for its name.
-    QVERIFY(calls_.isEmpty());
+    // A new item: the General tab, ready for its name; the list is not
+    // read again.
+    QCOMPARE(items->ListCount(), 2);
     QCOMPARE(w->ItemEditor_TabPanel()->Value(), 0);
     QCOMPARE(w->focusWidget(), static_cast<QWidget*>(w->tfItemName()));
 
@@ -458,9 +549,10 @@ private Q_SLOTS:
     toolkit::ListBox* nav = w->MainMenu_Listbox();
     nav->SetExpanded(0, true);
     ClickRow(nav, 1);
-    calls_.clear();
+    QCOMPARE(items->ListCount(), 2);  // the two in the kitchen
     w->RefreshList_ToolButton->trigger();
-    QCOMPARE(calls_, QStringList{"LoadInventoryList"});
+    QCOMPARE(items->ListCount(), 3);
+    QCOMPARE(items->Cell(1, 1), QStringLiteral("Sofa"));
     QCOMPARE(nav->ListCount(), 6);
     QVERIFY(w->ParentListItem_String.isEmpty() && w->ChildListItem_String.isEmpty());
 
@@ -468,32 +560,35 @@ private Q_SLOTS:
                         "(2, 'Bea', 'Family')"));
     w->SwitchContentMode(QStringLiteral("Contacts"));
     w->tfFirstName()->SetText(QStringLiteral("Typed"));
-    calls_.clear();
+    const QStringList groups{"Friends", "Family", "Business"};
+    QCOMPARE(Rows(w->cbx_ContactGroup()), groups);
+    Exec(QStringLiteral("INSERT INTO ListItems (ListName, ListItem) VALUES ('Contact Group', 'Nachbarn (Müller)')"));
     w->AddItem_ToolButton->trigger();
-    QVERIFY(calls_.isEmpty());
-    // A new contact: the form emptied, the first name taking the typing.
+    // A new contact: the form emptied, the first name taking the typing;
+    // the group box is not read again.
     QCOMPARE(w->tfFirstName()->Text(), QString());
     QTRY_VERIFY(w->tfFirstName()->hasFocus());
+    QCOMPARE(Rows(w->cbx_ContactGroup()), groups);
 
-    // Refresh in the contacts: every contact again, the group folder open.
+    // Refresh in the contacts: every contact again, the group folder open,
+    // the group box read again.
     nav->SetListIndex(1);
     QCOMPARE(w->lbContacts()->ListCount(), 1);
-    calls_.clear();
     w->RefreshList_ToolButton->trigger();
-    QCOMPARE(calls_, QStringList({"LoadContactGroup_cbx"}));
     QCOMPARE(w->ContactGroup_String, QStringLiteral("All"));
     QCOMPARE(w->lbContacts()->ListCount(), 2);
-    QCOMPARE(Rows(nav), QStringList({"Contact Group+", "Friends", "Family", "Business"}));
+    QCOMPARE(Rows(nav), QStringList({"Contact Group+", "Friends", "Family", "Business", "Nachbarn (Müller)"}));
+    QCOMPARE(Rows(w->cbx_ContactGroup()), groups + QStringList{"Nachbarn (Müller)"});
     QCOMPARE(w->MainPanel_PagePanel()->Value(), 1);
   }
 
   void deleteWithNothingSelected() {
-    Watch();
     qelmar_Window* w = Open();
-    calls_.clear();
+    Exec(QStringLiteral("INSERT INTO Items (ItemName) VALUES ('Lamp')"));
     w->DeleteItem_ToolButton->trigger();
     QCOMPARE(fixture_->Dialogs.MessageTexts(), QStringList{kNothing});
-    QVERIFY(calls_.isEmpty());
+    // Nothing was deleted, so nothing is listed again.
+    QCOMPARE(w->InventoryList_Listbox()->ListCount(), 0);
     // With an item shown, the delete asks first.
     w->ItemRecordID_String = QStringLiteral("4");
     fixture_->Dialogs.Clear();
@@ -530,14 +625,12 @@ private Q_SLOTS:
     Exec(QStringLiteral("INSERT INTO ContactImages (ContactID, ImageFile) VALUES ('7', x'00'), ('8', x'00')"));
     if (!failing.isEmpty())
       Exec(QStringLiteral("CREATE TRIGGER keep BEFORE DELETE ON %1 BEGIN SELECT RAISE(ABORT, 'kept'); END").arg(failing));
-    Watch();
     qelmar_Window* w = Open();
     w->SwitchContentMode(QStringLiteral("Contacts"));
     toolkit::ListBox* list = w->lbContacts();
     QCOMPARE(list->ListCount(), 2);
     list->SetListIndex(0);
     QCOMPARE(w->tfFirstName()->Text(), QStringLiteral("Ann"));
-    calls_.clear();
     fixture_->Dialogs.AnswerButton(answer);
     w->DeleteItem_ToolButton->trigger();
 
@@ -566,30 +659,34 @@ private Q_SLOTS:
   // ---- content modes --------------------------------------------------------
 
   void switchingModes() {
-    Watch();
-    FrameCalls::LoadInventoryList = [this](qelmar_Window&) { calls_ << "LoadInventoryList"; };
     qelmar_Window* w = Open();
-    calls_.clear();
+    toolkit::ListBox* items = w->InventoryList_Listbox();
+    QCOMPARE(items->ListCount(), 0);
+    QCOMPARE(w->cbx_ContactGroup()->ListCount(), 0);
     Exec(QStringLiteral("INSERT INTO Contacts (ID, FirstName) VALUES (1, 'Ann')"));
     w->SwitchContentMode(QStringLiteral("contacts"));
-    QCOMPARE(calls_, QStringList({"LoadContactGroup_cbx"}));
+    QCOMPARE(Rows(w->cbx_ContactGroup()), QStringList({"Friends", "Family", "Business"}));
     QCOMPARE(Rows(w->MainMenu_Listbox()), QStringList({"Contact Group+", "Friends", "Family", "Business"}));
     QCOMPARE(w->lbContacts()->ListCount(), 1);
     QCOMPARE(w->MainPanel_PagePanel()->Value(), 1);
     QCOMPARE(w->MenuSelection_String, QStringLiteral("Contacts"));
     QCOMPARE(w->ContactGroup_String, QStringLiteral("All"));
 
-    // Neither mode: only the help tags are applied again.
-    calls_.clear();
+    // Neither mode: only the help tags are applied again; neither the items
+    // nor the group box are read again.
+    Exec(QStringLiteral("INSERT INTO Items (ItemName) VALUES ('Lamp')"));
+    Exec(QStringLiteral("INSERT INTO ListItems (ListName, ListItem) VALUES ('Contact Group', 'Club')"));
     w->SwitchContentMode(QStringLiteral("Lists"));
-    QVERIFY(calls_.isEmpty());
+    QCOMPARE(items->ListCount(), 0);
+    QCOMPARE(w->cbx_ContactGroup()->ListCount(), 3);
     QCOMPARE(w->MainPanel_PagePanel()->Value(), 1);
     QCOMPARE(w->Contacts_ToolButton->text(), QStringLiteral("Inventory"));
     QCOMPARE(AddButtonHelp, QStringLiteral("Add new contact"));
 
     w->tfItemName()->setText(QStringLiteral("Lamp"));
     w->SwitchContentMode(QStringLiteral("INVENTORY"));
-    QCOMPARE(calls_, QStringList{"LoadInventoryList"});
+    QCOMPARE(items->ListCount(), 1);
+    QCOMPARE(items->Cell(0, 1), QStringLiteral("Lamp"));
     QCOMPARE(w->MainPanel_PagePanel()->Value(), 0);
     QCOMPARE(w->MenuSelection_String, QStringLiteral("Inventory"));
     QCOMPARE(w->MainMenu_Listbox()->ListCount(), 6);

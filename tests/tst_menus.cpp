@@ -23,7 +23,6 @@
 #include "reports/winExportData.h"
 #include "lists/winEntity.h"
 #include "db/mod_DB.h"
-#include "mainwindow/FrameCalls.h"
 #include "mainwindow/qelmar_Menubar.h"
 #include "mainwindow/qelmar_Window.h"
 #include "prefs/winPreferences.h"
@@ -88,7 +87,6 @@ class TestMenus : public QObject {
 
   std::unique_ptr<AppFixture> fixture_;
   qelmar_Window* window_ = nullptr;
-  QStringList log_;
 
 private Q_SLOTS:
   // One run of the program for every case: the fixture's shutdown takes the
@@ -108,13 +106,11 @@ private Q_SLOTS:
     QCOMPARE(GetMainWindowInstance(), window_);
     window_->SwitchContentMode(QStringLiteral("Inventory"));
     fixture_->Dialogs.Clear();
-    log_.clear();
     ReportKind.clear();
     ReportField.clear();
   }
   void cleanup() {
     if (winEntity* editor = OpenListEditorWindow()) editor->close();
-    FrameCalls::Reset();
     gShowHelpTags = false;
   }
 
@@ -378,7 +374,6 @@ private Q_SLOTS:
     QFETCH(QString, item);
     QVERIFY(GetMenubarInstance()->Item(item)->isEnabled());
     Choose(item);
-    QVERIFY(log_.isEmpty());
     QVERIFY(!OpenListEditorWindow());
     QVERIFY(fixture_->Dialogs.Shown().isEmpty());
     QCOMPARE(window_->MenuSelection_String, QStringLiteral("Inventory"));
@@ -416,16 +411,21 @@ private Q_SLOTS:
     });
     mod_DB::qelmar->SQLExecute(QStringLiteral("INSERT INTO Contacts (FirstName, LastName, OwnerList) VALUES "
                                               "('Ann', 'Lee', 'True'), ('Bea', 'Ray', 'False')"));
+    mod_DB::qelmar->SQLExecute(
+        QStringLiteral("INSERT INTO ListItems (ListName, ListItem) VALUES ('Contact Group', 'Nachbarn (Müller)')"));
     QVERIFY(mod_DB::qelmar->Commit());
     window_->tfFirstName()->SetText(QStringLiteral("Typed"));
-    FrameCalls::LoadContactGroup_cbx = [&](qelmar_Window&) { log_ << "groups"; };
     gShowHelpTags = true;
     window_->MainPanel_PagePanel()->SetValue(0);
 
     Choose("kListEditorkOwner");
     disconnect(grow);
 
-    QCOMPARE(log_, (QStringList{"groups"}));
+    // The group box holds the groups, the one just added included.
+    toolkit::ComboBox* groups = window_->cbx_ContactGroup();
+    QStringList groupRows;
+    for (int row = 0; row < groups->ListCount(); ++row) groupRows << groups->List(row);
+    QCOMPARE(groupRows, (QStringList{"Friends", "Family", "Business", "Nachbarn (Müller)"}));
     // The form emptied, the owners listed.
     QCOMPARE(window_->tfFirstName()->Text(), QString());
     QCOMPARE(window_->lbContacts()->ListCount(), 1);

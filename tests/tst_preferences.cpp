@@ -11,7 +11,6 @@
 #include "TestSupport.h"
 #include "common/ProjectPictures.h"
 #include "db/UserPrefs.h"
-#include "mainwindow/FrameCalls.h"
 #include "mainwindow/qelmar_Menubar.h"
 #include "mainwindow/qelmar_Toolbar.h"
 #include "mainwindow/qelmar_Window.h"
@@ -149,7 +148,6 @@ class TestPreferences : public QObject {
 
 private Q_SLOTS:
   void init() {
-    FrameCalls::Reset();
     fixture_ = std::make_unique<AppFixture>();
     QVERIFY(fixture_->StartCore());
     GetMainWindowInstance();

@@ -5,7 +5,6 @@
 #include "common/mod_TranslateStrings.h"
 #include "items/LoadedItem.h"
 #include "lists/winEntity.h"
-#include "mainwindow/FrameCalls.h"
 #include "items/PopupFill.h"
 #include "mainwindow/qelmar_Window.h"
 #include "toolkit/EventLoop.h"

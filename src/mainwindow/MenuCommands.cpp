@@ -1,12 +1,10 @@
 // The main window's menu commands, bound to their menubar entries by name in
 // AddMenuHandlers. Each is thin: it gathers its arguments and hands them to
-// the window or routine that does the work (other windows directly, the main
-// window's panes through FrameCalls.h), and tells the menu the choice was
-// handled.
+// the window or routine that does the work, and tells the menu the choice
+// was handled.
 #include "common/mod_TranslateStrings.h"
 #include "db/UserPrefs.h"
 #include "lists/winEntity.h"
-#include "mainwindow/FrameCalls.h"
 #include "mainwindow/qelmar_Window.h"
 #include "prefs/winPreferences.h"
 #include "reports/ReportGlobals.h"

@@ -1,7 +1,6 @@
 // The two content modes, "Inventory" and "Contacts", and the guard that keeps
 // the item editor on its General tab while no stored item is loaded.
 #include "db/UserPrefs.h"
-#include "mainwindow/FrameCalls.h"
 #include "mainwindow/qelmar_Window.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Dialogs.h"
@@ -29,7 +28,7 @@ void qelmar_Window::SwitchContentMode(const QString& mode) {
     // Every item is listed again, so no navigation entry filters any more.
     ParentListItem_String.clear();
     ChildListItem_String.clear();
-    FrameCalls::Run(FrameCalls::LoadInventoryList, *this);
+    LoadInventoryList();
   } else if (IsMode(mode, "Contacts")) {
     MainPanel_PagePanel()->SetValue(1);
     AddButtonHelp = QStringLiteral("Add new contact");
@@ -49,7 +48,7 @@ void qelmar_Window::ShowContactsGroup(const QString& group) {
   ClearContactFields();
   MainPanel_PagePanel()->SetValue(1);
   GetContacts(ContactGroup_String);
-  FrameCalls::Run(FrameCalls::LoadContactGroup_cbx, *this);
+  LoadContactGroup_cbx();
 }
 
 void qelmar_Window::ExpandNavigationRows() {

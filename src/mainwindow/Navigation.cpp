@@ -11,7 +11,6 @@
 #include "db/UserPrefs.h"
 #include "db/mod_DB.h"
 #include "items/InventoryQuery.h"
-#include "mainwindow/FrameCalls.h"
 #include "mainwindow/qelmar_Window.h"
 #include "toolkit/EventLoop.h"
 #include "toolkit/Graphics.h"
@@ -158,7 +157,7 @@ void qelmar_Window::MainMenu_Listbox_Change(toolkit::ListBox* control) {
     if (InventoryQuery::FilterColumn(tag.toString()).isEmpty()) return;
     ParentListItem_String = tag.toString();
     ChildListItem_String = control->Cell(row, 0);
-    FrameCalls::Run(FrameCalls::GetInventoryMenuSelection, *this);
+    GetInventoryMenuSelection();
   } else if (SameText(MenuSelection_String, QStringLiteral("Contacts"))) {
     // A contact group filters the contacts; the inventory filter stays as the
     // inventory mode left it.

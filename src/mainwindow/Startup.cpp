@@ -8,7 +8,6 @@
 #include "common/ProjectPictures.h"
 #include "common/mod_TranslateStrings.h"
 #include "db/UserPrefs.h"
-#include "mainwindow/FrameCalls.h"
 #include "update/cAutoUpdate.h"
 #include "mainwindow/qelmar_Window.h"
 #include "toolkit/Controls.h"
@@ -40,10 +39,10 @@ void qelmar_Window::Event_Open() {
   // 3. - 8.
   RefreshMainMenu();
   Set_buttons();
-  FrameCalls::Run(FrameCalls::LabelTranslations, *this);
+  LabelTranslations();
   LoadDateSettings();
-  FrameCalls::Run(FrameCalls::LoadInventoryList, *this);
-  FrameCalls::Run(FrameCalls::LOAD_ALL_PMs, *this);
+  LoadInventoryList();
+  LOAD_ALL_PMs();
   // 9. The checker reports on its own and keeps nothing of ours; the parent is
   // this window, the one GetMainWindowInstance hands out.
   if (gAutoUpdateCheck) std::make_shared<cAutoUpdate>()->CheckVersion(QStringLiteral("AutoCheck"), this);

@@ -9,7 +9,6 @@
 #include "common/ProjectPictures.h"
 #include "db/UserPrefs.h"
 #include "db/mod_DB.h"
-#include "mainwindow/FrameCalls.h"
 #include "mainwindow/qelmar_Toolbar.h"
 #include "mainwindow/qelmar_Window.h"
 #include "toolkit/Controls.h"
@@ -112,7 +111,7 @@ void qelmar_Window::qelmar_Toolbar1_Action(QWidget*, QAction* item) {
       // Every item is listed again, so no navigation entry filters any more.
       ParentListItem_String.clear();
       ChildListItem_String.clear();
-      FrameCalls::Run(FrameCalls::LoadInventoryList, *this);
+      LoadInventoryList();
     } else {
       // The contacts state is set here directly; the help texts stay.
       if (Contacts_ToolButton) {

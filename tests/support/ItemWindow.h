@@ -1,13 +1,12 @@
 // Helpers of the item editor's tests: the main window opened on a started
-// core with its inventory routines wired, rows put into Items, and the
-// typing, clicking and focus moves a user makes.
+// core, rows put into Items, and the typing, clicking and focus moves a user
+// makes.
 #pragma once
 
 #include <QApplication>
 #include <QtTest>
 
 #include "db/mod_DB.h"
-#include "mainwindow/FrameCalls.h"
 #include "mainwindow/qelmar_Window.h"
 #include "toolkit/Controls.h"
 #include "toolkit/ListBox.h"
@@ -39,11 +38,8 @@ inline void AddItem(const QString& name, const QVariantMap& columns = {}) {
 }
 
 // The main window of a started core, active so that focus moves deliver
-// their events; the inventory routines that the frame calls are wired.
+// their events.
 inline qelmar_Window* OpenWindow() {
-  if (!FrameCalls::LOAD_ALL_PMs) FrameCalls::LOAD_ALL_PMs = [](qelmar_Window& w) { w.LOAD_ALL_PMs(); };
-  if (!FrameCalls::GetInventoryMenuSelection)
-    FrameCalls::GetInventoryMenuSelection = [](qelmar_Window& w) { w.GetInventoryMenuSelection(); };
   qelmar_Window* w = GetMainWindowInstance();
   w->activateWindow();
   QApplication::setActiveWindow(w);

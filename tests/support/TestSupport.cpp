@@ -7,7 +7,6 @@
 #include "app/qelmar_Application.h"
 #include "db/UserPrefs.h"
 #include "db/mod_DB.h"
-#include "mainwindow/FrameCalls.h"
 #include "lists/winEntity.h"
 #include "toolkit/EventLoop.h"
 
@@ -142,9 +141,7 @@ void AppFixture::StopCore() {
   mod_DB::gVariablesDB.reset();
   mod_DB::gDatabaseCreatedThisRun = false;
   ResetPreferenceGlobals();
-  // Every test case starts with the program's own routines behind the seams
-  // and the real clock.
-  FrameCalls::Reset();
+  // Every test case starts with the real clock.
   toolkit::SetToday(QDate());
   gAppIdentifier.clear();
   gPathSeparator.clear();
