@@ -166,7 +166,10 @@ QString Format(double value, const QString& mask) { return FormatWith(value, mas
 QString FormatKept(double value, const QString& mask) { return FormatWith(value, mask, ExactDecimals(value)); }
 
 QString FormatAmount(double value, const QString& currencySymbol) {
-  const QString number = FormatKept(value, QStringLiteral("###,##0.00"));
+  return WithCurrencySymbol(FormatKept(value, QStringLiteral("###,##0.00")), currencySymbol);
+}
+
+QString WithCurrencySymbol(const QString& number, const QString& currencySymbol) {
   if (number.startsWith(QLatin1Char('-'))) return QStringLiteral("-") + currencySymbol + number.mid(1);
   return currencySymbol + number;
 }

@@ -42,6 +42,10 @@ QString FormatKept(double value, const QString& mask);
 // "$1,234.50" and 0.005 as "$0.005".
 QString FormatAmount(double value, const QString& currencySymbol);
 
+// A formatted number with the currency symbol, whole, in front (after a
+// leading "-"): "-1.50" and "$" give "-$1.50".
+QString WithCurrencySymbol(const QString& number, const QString& currencySymbol);
+
 // A money field's text without its currency symbol: trimmed, and the symbol
 // (letter case ignored) taken off when the text begins with it, also after a
 // sign ("-$3.00" gives "-3.00"). A symbol anywhere else stays, so "12$" is no

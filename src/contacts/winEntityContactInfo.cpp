@@ -18,9 +18,6 @@ namespace {
 
 using namespace qelmar_WindowLayout::morekinds;
 
-// The open contacts window; cleared as soon as it closes, so that the next
-// request builds a new one.
-
 PropertyList WindowSettings() {
   return {{"Placement", 0},          {"Width", 534},           {"Height", 550},
           {"MinWidth", 534},         {"MinHeight", 500},       {"MaxWidth", 534},
@@ -118,41 +115,38 @@ void winEntityContactInfo::_CreateControls1() {
 
 // --- accessors ------------------------------------------------------------------------
 
-#define STASHWISE_ACCESSOR(Type, name) \
-  Type* winEntityContactInfo::name() const { return Control<Type>(QStringLiteral(#name)); }
-STASHWISE_ACCESSOR(ccSaveClose, ccSaveClose1)
-STASHWISE_ACCESSOR(toolkit::TextField, tfDepartment)
-STASHWISE_ACCESSOR(toolkit::Label, lblDepartment)
-STASHWISE_ACCESSOR(toolkit::TextField, tfTitle)
-STASHWISE_ACCESSOR(toolkit::Label, lblTitle)
-STASHWISE_ACCESSOR(toolkit::TextField, tfFirstName)
-STASHWISE_ACCESSOR(toolkit::Label, lblFirstName)
-STASHWISE_ACCESSOR(toolkit::TextField, tfEmail)
-STASHWISE_ACCESSOR(toolkit::Label, lblEmail)
-STASHWISE_ACCESSOR(toolkit::TextField, tfCell)
-STASHWISE_ACCESSOR(toolkit::Label, lblCell)
-STASHWISE_ACCESSOR(toolkit::TextField, tfFax)
-STASHWISE_ACCESSOR(toolkit::TextField, tfExtension)
-STASHWISE_ACCESSOR(toolkit::TextField, tfPhone)
-STASHWISE_ACCESSOR(toolkit::Label, lblPhone)
-STASHWISE_ACCESSOR(toolkit::Label, lblFax)
-STASHWISE_ACCESSOR(toolkit::Label, lblExtension)
-STASHWISE_ACCESSOR(toolkit::TextArea, taComments)
-STASHWISE_ACCESSOR(toolkit::Label, lblComments)
-STASHWISE_ACCESSOR(toolkit::TextField, tfLastName)
-STASHWISE_ACCESSOR(toolkit::Label, lblLastName)
-STASHWISE_ACCESSOR(toolkit::CheckBox, chkPrimaryContact)
-STASHWISE_ACCESSOR(toolkit::ListBox, lbEntityContacts)
-STASHWISE_ACCESSOR(toolkit::Canvas, cvAddContact)
-STASHWISE_ACCESSOR(toolkit::Canvas, cvDeleteContact)
-STASHWISE_ACCESSOR(toolkit::Canvas, cvDeleteContactImage)
-STASHWISE_ACCESSOR(toolkit::Canvas, cvAddContactImage)
-STASHWISE_ACCESSOR(toolkit::Rectangle, Rectangle1)
-STASHWISE_ACCESSOR(toolkit::Canvas, cvContactImage)
-STASHWISE_ACCESSOR(toolkit::ComboBox, cbx_ContactGroup)
-STASHWISE_ACCESSOR(toolkit::Label, lblContactGroup)
-STASHWISE_ACCESSOR(toolkit::Label, lblImageMessage)
-#undef STASHWISE_ACCESSOR
+TOOLKIT_CONTROL_ACCESSOR(winEntityContactInfo, ccSaveClose, ccSaveClose1)
+TOOLKIT_CONTROL_ACCESSOR(winEntityContactInfo, toolkit::TextField, tfDepartment)
+TOOLKIT_CONTROL_ACCESSOR(winEntityContactInfo, toolkit::Label, lblDepartment)
+TOOLKIT_CONTROL_ACCESSOR(winEntityContactInfo, toolkit::TextField, tfTitle)
+TOOLKIT_CONTROL_ACCESSOR(winEntityContactInfo, toolkit::Label, lblTitle)
+TOOLKIT_CONTROL_ACCESSOR(winEntityContactInfo, toolkit::TextField, tfFirstName)
+TOOLKIT_CONTROL_ACCESSOR(winEntityContactInfo, toolkit::Label, lblFirstName)
+TOOLKIT_CONTROL_ACCESSOR(winEntityContactInfo, toolkit::TextField, tfEmail)
+TOOLKIT_CONTROL_ACCESSOR(winEntityContactInfo, toolkit::Label, lblEmail)
+TOOLKIT_CONTROL_ACCESSOR(winEntityContactInfo, toolkit::TextField, tfCell)
+TOOLKIT_CONTROL_ACCESSOR(winEntityContactInfo, toolkit::Label, lblCell)
+TOOLKIT_CONTROL_ACCESSOR(winEntityContactInfo, toolkit::TextField, tfFax)
+TOOLKIT_CONTROL_ACCESSOR(winEntityContactInfo, toolkit::TextField, tfExtension)
+TOOLKIT_CONTROL_ACCESSOR(winEntityContactInfo, toolkit::TextField, tfPhone)
+TOOLKIT_CONTROL_ACCESSOR(winEntityContactInfo, toolkit::Label, lblPhone)
+TOOLKIT_CONTROL_ACCESSOR(winEntityContactInfo, toolkit::Label, lblFax)
+TOOLKIT_CONTROL_ACCESSOR(winEntityContactInfo, toolkit::Label, lblExtension)
+TOOLKIT_CONTROL_ACCESSOR(winEntityContactInfo, toolkit::TextArea, taComments)
+TOOLKIT_CONTROL_ACCESSOR(winEntityContactInfo, toolkit::Label, lblComments)
+TOOLKIT_CONTROL_ACCESSOR(winEntityContactInfo, toolkit::TextField, tfLastName)
+TOOLKIT_CONTROL_ACCESSOR(winEntityContactInfo, toolkit::Label, lblLastName)
+TOOLKIT_CONTROL_ACCESSOR(winEntityContactInfo, toolkit::CheckBox, chkPrimaryContact)
+TOOLKIT_CONTROL_ACCESSOR(winEntityContactInfo, toolkit::ListBox, lbEntityContacts)
+TOOLKIT_CONTROL_ACCESSOR(winEntityContactInfo, toolkit::Canvas, cvAddContact)
+TOOLKIT_CONTROL_ACCESSOR(winEntityContactInfo, toolkit::Canvas, cvDeleteContact)
+TOOLKIT_CONTROL_ACCESSOR(winEntityContactInfo, toolkit::Canvas, cvDeleteContactImage)
+TOOLKIT_CONTROL_ACCESSOR(winEntityContactInfo, toolkit::Canvas, cvAddContactImage)
+TOOLKIT_CONTROL_ACCESSOR(winEntityContactInfo, toolkit::Rectangle, Rectangle1)
+TOOLKIT_CONTROL_ACCESSOR(winEntityContactInfo, toolkit::Canvas, cvContactImage)
+TOOLKIT_CONTROL_ACCESSOR(winEntityContactInfo, toolkit::ComboBox, cbx_ContactGroup)
+TOOLKIT_CONTROL_ACCESSOR(winEntityContactInfo, toolkit::Label, lblContactGroup)
+TOOLKIT_CONTROL_ACCESSOR(winEntityContactInfo, toolkit::Label, lblImageMessage)
 
 QList<QWidget*> winEntityContactInfo::FormFields() const {
   return {tfFirstName(), tfLastName(), tfTitle(), tfDepartment(), tfPhone(),

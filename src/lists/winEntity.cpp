@@ -16,9 +16,6 @@ namespace {
 
 using namespace qelmar_WindowLayout::morekinds;
 
-// The open list editor; cleared as soon as it closes, so that the next
-// request builds a new one.
-
 const QColor kLineGrey(192, 192, 192);
 
 PropertyList WindowSettings() {
@@ -117,41 +114,38 @@ void winEntity::_CreateControls1() {
 
 // --- accessors ------------------------------------------------------------------------
 
-#define STASHWISE_ACCESSOR(Type, name) \
-  Type* winEntity::name() const { return Control<Type>(QStringLiteral(#name)); }
-STASHWISE_ACCESSOR(toolkit::ListBox, lbEntities)
-STASHWISE_ACCESSOR(toolkit::Canvas, cvBottomBar)
-STASHWISE_ACCESSOR(toolkit::Canvas, cvDeleteListItem)
-STASHWISE_ACCESSOR(toolkit::Canvas, cvAddListItem)
-STASHWISE_ACCESSOR(toolkit::Line, Line1)
-STASHWISE_ACCESSOR(toolkit::TextField, tfPostalCode)
-STASHWISE_ACCESSOR(toolkit::Label, lblPostalCode)
-STASHWISE_ACCESSOR(toolkit::TextField, tfStateProvince)
-STASHWISE_ACCESSOR(toolkit::Label, lblState)
-STASHWISE_ACCESSOR(toolkit::TextField, tfCity)
-STASHWISE_ACCESSOR(toolkit::Label, lblCity)
-STASHWISE_ACCESSOR(toolkit::TextField, tfAddress2)
-STASHWISE_ACCESSOR(toolkit::Label, lblAddress2)
-STASHWISE_ACCESSOR(toolkit::TextField, tfAddress1)
-STASHWISE_ACCESSOR(toolkit::Label, lblAddress1)
-STASHWISE_ACCESSOR(toolkit::TextField, tfEntityName)
-STASHWISE_ACCESSOR(toolkit::Label, lblEntityName)
-STASHWISE_ACCESSOR(ccSaveClose, ccSaveClose1)
-STASHWISE_ACCESSOR(toolkit::Canvas, Canvas1)
-STASHWISE_ACCESSOR(toolkit::TextField, tfFax)
-STASHWISE_ACCESSOR(toolkit::Label, lblFax)
-STASHWISE_ACCESSOR(toolkit::TextField, tfEmail)
-STASHWISE_ACCESSOR(toolkit::Label, lblEmail)
-STASHWISE_ACCESSOR(toolkit::TextField, tfExtension)
-STASHWISE_ACCESSOR(toolkit::Label, lblExtension)
-STASHWISE_ACCESSOR(toolkit::TextField, tfWebsite)
-STASHWISE_ACCESSOR(toolkit::Label, lblWebsite)
-STASHWISE_ACCESSOR(toolkit::TextField, tfPhone_1)
-STASHWISE_ACCESSOR(toolkit::Label, lblPhone_1)
-STASHWISE_ACCESSOR(toolkit::BevelButton, bbContacts)
-STASHWISE_ACCESSOR(toolkit::TextField, tfPhone_2)
-STASHWISE_ACCESSOR(toolkit::Label, lblPhone_2)
-#undef STASHWISE_ACCESSOR
+TOOLKIT_CONTROL_ACCESSOR(winEntity, toolkit::ListBox, lbEntities)
+TOOLKIT_CONTROL_ACCESSOR(winEntity, toolkit::Canvas, cvBottomBar)
+TOOLKIT_CONTROL_ACCESSOR(winEntity, toolkit::Canvas, cvDeleteListItem)
+TOOLKIT_CONTROL_ACCESSOR(winEntity, toolkit::Canvas, cvAddListItem)
+TOOLKIT_CONTROL_ACCESSOR(winEntity, toolkit::Line, Line1)
+TOOLKIT_CONTROL_ACCESSOR(winEntity, toolkit::TextField, tfPostalCode)
+TOOLKIT_CONTROL_ACCESSOR(winEntity, toolkit::Label, lblPostalCode)
+TOOLKIT_CONTROL_ACCESSOR(winEntity, toolkit::TextField, tfStateProvince)
+TOOLKIT_CONTROL_ACCESSOR(winEntity, toolkit::Label, lblState)
+TOOLKIT_CONTROL_ACCESSOR(winEntity, toolkit::TextField, tfCity)
+TOOLKIT_CONTROL_ACCESSOR(winEntity, toolkit::Label, lblCity)
+TOOLKIT_CONTROL_ACCESSOR(winEntity, toolkit::TextField, tfAddress2)
+TOOLKIT_CONTROL_ACCESSOR(winEntity, toolkit::Label, lblAddress2)
+TOOLKIT_CONTROL_ACCESSOR(winEntity, toolkit::TextField, tfAddress1)
+TOOLKIT_CONTROL_ACCESSOR(winEntity, toolkit::Label, lblAddress1)
+TOOLKIT_CONTROL_ACCESSOR(winEntity, toolkit::TextField, tfEntityName)
+TOOLKIT_CONTROL_ACCESSOR(winEntity, toolkit::Label, lblEntityName)
+TOOLKIT_CONTROL_ACCESSOR(winEntity, ccSaveClose, ccSaveClose1)
+TOOLKIT_CONTROL_ACCESSOR(winEntity, toolkit::Canvas, Canvas1)
+TOOLKIT_CONTROL_ACCESSOR(winEntity, toolkit::TextField, tfFax)
+TOOLKIT_CONTROL_ACCESSOR(winEntity, toolkit::Label, lblFax)
+TOOLKIT_CONTROL_ACCESSOR(winEntity, toolkit::TextField, tfEmail)
+TOOLKIT_CONTROL_ACCESSOR(winEntity, toolkit::Label, lblEmail)
+TOOLKIT_CONTROL_ACCESSOR(winEntity, toolkit::TextField, tfExtension)
+TOOLKIT_CONTROL_ACCESSOR(winEntity, toolkit::Label, lblExtension)
+TOOLKIT_CONTROL_ACCESSOR(winEntity, toolkit::TextField, tfWebsite)
+TOOLKIT_CONTROL_ACCESSOR(winEntity, toolkit::Label, lblWebsite)
+TOOLKIT_CONTROL_ACCESSOR(winEntity, toolkit::TextField, tfPhone_1)
+TOOLKIT_CONTROL_ACCESSOR(winEntity, toolkit::Label, lblPhone_1)
+TOOLKIT_CONTROL_ACCESSOR(winEntity, toolkit::BevelButton, bbContacts)
+TOOLKIT_CONTROL_ACCESSOR(winEntity, toolkit::TextField, tfPhone_2)
+TOOLKIT_CONTROL_ACCESSOR(winEntity, toolkit::Label, lblPhone_2)
 
 QList<toolkit::TextField*> winEntity::AddressFields() const {
   return {tfAddress1(), tfAddress2(), tfCity(), tfStateProvince(), tfPostalCode(), tfPhone_1(),

@@ -3,17 +3,11 @@
 // shaded strip beside it and the Close button.
 #include "prefs/winPreferences.h"
 
-
 #include "common/ProjectPictures.h"
 #include "db/UserPrefs.h"
 #include "toolkit/DateValue.h"
 #include "toolkit/EventLoop.h"
 #include "toolkit/Graphics.h"
-
-namespace {
-
-
-} // namespace
 
 winPreferences::winPreferences() {
   // Closing the window ends it; the next request builds a new one.

@@ -1,7 +1,6 @@
 #include "records/CompanyRecordPane.h"
 
 #include <QLineEdit>
-#include <QRegularExpression>
 
 #include "common/Numbers.h"
 #include "db/UserPrefs.h"
@@ -100,13 +99,7 @@ void ShowCompany(qelmar_Window& w, const Pane& pane, const QString& company) {
 }
 
 QString ShowStoredAmount(const QString& stored, const QString& numberMask) {
-  // The decimals of the stored number, when it is written without exponent.
-  static const QRegularExpression decimals(QStringLiteral("^\\s*[+-]?\\d*\\.(\\d+)(?![eE\\d])"));
-  const QRegularExpressionMatch m = decimals.match(stored);
-  const qsizetype extra = m.hasMatch() ? qMax<qsizetype>(0, m.capturedLength(1) - 2) : 0;
-  const QString number = Numbers::Format(Numbers::Val(stored), numberMask + QString(extra, QLatin1Char('#')));
-  if (number.startsWith(QLatin1Char('-'))) return QStringLiteral("-") + gCurrencySymbol + number.mid(1);
-  return gCurrencySymbol + number;
+  return Numbers::WithCurrencySymbol(Numbers::FormatKept(Numbers::Val(stored), numberMask), gCurrencySymbol);
 }
 
 } // namespace companypane

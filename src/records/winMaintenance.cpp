@@ -6,18 +6,6 @@
 
 #include "records/winMaintenanceLayout.h"
 
-namespace {
-
-// The open record window; cleared as soon as it closes, so that the next
-// request builds a new one even before the closed one is gone.
-
-template <class T>
-T* Lookup(const winMaintenance* window, const char* name) {
-  return window->Control<T>(QLatin1String(name));
-}
-
-} // namespace
-
 winMaintenance::winMaintenance() {
   setObjectName(QStringLiteral("winMaintenance"));
   setAttribute(Qt::WA_DeleteOnClose);
@@ -75,39 +63,36 @@ winMaintenance* ExistingMaintenanceWindow() { return toolkit::Window::OpenInstan
 
 // --- control accessors ------------------------------------------------------------------
 
-#define STASHWISE_ACCESSOR(name, T) \
-  T* winMaintenance::name() const { return Lookup<T>(this, #name); }
-STASHWISE_ACCESSOR(ppMaintenanceWarranty, toolkit::PagePanel)
-STASHWISE_ACCESSOR(tfMaintenanceDate, toolkit::TextField)
-STASHWISE_ACCESSOR(lblItemName, toolkit::Label)
-STASHWISE_ACCESSOR(tfMaintenanceCost, toolkit::TextField)
-STASHWISE_ACCESSOR(lblDate, toolkit::Label)
-STASHWISE_ACCESSOR(lblCost, toolkit::Label)
-STASHWISE_ACCESSOR(lblNotes, toolkit::Label)
-STASHWISE_ACCESSOR(taMaintenanceNotes, toolkit::TextArea)
-STASHWISE_ACCESSOR(cbxMaintenanceType, toolkit::ComboBox)
-STASHWISE_ACCESSOR(lblMaintenanceType, toolkit::Label)
-STASHWISE_ACCESSOR(cbxServiceLocation, toolkit::ComboBox)
-STASHWISE_ACCESSOR(lblServiceLocation, toolkit::Label)
-STASHWISE_ACCESSOR(stMessage, toolkit::Label)
-STASHWISE_ACCESSOR(cvViewLocation, toolkit::Canvas)
-STASHWISE_ACCESSOR(ccSaveCloseMaintenance, ccSaveClose)
-STASHWISE_ACCESSOR(cvDeleteMaintenanceRecord, toolkit::Canvas)
-STASHWISE_ACCESSOR(tfWarrantyExpDate, toolkit::TextField)
-STASHWISE_ACCESSOR(tfWarrantyPolicyNumber, toolkit::TextField)
-STASHWISE_ACCESSOR(lblExpDate, toolkit::Label)
-STASHWISE_ACCESSOR(lblPolicyNumber, toolkit::Label)
-STASHWISE_ACCESSOR(lblNotes1, toolkit::Label)
-STASHWISE_ACCESSOR(taWarrantyNotes, toolkit::TextArea)
-STASHWISE_ACCESSOR(cbxWarrantyType, toolkit::ComboBox)
-STASHWISE_ACCESSOR(lblWarrantyType, toolkit::Label)
-STASHWISE_ACCESSOR(cbxWarrantyCompany, toolkit::ComboBox)
-STASHWISE_ACCESSOR(lblCompany, toolkit::Label)
-STASHWISE_ACCESSOR(stMessage1, toolkit::Label)
-STASHWISE_ACCESSOR(cvViewWarrantyCompany, toolkit::Canvas)
-STASHWISE_ACCESSOR(cvDeleteWarrantyRecord, toolkit::Canvas)
-STASHWISE_ACCESSOR(lblItemName1, toolkit::Label)
-STASHWISE_ACCESSOR(ccSaveCloseWarranty, ccSaveClose)
-STASHWISE_ACCESSOR(lblTerm, toolkit::Label)
-STASHWISE_ACCESSOR(tfWarrantyTerm, toolkit::TextField)
-#undef STASHWISE_ACCESSOR
+TOOLKIT_CONTROL_ACCESSOR(winMaintenance, toolkit::PagePanel, ppMaintenanceWarranty)
+TOOLKIT_CONTROL_ACCESSOR(winMaintenance, toolkit::TextField, tfMaintenanceDate)
+TOOLKIT_CONTROL_ACCESSOR(winMaintenance, toolkit::Label, lblItemName)
+TOOLKIT_CONTROL_ACCESSOR(winMaintenance, toolkit::TextField, tfMaintenanceCost)
+TOOLKIT_CONTROL_ACCESSOR(winMaintenance, toolkit::Label, lblDate)
+TOOLKIT_CONTROL_ACCESSOR(winMaintenance, toolkit::Label, lblCost)
+TOOLKIT_CONTROL_ACCESSOR(winMaintenance, toolkit::Label, lblNotes)
+TOOLKIT_CONTROL_ACCESSOR(winMaintenance, toolkit::TextArea, taMaintenanceNotes)
+TOOLKIT_CONTROL_ACCESSOR(winMaintenance, toolkit::ComboBox, cbxMaintenanceType)
+TOOLKIT_CONTROL_ACCESSOR(winMaintenance, toolkit::Label, lblMaintenanceType)
+TOOLKIT_CONTROL_ACCESSOR(winMaintenance, toolkit::ComboBox, cbxServiceLocation)
+TOOLKIT_CONTROL_ACCESSOR(winMaintenance, toolkit::Label, lblServiceLocation)
+TOOLKIT_CONTROL_ACCESSOR(winMaintenance, toolkit::Label, stMessage)
+TOOLKIT_CONTROL_ACCESSOR(winMaintenance, toolkit::Canvas, cvViewLocation)
+TOOLKIT_CONTROL_ACCESSOR(winMaintenance, ccSaveClose, ccSaveCloseMaintenance)
+TOOLKIT_CONTROL_ACCESSOR(winMaintenance, toolkit::Canvas, cvDeleteMaintenanceRecord)
+TOOLKIT_CONTROL_ACCESSOR(winMaintenance, toolkit::TextField, tfWarrantyExpDate)
+TOOLKIT_CONTROL_ACCESSOR(winMaintenance, toolkit::TextField, tfWarrantyPolicyNumber)
+TOOLKIT_CONTROL_ACCESSOR(winMaintenance, toolkit::Label, lblExpDate)
+TOOLKIT_CONTROL_ACCESSOR(winMaintenance, toolkit::Label, lblPolicyNumber)
+TOOLKIT_CONTROL_ACCESSOR(winMaintenance, toolkit::Label, lblNotes1)
+TOOLKIT_CONTROL_ACCESSOR(winMaintenance, toolkit::TextArea, taWarrantyNotes)
+TOOLKIT_CONTROL_ACCESSOR(winMaintenance, toolkit::ComboBox, cbxWarrantyType)
+TOOLKIT_CONTROL_ACCESSOR(winMaintenance, toolkit::Label, lblWarrantyType)
+TOOLKIT_CONTROL_ACCESSOR(winMaintenance, toolkit::ComboBox, cbxWarrantyCompany)
+TOOLKIT_CONTROL_ACCESSOR(winMaintenance, toolkit::Label, lblCompany)
+TOOLKIT_CONTROL_ACCESSOR(winMaintenance, toolkit::Label, stMessage1)
+TOOLKIT_CONTROL_ACCESSOR(winMaintenance, toolkit::Canvas, cvViewWarrantyCompany)
+TOOLKIT_CONTROL_ACCESSOR(winMaintenance, toolkit::Canvas, cvDeleteWarrantyRecord)
+TOOLKIT_CONTROL_ACCESSOR(winMaintenance, toolkit::Label, lblItemName1)
+TOOLKIT_CONTROL_ACCESSOR(winMaintenance, ccSaveClose, ccSaveCloseWarranty)
+TOOLKIT_CONTROL_ACCESSOR(winMaintenance, toolkit::Label, lblTerm)
+TOOLKIT_CONTROL_ACCESSOR(winMaintenance, toolkit::TextField, tfWarrantyTerm)

@@ -25,9 +25,8 @@ constexpr int kDotsPerMeterAt72 = 2835;
 // A group's total as the report shows it: the currency symbol, then the
 // amount to the cent.
 QString GroupTotalText(const reports::ReportGroup& group) {
-  const QString number = Numbers::Format(Numbers::Val(group.Total), QStringLiteral("###,##0.00"));
-  if (number.startsWith(QLatin1Char('-'))) return QStringLiteral("-") + gCurrencySymbol + number.mid(1);
-  return gCurrencySymbol + number;
+  return Numbers::WithCurrencySymbol(Numbers::Format(Numbers::Val(group.Total), QStringLiteral("###,##0.00")),
+                                     gCurrencySymbol);
 }
 
 QString SubTotalText(const toolkit::RecordSet& items) {

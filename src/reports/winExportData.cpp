@@ -77,22 +77,18 @@ void winExportData::_CreateControls0() {
   CreateControlsFrom(defs);
 }
 
-ccSaveClose* winExportData::ccSaveClose1() const { return Control<ccSaveClose>(QStringLiteral("ccSaveClose1")); }
-toolkit::Label* winExportData::Label1() const { return Control<toolkit::Label>(QStringLiteral("Label1")); }
+TOOLKIT_CONTROL_ACCESSOR(winExportData, ccSaveClose, ccSaveClose1)
+TOOLKIT_CONTROL_ACCESSOR(winExportData, toolkit::Label, Label1)
 toolkit::RadioButton* winExportData::rbSeparator(int index) const {
   return Control<toolkit::RadioButton>(QStringLiteral("rbSeparator"), index);
 }
 toolkit::CheckBox* winExportData::chkReportTable(int index) const {
   return Control<toolkit::CheckBox>(QStringLiteral("chkReportTable"), index);
 }
-toolkit::Label* winExportData::Label2() const { return Control<toolkit::Label>(QStringLiteral("Label2")); }
-toolkit::Label* winExportData::Label3() const { return Control<toolkit::Label>(QStringLiteral("Label3")); }
-toolkit::CheckBox* winExportData::chkAddDateStamp() const {
-  return Control<toolkit::CheckBox>(QStringLiteral("chkAddDateStamp"));
-}
-toolkit::Label* winExportData::lblAddDateStamp() const {
-  return Control<toolkit::Label>(QStringLiteral("lblAddDateStamp"));
-}
+TOOLKIT_CONTROL_ACCESSOR(winExportData, toolkit::Label, Label2)
+TOOLKIT_CONTROL_ACCESSOR(winExportData, toolkit::Label, Label3)
+TOOLKIT_CONTROL_ACCESSOR(winExportData, toolkit::CheckBox, chkAddDateStamp)
+TOOLKIT_CONTROL_ACCESSOR(winExportData, toolkit::Label, lblAddDateStamp)
 
 void winExportData::ShowExample(const QString& extension) {
   lblAddDateStamp()->SetText(QStringLiteral("Example:  Inventory Items_") + ExportFiles::DateStamp(toolkit::Today()) +

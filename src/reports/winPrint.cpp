@@ -64,11 +64,9 @@ void winPrint::_CreateControls0() {
   });
 }
 
-toolkit::Canvas* winPrint::cvDoc() const { return Control<toolkit::Canvas>(QStringLiteral("cvDoc")); }
-toolkit::PushButton* winPrint::pbPrint() const { return Control<toolkit::PushButton>(QStringLiteral("pbPrint")); }
-toolkit::CheckBox* winPrint::chkIncludeDate() const {
-  return Control<toolkit::CheckBox>(QStringLiteral("chkIncludeDate"));
-}
+TOOLKIT_CONTROL_ACCESSOR(winPrint, toolkit::Canvas, cvDoc)
+TOOLKIT_CONTROL_ACCESSOR(winPrint, toolkit::PushButton, pbPrint)
+TOOLKIT_CONTROL_ACCESSOR(winPrint, toolkit::CheckBox, chkIncludeDate)
 
 // --- opening, resizing and painting -------------------------------------------
 

@@ -139,6 +139,11 @@ private:
   bool controlsOpened_ = false;
 };
 
+// Defines a window's accessor of one of its controls: `Type* Window::name()
+// const` returns the control of that name.
+#define TOOLKIT_CONTROL_ACCESSOR(Window, Type, name) \
+  Type* Window::name() const { return Control<Type>(QStringLiteral(#name)); }
+
 // Raises Open on one control once.
 void OpenControl(QWidget* control);
 

@@ -64,12 +64,10 @@ void wAutoUpdate::_CreateControls0() {
   });
 }
 
-toolkit::ProgressBar* wAutoUpdate::pbDownload() const {
-  return Control<toolkit::ProgressBar>(QStringLiteral("pbDownload"));
-}
-toolkit::Label* wAutoUpdate::stTitle() const { return Control<toolkit::Label>(QStringLiteral("stTitle")); }
-toolkit::Label* wAutoUpdate::stProgress() const { return Control<toolkit::Label>(QStringLiteral("stProgress")); }
-toolkit::PushButton* wAutoUpdate::btnCancel() const { return Control<toolkit::PushButton>(QStringLiteral("btnCancel")); }
+TOOLKIT_CONTROL_ACCESSOR(wAutoUpdate, toolkit::ProgressBar, pbDownload)
+TOOLKIT_CONTROL_ACCESSOR(wAutoUpdate, toolkit::Label, stTitle)
+TOOLKIT_CONTROL_ACCESSOR(wAutoUpdate, toolkit::Label, stProgress)
+TOOLKIT_CONTROL_ACCESSOR(wAutoUpdate, toolkit::PushButton, btnCancel)
 
 void wAutoUpdate::Associate(std::shared_ptr<cAutoUpdate> checker) {
   // A download of an earlier checker ends with it.

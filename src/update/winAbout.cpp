@@ -92,14 +92,14 @@ void winAbout::_CreateControls0() {
   Canvas4()->SetBackdrop(ProjectPictures::picKorvantaLogoVert());
 }
 
-toolkit::Canvas* winAbout::Canvas1() const { return Control<toolkit::Canvas>(QStringLiteral("Canvas1")); }
-toolkit::Canvas* winAbout::Canvas4() const { return Control<toolkit::Canvas>(QStringLiteral("Canvas4")); }
-toolkit::Label* winAbout::lblSoftware() const { return Control<toolkit::Label>(QStringLiteral("lblSoftware")); }
-toolkit::Canvas* winAbout::Canvas3() const { return Control<toolkit::Canvas>(QStringLiteral("Canvas3")); }
-toolkit::Label* winAbout::lblVersion() const { return Control<toolkit::Label>(QStringLiteral("lblVersion")); }
-toolkit::Label* winAbout::lblMessage() const { return Control<toolkit::Label>(QStringLiteral("lblMessage")); }
-toolkit::PushButton* winAbout::pbClose() const { return Control<toolkit::PushButton>(QStringLiteral("pbClose")); }
-toolkit::Label* winAbout::lblCopyRight() const { return Control<toolkit::Label>(QStringLiteral("lblCopyRight")); }
+TOOLKIT_CONTROL_ACCESSOR(winAbout, toolkit::Canvas, Canvas1)
+TOOLKIT_CONTROL_ACCESSOR(winAbout, toolkit::Canvas, Canvas4)
+TOOLKIT_CONTROL_ACCESSOR(winAbout, toolkit::Label, lblSoftware)
+TOOLKIT_CONTROL_ACCESSOR(winAbout, toolkit::Canvas, Canvas3)
+TOOLKIT_CONTROL_ACCESSOR(winAbout, toolkit::Label, lblVersion)
+TOOLKIT_CONTROL_ACCESSOR(winAbout, toolkit::Label, lblMessage)
+TOOLKIT_CONTROL_ACCESSOR(winAbout, toolkit::PushButton, pbClose)
+TOOLKIT_CONTROL_ACCESSOR(winAbout, toolkit::Label, lblCopyRight)
 
 void winAbout::Event_Open() {
   setWindowTitle(QStringLiteral("About Korvanta LLC's Stashwise"));
