@@ -7,6 +7,7 @@
 #include "ItemWindow.h"
 #include "TestSupport.h"
 #include "common/CaseFold.h"
+#include "common/ListBoxPopup.h"
 #include "common/ProjectPictures.h"
 #include "common/mod_TranslateStrings.h"
 #include "contacts/winEntityContactInfo.h"
@@ -94,6 +95,23 @@ QStringList ComboRows(toolkit::ComboBox* box) {
   for (int i = 0; i < box->ListCount(); ++i) out << box->List(i);
   return out;
 }
+
+// A second connection in the middle of a read while it lives: the program's
+// connection may still write, but its commit finds the file locked.
+class ReadingConnection {
+public:
+  ReadingConnection() {
+    db_.SetDatabaseFile(mod_DB::qelmar->DatabaseFile());
+    if (db_.Connect() && db_.SQLExecute(QStringLiteral("BEGIN")))
+      reading_ = !db_.SQLSelect(QStringLiteral("SELECT ID FROM ListItems")).AtEOF();
+  }
+  ~ReadingConnection() { db_.Rollback(); }
+  bool Reading() const { return reading_; }
+
+private:
+  toolkit::SQLiteDatabase db_;
+  bool reading_ = false;
+};
 
 const QStringList kEditorLists{"Location",         "Category",         "Condition",        "Status",
                                "Manufacturer",     "Merchant",         "Insurer",          "Appraiser",
@@ -555,22 +573,35 @@ private Q_SLOTS:
   // Any statement that fails is reported in three lines and the whole
   // delete rolled back; the editor shows the list again all the same.
   void failedDeleteIsRolledBack_data() {
-    QTest::addColumn<QString>("trigger");
-    QTest::newRow("contact pictures") << "BEFORE DELETE ON ContactImages";
-    QTest::newRow("the entry") << "BEFORE DELETE ON ListItems";
+    QTest::addColumn<QString>("trigger");  // "" for a commit that finds the file locked
+    QTest::addColumn<QString>("error");
+    QTest::newRow("contact pictures") << "BEFORE DELETE ON ContactImages" << "locked";
+    QTest::newRow("the entry") << "BEFORE DELETE ON ListItems" << "locked";
+    QTest::newRow("the commit") << "" << "database is locked";
   }
   void failedDeleteIsRolledBack() {
     QFETCH(QString, trigger);
+    QFETCH(QString, error);
     const QString id = AddEntry(QStringLiteral("Appraiser"), QStringLiteral("Vale"), QStringLiteral("Bath"));
     AddContact(AddressIdOf(id), QStringLiteral("Dee"));
-    Exec(QStringLiteral("CREATE TRIGGER refuse %1 BEGIN SELECT RAISE(ABORT, 'locked'); END").arg(trigger));
+    if (!trigger.isEmpty())
+      Exec(QStringLiteral("CREATE TRIGGER refuse %1 BEGIN SELECT RAISE(ABORT, 'locked'); END").arg(trigger));
+    qelmar_Window* w = GetMainWindowInstance();
+    w->LoadAppraiser_PM();
     winEntity* e = Editor();
     ChooseEntry(e, QStringLiteral("Appraiser"), QStringLiteral("Vale"));
-    Press(e->cvDeleteListItem());
+    {
+      std::optional<ReadingConnection> reader;
+      if (trigger.isEmpty()) QVERIFY(reader.emplace().Reading());
+      Press(e->cvDeleteListItem());
+    }
     const QStringList texts = fixture_->Dialogs.MessageTexts();
     QCOMPARE(texts.size(), 2);
     QVERIFY2(texts[1].startsWith(QStringLiteral("qelmar.ErrorCode = ")), qPrintable(texts[1]));
-    QVERIFY2(texts[1].contains(QStringLiteral("\nqelmar.ErrorMessage = locked\n")), qPrintable(texts[1]));
+    QVERIFY2(texts[1].contains(QStringLiteral("\nqelmar.ErrorMessage = ") + error + QLatin1Char('\n')),
+             qPrintable(texts[1]));
+    // The pick list still offers what is still stored.
+    QVERIFY(ComboRows(w->cbx_AppraisalCompany()).contains(QStringLiteral("Vale")));
     QVERIFY(texts[1].endsWith(QStringLiteral("\nCould not delete record.")));
     QVERIFY(!mod_DB::qelmar->InTransaction());
     QCOMPARE(Count(QStringLiteral("SELECT COUNT(*) FROM ListItems WHERE ID = ?"), {id}), 1);
@@ -645,20 +676,20 @@ private Q_SLOTS:
     QVERIFY(fixture_->Dialogs.Shown().isEmpty());
     QVERIFY(!mod_DB::qelmar->InTransaction());
     const QString id =
-        Scalar(QStringLiteral("SELECT ID FROM ListItems WHERE ListName = 'Merchant' AND ListItem = 'Acme  Tools'"));
+        Scalar(QStringLiteral("SELECT ID FROM ListItems WHERE ListName = 'Merchant' AND ListItem = 'Acme, Tools'"));
     QVERIFY(!id.isEmpty());
     QCOMPARE(Count(QStringLiteral("SELECT COUNT(*) FROM EntityLocation")), 1);
     QCOMPARE(Scalar(QStringLiteral("SELECT ListItemID || '|' || City || '|' || WebSite || '|' || Address1 FROM "
                                    "EntityLocation")),
              id + QStringLiteral("|Zürich|acme.example|"));
-    QVERIFY(ComboRows(GetMainWindowInstance()->cbx_ItemMerchant()).contains(QStringLiteral("Acme  Tools")));
+    QVERIFY(ComboRows(GetMainWindowInstance()->cbx_ItemMerchant()).contains(QStringLiteral("Acme, Tools")));
     QVERIFY(!ExistingMaintenanceWindow());  // a reload opens no record window
     // Back on the list, empty, ready for the next new entry.
     QCOMPARE(ChosenRow(e->lbEntities()), QStringLiteral("Merchant"));
     QVERIFY(e->tfEntityName()->Text().isEmpty());
     QVERIFY(e->ListItemID_String.isEmpty());
     QVERIFY(e->EntityName_String.isEmpty());
-    QVERIFY(ChildRows(e->lbEntities(), e->lbEntities()->ListIndex()).contains(QStringLiteral("Acme  Tools")));
+    QVERIFY(ChildRows(e->lbEntities(), e->lbEntities()->ListIndex()).contains(QStringLiteral("Acme, Tools")));
     // The next save adds another entry.
     e->tfEntityName()->SetText(QStringLiteral("Acme"));
     e->SaveRecord();
@@ -675,7 +706,7 @@ private Q_SLOTS:
     QTest::newRow("category") << "Category" << "Garden" << "Garden" << true;
     QTest::newRow("category with quote") << "Category" << "Kid's toys" << "Kid's toys" << true;
     QTest::newRow("category of blanks") << "Category" << "   " << "" << false;
-    QTest::newRow("category of commas") << "Category" << " , " << "" << false;
+    QTest::newRow("category of a comma") << "Category" << " , " << "," << true;
     QTest::newRow("status") << "Status" << "Garden" << "Garden" << false;
   }
   void newPlainEntryFolders() {
@@ -728,7 +759,13 @@ private Q_SLOTS:
   void entryNotInTheTreeIsAdded() {
     winEntity* e = Editor();
     ChooseEntry(e, QStringLiteral("Location"), QStringLiteral("Basement"));
+    QVERIFY(e->cvDeleteListItem()->isVisible());
     e->EditEntity(QStringLiteral("Location"), QStringLiteral("Cellar"), 2, QStringLiteral("menu"));
+    // Nothing of the entry chosen before stays marked or deletable.
+    QCOMPARE(e->lbEntities()->SelCount(), 0);
+    QVERIFY(!e->cvDeleteListItem()->isVisible());
+    QCOMPARE(e->tfEntityName()->Text(), QStringLiteral("Cellar"));
+    if (!qEnvironmentVariableIsEmpty("STASHWISE_SHOTS")) testsupport::SaveScreen(e, "lists-editor-entry-not-in-list");
     e->SaveRecord();
     QCOMPARE(Count(QStringLiteral("SELECT COUNT(*) FROM ListItems WHERE ListItem IN ('Basement', 'Cellar')")), 2);
   }
@@ -923,27 +960,86 @@ private Q_SLOTS:
     QCOMPARE(Column(QStringLiteral("SELECT Manufacturer FROM Items")), QStringList{"Acme"});
   }
 
-  // Lists whose names are no Items column carry the name into their own
-  // records without a warning, or change only the entry.
+  // A comma is part of a name: an address-only save keeps "Pots, Pans", and
+  // so do the items that hold it.
+  void commaKeptByAnAddressSave() {
+    const QString id = AddEntry(QStringLiteral("Merchant"), QStringLiteral("Pots, Pans"), QStringLiteral("Leeds"));
+    AddItem(QStringLiteral("Wok"), {{"Merchant", "Pots, Pans"}});
+    winEntity* e = Editor();
+    ChooseEntry(e, QStringLiteral("Merchant"), QStringLiteral("Pots, Pans"));
+    e->tfCity()->SetText(QStringLiteral("York"));
+    QTest::mouseClick(e->ccSaveClose1()->pbSave(), Qt::LeftButton);
+    QVERIFY(fixture_->Dialogs.Shown().isEmpty());
+    QCOMPARE(Scalar(QStringLiteral("SELECT ListItem FROM ListItems WHERE ID = ?"), {id}), QStringLiteral("Pots, Pans"));
+    QCOMPARE(Scalar(QStringLiteral("SELECT City FROM EntityLocation WHERE ListItemID = ?"), {id}), QStringLiteral("York"));
+    QCOMPARE(Column(QStringLiteral("SELECT Merchant FROM Items")), QStringList{"Pots, Pans"});
+  }
+
+  // An entry without an address row (a merchant first typed in the item
+  // editor) keeps the address typed for it, also after a restart, and then
+  // offers its contacts; a later save changes that one row.
+  void addressAddedToAnEntryWithoutOne() {
+    const QString id = AddEntry(QStringLiteral("Merchant"), QStringLiteral("Corner Shop"));
+    winEntity* e = Editor();
+    ChooseEntry(e, QStringLiteral("Merchant"), QStringLiteral("Corner Shop"));
+    QVERIFY(!e->bbContacts()->isVisible());
+    TypeInto(e->tfAddress1(), QStringLiteral("3 Mill Lane"));
+    TypeInto(e->tfCity(), QStringLiteral("Hull"));
+    QTest::mouseClick(e->ccSaveClose1()->pbSave(), Qt::LeftButton);
+    QVERIFY(fixture_->Dialogs.Shown().isEmpty());
+    QVERIFY(!mod_DB::qelmar->InTransaction());
+
+    fixture_->StopCore();
+    QVERIFY(fixture_->StartCore());
+    OpenWindow();
+    e = Editor();
+    ChooseEntry(e, QStringLiteral("Merchant"), QStringLiteral("Corner Shop"));
+    QCOMPARE(e->tfAddress1()->Text(), QStringLiteral("3 Mill Lane"));
+    QCOMPARE(e->tfCity()->Text(), QStringLiteral("Hull"));
+    QCOMPARE(e->EntityLocationID_String, AddressIdOf(id));
+    QVERIFY(e->bbContacts()->isVisible());
+    if (!qEnvironmentVariableIsEmpty("STASHWISE_SHOTS")) testsupport::SaveScreen(e, "lists-editor-address-added");
+
+    e->tfCity()->SetText(QStringLiteral("Leeds"));
+    e->SaveRecord();
+    QCOMPARE(Count(QStringLiteral("SELECT COUNT(*) FROM EntityLocation WHERE ListItemID = ?"), {id}), 1);
+    QCOMPARE(Scalar(QStringLiteral("SELECT Address1 || '|' || City FROM EntityLocation")),
+             QStringLiteral("3 Mill Lane|Leeds"));
+  }
+
+  // Every list whose names a record column stores carries a rename into it,
+  // after the same in-use warning; the main window's record lists show the
+  // new name at once.
   void renameOfOtherLists_data() {
     QTest::addColumn<QString>("list");
     QTest::addColumn<QString>("table");
     QTest::addColumn<QString>("column");
-    QTest::addColumn<bool>("carried");
-    QTest::newRow("insurer") << "Insurer" << "Item_InsuranceDetails" << "InsuranceCompany" << true;
-    QTest::newRow("appraiser") << "Appraiser" << "Item_AppraisalDetails" << "AppraisalCompany" << true;
-    QTest::newRow("warranty company") << "Warranty Company" << "Item_WarrantyDetails" << "WarrantyCompany" << true;
-    QTest::newRow("service location") << "Service Location" << "Item_MaintenanceDetails" << "MaintCompany" << true;
-    QTest::newRow("warranty type") << "Warranty Type" << "Item_WarrantyDetails" << "WarrantyType" << false;
+    QTest::addColumn<QString>("shownIn");  // the main window's list of the chosen item's records, "" for none
+    QTest::addColumn<int>("cell");
+    QTest::newRow("insurer") << "Insurer" << "Item_InsuranceDetails" << "InsuranceCompany" << "" << 0;
+    QTest::newRow("appraiser") << "Appraiser" << "Item_AppraisalDetails" << "AppraisalCompany" << "" << 0;
+    QTest::newRow("warranty company") << "Warranty Company" << "Item_WarrantyDetails" << "WarrantyCompany"
+                                      << "lbWarranties" << 1;
+    QTest::newRow("service location") << "Service Location" << "Item_MaintenanceDetails" << "MaintCompany" << ""
+                                      << 0;
+    QTest::newRow("warranty type") << "Warranty Type" << "Item_WarrantyDetails" << "WarrantyType" << "lbWarranties"
+                                   << 3;
+    QTest::newRow("maintenance type") << "Maintenance Type" << "Item_MaintenanceDetails" << "MaintType"
+                                      << "lbMaintenance" << 3;
+    QTest::newRow("document type") << "Document Type" << "Documents" << "DocumentType" << "lbDocuments" << 1;
+    QTest::newRow("contact group") << "Contact Group" << "Contacts" << "GroupName" << "" << 0;
   }
   void renameOfOtherLists() {
     QFETCH(QString, list);
     QFETCH(QString, table);
     QFETCH(QString, column);
-    QFETCH(bool, carried);
+    QFETCH(QString, shownIn);
+    QFETCH(int, cell);
     winMaintenance* record = GetMaintenanceWindowInstance();
     AddEntry(list, QStringLiteral("Old & Co"), QStringLiteral("Rome"));
-    Exec(QStringLiteral("INSERT INTO %1(ItemID, %2) VALUES ('1', 'Old & Co')").arg(table, column));
+    Exec(QStringLiteral("INSERT INTO %1(%2) VALUES ('Old & Co')").arg(table, column));
+    Exec(QStringLiteral("INSERT INTO %1(%2) VALUES ('Old & Co Ltd')").arg(table, column));  // another name
+    if (table != QStringLiteral("Contacts")) Exec(QStringLiteral("UPDATE %1 SET ItemID = '1'").arg(table));
     AddItem(QStringLiteral("Vase"));
     qelmar_Window* w = GetMainWindowInstance();
     w->RefreshInventoryList(false);
@@ -953,18 +1049,62 @@ private Q_SLOTS:
     ChooseEntry(e, list, QStringLiteral("Old & Co"));
     e->tfEntityName()->SetText(QStringLiteral("New & Co"));
     e->SaveRecord();
-    QVERIFY(fixture_->Dialogs.Shown().isEmpty());
-    QCOMPARE(Scalar(QStringLiteral("SELECT %1 FROM %2").arg(column, table)),
-             carried ? QStringLiteral("New & Co") : QStringLiteral("Old & Co"));
+    QCOMPARE(fixture_->Dialogs.MessageTexts(),
+             QStringList{QStringLiteral("There is 1 record with Old & Co in the %1 field.").arg(list)});
+    QCOMPARE(Column(QStringLiteral("SELECT %1 FROM %2 ORDER BY ID").arg(column, table)),
+             (QStringList{"New & Co", "Old & Co Ltd"}));
     QCOMPARE(Count(QStringLiteral("SELECT COUNT(*) FROM ListItems WHERE ListItem = 'New & Co'")), 1);
     if (list == QStringLiteral("Insurer")) {
       // The chosen item's insurance shows its company under the new name.
       QCOMPARE(w->cbx_InsuranceCompany()->Text(), QStringLiteral("New & Co"));
       QVERIFY(ComboRows(w->cbx_InsuranceCompany()).contains(QStringLiteral("New & Co")));
     }
+    if (!shownIn.isEmpty()) {
+      auto* shown = testsupport::Find<toolkit::ListBox>(w, shownIn);
+      QStringList cells;
+      for (int row = 0; row < shown->ListCount(); ++row) cells << shown->Cell(row, cell);
+      QCOMPARE(cells, (QStringList{"New & Co", "Old & Co Ltd"}));
+    }
     QCOMPARE(ComboRows(record->cbxServiceLocation()).contains(QStringLiteral("New & Co")),
              list == QStringLiteral("Service Location"));
     QVERIFY(!ComboRows(record->cbxWarrantyType()).contains(QStringLiteral("New & Co")));
+  }
+
+  // A contact shown in a renamed group keeps it under the new name when the
+  // contact is saved again.
+  void shownContactFollowsAGroupRename() {
+    Exec(QStringLiteral("INSERT INTO Contacts(FirstName, GroupName) VALUES ('Ann', 'Friends')"));
+    qelmar_Window* w = GetMainWindowInstance();
+    w->SwitchContentMode(QStringLiteral("Contacts"));
+    w->lbContacts()->SetListIndex(0);
+    QCOMPARE(w->cbx_ContactGroup()->Text(), QStringLiteral("Friends"));
+    winEntity* e = Editor();
+    ChooseEntry(e, QStringLiteral("Contact Group"), QStringLiteral("Friends"));
+    e->tfEntityName()->SetText(QStringLiteral("Pals"));
+    e->SaveRecord();
+    QCOMPARE(w->cbx_ContactGroup()->Text(), QStringLiteral("Pals"));
+    w->SaveContact();
+    QCOMPARE(Column(QStringLiteral("SELECT GroupName FROM Contacts")), QStringList{"Pals"});
+    QCOMPARE(Count(QStringLiteral("SELECT COUNT(*) FROM ListItems WHERE ListItem = 'Friends'")), 0);
+  }
+
+  // A count that cannot be made refuses the rename, as it refuses a delete.
+  void failedCountRefusesTheRename() {
+    winEntity* e = Editor();
+    ChooseEntry(e, QStringLiteral("Document Type"), QStringLiteral("Receipt"));
+    e->tfEntityName()->SetText(QStringLiteral("Bill"));
+    Exec(QStringLiteral("ALTER TABLE Documents RENAME TO DocumentsAway"));
+    e->SaveRecord();
+    Exec(QStringLiteral("ALTER TABLE DocumentsAway RENAME TO Documents"));
+    const QStringList texts = fixture_->Dialogs.MessageTexts();
+    QCOMPARE(texts.size(), 1);
+    QVERIFY2(texts[0].startsWith(QStringLiteral("qelmar.ErrorCode = 1\nqelmar.ErrorMessage = no such table")),
+             qPrintable(texts[0]));
+    QVERIFY(texts[0].endsWith(QStringLiteral("\nCould not update record.")));
+    QCOMPARE(Count(QStringLiteral("SELECT COUNT(*) FROM ListItems WHERE ListItem = 'Receipt'")), 1);
+    QCOMPARE(Count(QStringLiteral("SELECT COUNT(*) FROM ListItems WHERE ListItem = 'Bill'")), 0);
+    QVERIFY(!mod_DB::qelmar->InTransaction());
+    QCOMPARE(ChosenRow(e->lbEntities()), QStringLiteral("Document Type"));
   }
 
   // A failed statement is reported in three lines and the whole save rolled
@@ -981,16 +1121,23 @@ private Q_SLOTS:
                                     << "Could not update record.";
     QTest::newRow("address update") << "Insurer" << "Shield" << "BEFORE UPDATE ON EntityLocation"
                                     << "Could not update record.";
+    QTest::newRow("address added to an entry") << "Insurer" << "Guard" << "BEFORE INSERT ON EntityLocation"
+                                               << "Could not update record.";
+    // "" as the trigger: the commit finds the file locked.
+    QTest::newRow("entry commit") << "Merchant" << "" << "" << "Could not create record.";
+    QTest::newRow("rename commit") << "Location" << "Garage" << "" << "Could not update record.";
   }
   void failedSaveIsRolledBack() {
     QFETCH(QString, list);
     QFETCH(QString, entry);
     QFETCH(QString, trigger);
     QFETCH(QString, closing);
-    if (list == QStringLiteral("Insurer")) AddEntry(list, entry, QStringLiteral("Pisa"));
+    const bool hasAddress = entry == QStringLiteral("Shield");
+    if (list == QStringLiteral("Insurer")) AddEntry(list, entry, hasAddress ? QStringLiteral("Pisa") : QString());
     AddItem(QStringLiteral("Car"), {{"Location", "Garage"}});
     const QStringList before = Column(QStringLiteral("SELECT ID || ListName || ListItem FROM ListItems"));
-    Exec(QStringLiteral("CREATE TRIGGER refuse %1 BEGIN SELECT RAISE(ABORT, 'disk full'); END").arg(trigger));
+    if (!trigger.isEmpty())
+      Exec(QStringLiteral("CREATE TRIGGER refuse %1 BEGIN SELECT RAISE(ABORT, 'disk full'); END").arg(trigger));
     winMaintenance* record = GetMaintenanceWindowInstance();
     winEntity* e = Editor();
     if (entry.isEmpty()) {
@@ -999,17 +1146,23 @@ private Q_SLOTS:
       ChooseEntry(e, list, entry);
     }
     e->tfEntityName()->SetText(QStringLiteral("Depot"));
+    e->tfCity()->SetText(QStringLiteral("Lucca"));
     fixture_->Dialogs.AnswerButton(Button::Action);  // the in-use warning, when shown
-    e->SaveRecord();
+    {
+      std::optional<ReadingConnection> reader;
+      if (trigger.isEmpty()) QVERIFY(reader.emplace().Reading());
+      e->SaveRecord();
+    }
     const QStringList texts = fixture_->Dialogs.MessageTexts();
-    QVERIFY(!texts.isEmpty());
-    QVERIFY2(texts.last().startsWith(QStringLiteral("qelmar.ErrorCode = 19\nqelmar.ErrorMessage = disk full\n")),
-             qPrintable(texts.last()));
+    QCOMPARE(texts.size(), entry == QStringLiteral("Garage") ? 2 : 1);  // one report, after any warning
+    const QString error = trigger.isEmpty() ? QStringLiteral("qelmar.ErrorCode = 5\nqelmar.ErrorMessage = database is locked\n")
+                                            : QStringLiteral("qelmar.ErrorCode = 19\nqelmar.ErrorMessage = disk full\n");
+    QVERIFY2(texts.last().startsWith(error), qPrintable(texts.last()));
     QVERIFY(texts.last().endsWith(QLatin1Char('\n') + closing));
     QVERIFY(!mod_DB::qelmar->InTransaction());
     QCOMPARE(Column(QStringLiteral("SELECT ID || ListName || ListItem FROM ListItems")), before);
-    // Only the insurer had an address row, and it keeps its city.
-    const int addresses = list == QStringLiteral("Insurer") ? 1 : 0;
+    // Only the insurer Shield had an address row, and it keeps its city.
+    const int addresses = hasAddress ? 1 : 0;
     QCOMPARE(Count(QStringLiteral("SELECT COUNT(*) FROM EntityLocation")), addresses);
     QCOMPARE(Count(QStringLiteral("SELECT COUNT(*) FROM EntityLocation WHERE City = 'Pisa'")), addresses);
     QCOMPARE(Column(QStringLiteral("SELECT Location FROM Items")), QStringList{"Garage"});
@@ -1019,8 +1172,9 @@ private Q_SLOTS:
     QVERIFY(e->tfEntityName()->Text().isEmpty());
   }
 
-  // A renamed category's files follow it; a file whose name the new folder
-  // has already stays behind, with its folder.
+  // A renamed category's files follow it with their rows; a file whose name
+  // the new folder has already stays behind, with its folder and its row,
+  // and the user is told where it is.
   void categoryRenameMovesItsFiles() {
     const QString app = fixture_->Home.AppFolder();
     auto put = [](const QString& path) {
@@ -1034,13 +1188,24 @@ private Q_SLOTS:
     put(app + QStringLiteral("/Pictures/Möbel/table.jpg"));  // already there
     put(app + QStringLiteral("/Documents/Furniture/receipt.pdf"));
     AddItem(QStringLiteral("Chair"), {{"Category", "Furniture"}});
+    for (const char* file : {"chair.jpg", "table.jpg"})
+      Exec(QStringLiteral("INSERT INTO Images(ItemID, ImageFileName, ImageFolderName) VALUES ('1', ?, 'Furniture')"),
+           {QString::fromLatin1(file)});
+    Exec(QStringLiteral("INSERT INTO Images(ItemID, ImageFileName, ImageFolderName) VALUES ('2', 'table.jpg', 'Möbel')"));
+    Exec(QStringLiteral(
+        "INSERT INTO Documents(ItemID, DocumentFileName, DocumentFolderName) VALUES ('1', 'receipt.pdf', 'Furniture')"));
 
     winEntity* e = Editor();
     ChooseEntry(e, QStringLiteral("Category"), QStringLiteral("Furniture"));
     e->tfEntityName()->SetText(QStringLiteral("Möbel"));
     e->SaveRecord();
 
-    QCOMPARE(fixture_->Dialogs.MessageTexts().size(), 1);  // the in-use warning only
+    const QStringList texts = fixture_->Dialogs.MessageTexts();
+    QCOMPARE(texts.size(), 2);  // the in-use warning, then what stayed where
+    QCOMPARE(texts[1], QStringLiteral("The category \"Furniture\" is now \"Möbel\", but some of its files could not "
+                                      "follow it:\n\n\"table.jpg\" stays in ") +
+                           app + QStringLiteral("/Pictures/Furniture, because ") + app +
+                           QStringLiteral("/Pictures/Möbel already holds something of that name."));
     QVERIFY(QFile::exists(app + QStringLiteral("/Pictures/Möbel/chair.jpg")));
     QVERIFY(!QFile::exists(app + QStringLiteral("/Pictures/Furniture/chair.jpg")));
     QVERIFY(QFile::exists(app + QStringLiteral("/Pictures/Furniture/table.jpg")));
@@ -1050,6 +1215,188 @@ private Q_SLOTS:
     QVERIFY(QFile::exists(app + QStringLiteral("/Documents/Möbel/receipt.pdf")));
     QVERIFY(!QDir(app + QStringLiteral("/Documents/Furniture")).exists());
     QCOMPARE(Column(QStringLiteral("SELECT Category FROM Items")), QStringList{"Möbel"});
+    // Each row leads to where its file now is.
+    QCOMPARE(Column(QStringLiteral("SELECT ItemID || ImageFolderName || '/' || ImageFileName FROM Images ORDER BY ID")),
+             (QStringList{"1Möbel/chair.jpg", "1Furniture/table.jpg", "2Möbel/table.jpg"}));
+    QCOMPARE(Column(QStringLiteral("SELECT DocumentFolderName FROM Documents")), QStringList{"Möbel"});
+  }
+
+  // Whatever the new name, the folder column of the picture and document
+  // rows, the files on disk and opening them agree afterwards, the documents
+  // list shows the new folder, and deleting the document takes its file.
+  void categoryRenameKeepsCopiesReachable_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("folder");  // "" for a name too long to be a folder name
+    QTest::newRow("plain") << "Antiques" << "Antiques";
+    QTest::newRow("separator") << "Tools/Garden" << "Tools_Garden";
+    QTest::newRow("backslash") << "Tools\\Garden" << "Tools_Garden";
+    QTest::newRow("parent") << ".." << "_..";
+    QTest::newRow("very long") << QStringLiteral("Antique furniture of the Biedermeier period, ").repeated(7).left(300)
+                               << "";
+    QTest::newRow("very long, beyond ASCII") << QStringLiteral("Möbel aus Großmutters Haus – ").repeated(11).trimmed() << "";
+  }
+  void categoryRenameKeepsCopiesReachable() {
+    QFETCH(QString, name);
+    QFETCH(QString, folder);
+    const QString app = fixture_->Home.AppFolder();
+    QTemporaryDir outside;
+    QVERIFY(QDir().mkpath(app + QStringLiteral("/Pictures/Furniture")));
+    QVERIFY(QDir().mkpath(app + QStringLiteral("/Documents/Furniture")));
+    QVERIFY(QFile::copy(QStringLiteral(STASHWISE_TEST_DATA "/create_statements.txt"),
+                        app + QStringLiteral("/Pictures/Furniture/chair.jpg")));
+    QVERIFY(QFile::copy(QStringLiteral(STASHWISE_TEST_DATA "/create_statements.txt"),
+                        app + QStringLiteral("/Documents/Furniture/receipt.pdf")));
+    QVERIFY(QFile::copy(QStringLiteral(STASHWISE_TEST_DATA "/create_statements.txt"), outside.filePath("keep.pdf")));
+    QVERIFY(QFile::link(outside.path(), app + QStringLiteral("/Documents/Elsewhere")));
+    AddItem(QStringLiteral("Chair"), {{"Category", "Furniture"}});
+    Exec(QStringLiteral("INSERT INTO Images(ItemID, ImageFileName, ImageFolderName) VALUES ('1', 'chair.jpg', 'Furniture')"));
+    Exec(QStringLiteral(
+        "INSERT INTO Documents(ItemID, DocumentFileName, DocumentFolderName) VALUES ('1', 'receipt.pdf', 'Furniture')"));
+    qelmar_Window* w = GetMainWindowInstance();
+    w->RefreshInventoryList(false);
+    w->InventoryList_Listbox()->SetListIndex(0);
+    QCOMPARE(w->lbDocuments()->ListCount(), 1);
+
+    winEntity* e = Editor();
+    ChooseEntry(e, QStringLiteral("Category"), QStringLiteral("Furniture"));
+    e->tfEntityName()->SetText(name);
+    e->SaveRecord();
+    QCOMPARE(fixture_->Dialogs.MessageTexts().size(), 1);  // the in-use warning only
+    QCOMPARE(Column(QStringLiteral("SELECT Category FROM Items")), QStringList{name});
+
+    const QString imageFolder = Scalar(QStringLiteral("SELECT ImageFolderName FROM Images"));
+    QCOMPARE(Scalar(QStringLiteral("SELECT DocumentFolderName FROM Documents")), imageFolder);
+    if (!folder.isEmpty()) {
+      QCOMPARE(imageFolder, folder);
+    } else {
+      // Cut to what a folder name may hold, still telling the name apart.
+      QVERIFY(imageFolder.toUtf8().size() <= 255);
+      QVERIFY(imageFolder.toUtf8().size() > 240);
+      QVERIFY(name.startsWith(imageFolder.left(imageFolder.size() - 9)));
+      QVERIFY(imageFolder.contains(QRegularExpression(QStringLiteral("~[0-9a-f]{8}$"))));
+    }
+    const QString pictures = app + QStringLiteral("/Pictures/") + imageFolder;
+    const QString documents = app + QStringLiteral("/Documents/") + imageFolder;
+    QCOMPARE(QDir(pictures).entryList(QDir::Files), QStringList{"chair.jpg"});
+    QCOMPARE(QDir(documents).entryList(QDir::Files), QStringList{"receipt.pdf"});
+    QVERIFY(!QDir(app + QStringLiteral("/Pictures/Furniture")).exists());
+    QVERIFY(!QDir(app + QStringLiteral("/Documents/Furniture")).exists());
+    QCOMPARE(QFileInfo(pictures).dir().canonicalPath(), QFileInfo(app + QStringLiteral("/Pictures")).canonicalFilePath());
+
+    // Opened where the rows lead, without a message.
+    fixture_->Dialogs.Clear();
+    w->OpenFileInDefaultApp(QStringLiteral("Image"), Scalar(QStringLiteral("SELECT ID FROM Images")));
+    w->OpenFileInDefaultApp(QStringLiteral("Document"), Scalar(QStringLiteral("SELECT ID FROM Documents")));
+    const auto& opened = fixture_->Dialogs.Shown();
+    QCOMPARE(opened.size(), 2);
+    QCOMPARE(opened[0].What, toolkit::DialogRecord::Kind::OpenDocument);
+    QCOMPARE(opened[0].Text, pictures + QStringLiteral("/chair.jpg"));
+    QCOMPARE(opened[1].What, toolkit::DialogRecord::Kind::OpenDocument);
+    QCOMPARE(opened[1].Text, documents + QStringLiteral("/receipt.pdf"));
+
+    // The shown document is deleted with its file.
+    QCOMPARE(w->lbDocuments()->Cell(0, 3), imageFolder);
+    gDeleteDocumentFile = true;
+    w->lbDocuments()->SetListIndex(0);
+    w->DeleteDocuments();
+    QVERIFY(!QFile::exists(documents + QStringLiteral("/receipt.pdf")));
+
+    // Nothing outside the application folder changed.
+    QCOMPARE(QDir(outside.path()).entryList(QDir::Files), QStringList{"keep.pdf"});
+    QCOMPARE(QDir(fixture_->Home.DataHome()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{"com.korvanta.stashwise"});
+  }
+
+  // A category folder that is a link out of the application folder is left
+  // as it is, with what it holds and the rows that lead there; the user is
+  // told. A new folder that is such a link receives nothing.
+  void categoryRenameFollowsNoLinkOut_data() {
+    QTest::addColumn<QString>("linked");  // which folder is the link: "old" or "new"
+    QTest::newRow("old folder linked out") << "old";
+    QTest::newRow("new folder linked out") << "new";
+  }
+  void categoryRenameFollowsNoLinkOut() {
+    QFETCH(QString, linked);
+    const QString app = fixture_->Home.AppFolder();
+    QTemporaryDir outside;
+    const QString outsideFile = outside.filePath(QStringLiteral("chair.jpg"));
+    QVERIFY(QFile::copy(QStringLiteral(STASHWISE_TEST_DATA "/create_statements.txt"), outsideFile));
+    const QString oldFolder = app + QStringLiteral("/Pictures/Furniture");
+    const QString newFolder = app + QStringLiteral("/Pictures/Antiques");
+    if (linked == QStringLiteral("old")) {
+      QVERIFY(QFile::link(outside.path(), oldFolder));
+    } else {
+      QVERIFY(QDir().mkpath(oldFolder));
+      QVERIFY(QFile::copy(QStringLiteral(STASHWISE_TEST_DATA "/create_statements.txt"),
+                          oldFolder + QStringLiteral("/table.jpg")));
+      QVERIFY(QFile::link(outside.path(), newFolder));
+    }
+    Exec(QStringLiteral("INSERT INTO Images(ItemID, ImageFileName, ImageFolderName) VALUES ('1', 'chair.jpg', 'Furniture')"));
+
+    winEntity* e = Editor();
+    ChooseEntry(e, QStringLiteral("Category"), QStringLiteral("Furniture"));
+    e->tfEntityName()->SetText(QStringLiteral("Antiques"));
+    e->SaveRecord();
+
+    const QStringList texts = fixture_->Dialogs.MessageTexts();
+    QCOMPARE(texts.size(), 1);
+    QVERIFY2(texts[0].startsWith(QStringLiteral("The category \"Furniture\" is now \"Antiques\", but some of its "
+                                                "files could not follow it:\n\n")),
+             qPrintable(texts[0]));
+    QVERIFY2(texts[0].contains(linked == QStringLiteral("old") ? oldFolder + QStringLiteral(" is a link")
+                                                               : QStringLiteral("The folder ") + newFolder),
+             qPrintable(texts[0]));
+    QCOMPARE(Column(QStringLiteral("SELECT ListItem FROM ListItems WHERE ListName = 'Category' AND ListItem = "
+                                   "'Antiques'")),
+             QStringList{"Antiques"});
+    // The outside folder holds what it held; the links and the rows stay.
+    QCOMPARE(QDir(outside.path()).entryList(QDir::Files), QStringList{"chair.jpg"});
+    QVERIFY(QFileInfo(linked == QStringLiteral("old") ? oldFolder : newFolder).isSymLink());
+    QCOMPARE(Scalar(QStringLiteral("SELECT ImageFolderName FROM Images")), QStringLiteral("Furniture"));
+    if (linked == QStringLiteral("new")) QVERIFY(QFile::exists(oldFolder + QStringLiteral("/table.jpg")));
+  }
+
+  // A failed row update or commit puts the moved files back where the rows
+  // that stay lead.
+  void failedCategoryRenamePutsFilesBack_data() {
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("document row") << "trigger";
+    QTest::newRow("commit") << "lock";
+  }
+  void failedCategoryRenamePutsFilesBack() {
+    QFETCH(QString, failure);
+    const QString app = fixture_->Home.AppFolder();
+    QVERIFY(QDir().mkpath(app + QStringLiteral("/Pictures/Furniture")));
+    QVERIFY(QDir().mkpath(app + QStringLiteral("/Documents/Furniture")));
+    QVERIFY(QFile::copy(QStringLiteral(STASHWISE_TEST_DATA "/create_statements.txt"),
+                        app + QStringLiteral("/Pictures/Furniture/chair.jpg")));
+    QVERIFY(QFile::copy(QStringLiteral(STASHWISE_TEST_DATA "/create_statements.txt"),
+                        app + QStringLiteral("/Documents/Furniture/receipt.pdf")));
+    Exec(QStringLiteral("INSERT INTO Images(ItemID, ImageFileName, ImageFolderName) VALUES ('1', 'chair.jpg', 'Furniture')"));
+    Exec(QStringLiteral(
+        "INSERT INTO Documents(ItemID, DocumentFileName, DocumentFolderName) VALUES ('1', 'receipt.pdf', 'Furniture')"));
+    if (failure == QStringLiteral("trigger"))
+      Exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON Documents BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+    winEntity* e = Editor();
+    ChooseEntry(e, QStringLiteral("Category"), QStringLiteral("Furniture"));
+    e->tfEntityName()->SetText(QStringLiteral("Antiques"));
+    {
+      std::optional<ReadingConnection> reader;
+      if (failure == QStringLiteral("lock")) QVERIFY(reader.emplace().Reading());
+      e->SaveRecord();
+    }
+
+    const QStringList texts = fixture_->Dialogs.MessageTexts();
+    QCOMPARE(texts.size(), 1);  // one report; nothing said about folders
+    QVERIFY2(texts[0].startsWith(QStringLiteral("qelmar.ErrorCode = ")), qPrintable(texts[0]));
+    QVERIFY(texts[0].endsWith(QStringLiteral("\nCould not update record.")));
+    QVERIFY(!mod_DB::qelmar->InTransaction());
+    QCOMPARE(Count(QStringLiteral("SELECT COUNT(*) FROM ListItems WHERE ListItem = 'Furniture'")), 1);
+    QCOMPARE(Scalar(QStringLiteral("SELECT ImageFolderName FROM Images")), QStringLiteral("Furniture"));
+    QCOMPARE(Scalar(QStringLiteral("SELECT DocumentFolderName FROM Documents")), QStringLiteral("Furniture"));
+    QVERIFY(QFile::exists(app + QStringLiteral("/Pictures/Furniture/chair.jpg")));
+    QVERIFY(QFile::exists(app + QStringLiteral("/Documents/Furniture/receipt.pdf")));
+    QVERIFY(!QFile::exists(app + QStringLiteral("/Pictures/Antiques/chair.jpg")));
   }
 
   // ---- painting -------------------------------------------------------------------------------

@@ -91,9 +91,9 @@ void winEntity::cvDeleteListItem_MouseUp(toolkit::Canvas* control, int, int) {
 
   // An entry that records still name stays; so does one whose count fails.
   const auto info = EditorLists::Find(ParentNode_String);
-  if (info && !info->UsedInTable.isEmpty()) {
+  if (info && info->DeleteGuarded && !info->RecordsTable.isEmpty()) {
     const std::optional<qint64> count =
-        EntryRecords::CountNaming(info->UsedInTable, info->UsedInColumn, EntityName_String);
+        EntryRecords::CountNaming(info->RecordsTable, info->RecordsColumn, EntityName_String);
     if (!count) {
       EntryRecords::ReportAndRollBack(QStringLiteral("Could not delete record."));
       return;
@@ -109,10 +109,9 @@ void winEntity::cvDeleteListItem_MouseUp(toolkit::Canvas* control, int, int) {
   }
 
   qelmar_Window* main = GetMainWindowInstance();
-  if (!DeleteEntryRows(*this, ListItemID_String)) {
+  if (!DeleteEntryRows(*this, ListItemID_String) || !mod_DB::qelmar->Commit()) {
     EntryRecords::ReportAndRollBack(QStringLiteral("Could not delete record."));
   } else {
-    mod_DB::qelmar->Commit();
     main->RefreshMainMenu();
     if (info && info->MainPopup) (main->*info->MainPopup)();
     if (info && info->DocumentTypes) main->LoadDocumentType_Array();

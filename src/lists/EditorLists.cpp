@@ -28,45 +28,48 @@ QList<ListInfo> Lists() {
   const QString warranty = QStringLiteral("Item_WarrantyDetails");
   // One of the six lists whose names are Items columns.
   auto itemsList = [](const QString& name, const char* column, int mode, Loader popup) {
-    const QString c = QLatin1String(column);
-    return ListInfo{.Name = name, .FolderMode = mode, .EntryMode = mode, .AddMode = mode, .UsedInTable = kItems,
-                    .UsedInColumn = c, .CarryTable = kItems, .CarryColumn = c, .MainPopup = popup};
+    return ListInfo{.Name = name, .FolderMode = mode, .EntryMode = mode, .AddMode = mode, .RecordsTable = kItems,
+                    .RecordsColumn = QLatin1String(column), .MainPopup = popup};
   };
+  ListInfo category = itemsList(T::kCategory(), "Category", kPlain, &qelmar_Window::LoadItemCategory_PM);
+  // The documents list shows each copy's folder, which follows the category.
+  category.RecordsShown = &qelmar_Window::GetDocuments;
   return {
       {.Name = QStringLiteral("Document Type"), .FolderMode = kPlain, .EntryMode = kPlain, .AddMode = kNone,
-       .UsedInTable = QStringLiteral("Documents"), .UsedInColumn = QStringLiteral("DocumentType"),
-       .DocumentTypes = true},
+       .RecordsTable = QStringLiteral("Documents"), .RecordsColumn = QStringLiteral("DocumentType"),
+       .DocumentTypes = true, .RecordsShown = &qelmar_Window::GetDocuments},
       itemsList(T::kLocation(), "Location", kPlain, &qelmar_Window::LoadLocation_PM),
-      itemsList(T::kCategory(), "Category", kPlain, &qelmar_Window::LoadItemCategory_PM),
+      category,
       itemsList(T::kCondition(), "Condition", kPlain, &qelmar_Window::LoadCondition_PM),
       itemsList(T::kStatus(), "Status", kPlain, &qelmar_Window::LoadStatus_PM),
       itemsList(T::kManufacturer(), "Manufacturer", kEntity, &qelmar_Window::LoadManufacturer_PM),
       itemsList(T::kMerchant(), "Merchant", kEntity, &qelmar_Window::LoadMerchant_PM),
       {.Name = T::kOwner(), .FolderMode = kNone, .EntryMode = kPerson, .AddMode = kNone},
       {.Name = T::kInsurer(), .FolderMode = kEntity, .EntryMode = kEntity, .AddMode = kEntity,
-       .UsedInTable = insurance, .UsedInColumn = QStringLiteral("InsuranceCompany"), .CarryTable = insurance,
-       .CarryColumn = QStringLiteral("InsuranceCompany"), .MainPopup = &qelmar_Window::LoadInsurer_PM,
-       .ItemPane = &qelmar_Window::GetItemInsuranceInfo},
+       .RecordsTable = insurance, .RecordsColumn = QStringLiteral("InsuranceCompany"),
+       .MainPopup = &qelmar_Window::LoadInsurer_PM, .ItemPane = &qelmar_Window::GetItemInsuranceInfo},
       {.Name = T::kAppraiser(), .FolderMode = kEntity, .EntryMode = kEntity, .AddMode = kEntity,
-       .UsedInTable = appraisal, .UsedInColumn = QStringLiteral("AppraisalCompany"), .CarryTable = appraisal,
-       .CarryColumn = QStringLiteral("AppraisalCompany"), .MainPopup = &qelmar_Window::LoadAppraiser_PM,
-       .ItemPane = &qelmar_Window::GetItemAppraisalInfo},
+       .RecordsTable = appraisal, .RecordsColumn = QStringLiteral("AppraisalCompany"),
+       .MainPopup = &qelmar_Window::LoadAppraiser_PM, .ItemPane = &qelmar_Window::GetItemAppraisalInfo},
       {.Name = QStringLiteral("Heir"), .FolderMode = kPerson, .EntryMode = kPerson, .AddMode = kPerson},
       {.Name = QStringLiteral("Service Location"), .FolderMode = kEntity, .EntryMode = kEntity, .AddMode = kEntity,
-       .UsedInTable = maint, .UsedInColumn = QStringLiteral("MaintCompany"), .CarryTable = maint,
-       .CarryColumn = QStringLiteral("MaintCompany"), .RecordWindowCombo = QStringLiteral("cbxServiceLocation"),
-       .ComboOnRename = true},
+       .RecordsTable = maint, .RecordsColumn = QStringLiteral("MaintCompany"),
+       .RecordWindowCombo = QStringLiteral("cbxServiceLocation"), .ComboOnRename = true},
       // Its folder and entries show plain; the add button opens it with an address block.
       {.Name = QStringLiteral("Maintenance Type"), .FolderMode = kPlain, .EntryMode = kPlain, .AddMode = kEntity,
-       .UsedInTable = maint, .UsedInColumn = QStringLiteral("MaintType"),
-       .RecordWindowCombo = QStringLiteral("cbxMaintenanceType"), .ComboOnRename = true},
+       .RecordsTable = maint, .RecordsColumn = QStringLiteral("MaintType"),
+       .RecordWindowCombo = QStringLiteral("cbxMaintenanceType"), .ComboOnRename = true,
+       .RecordsShown = &qelmar_Window::RefreshMaintenanceList},
       {.Name = QStringLiteral("Warranty Company"), .FolderMode = kEntity, .EntryMode = kEntity, .AddMode = kNone,
-       .UsedInTable = warranty, .UsedInColumn = QStringLiteral("WarrantyCompany"), .CarryTable = warranty,
-       .CarryColumn = QStringLiteral("WarrantyCompany")},
+       .RecordsTable = warranty, .RecordsColumn = QStringLiteral("WarrantyCompany"),
+       .RecordsShown = &qelmar_Window::RefreshWarrantyList},
       {.Name = QStringLiteral("Warranty Type"), .FolderMode = kPlain, .EntryMode = kPlain, .AddMode = kNone,
-       .UsedInTable = warranty, .UsedInColumn = QStringLiteral("WarrantyType"),
-       .RecordWindowCombo = QStringLiteral("cbxWarrantyType")},
-      {.Name = QStringLiteral("Contact Group"), .FolderMode = kPlain, .EntryMode = kPlain, .AddMode = kNone},
+       .RecordsTable = warranty, .RecordsColumn = QStringLiteral("WarrantyType"),
+       .RecordWindowCombo = QStringLiteral("cbxWarrantyType"), .RecordsShown = &qelmar_Window::RefreshWarrantyList},
+      // Deleting a group that contacts still name is not refused.
+      {.Name = QStringLiteral("Contact Group"), .FolderMode = kPlain, .EntryMode = kPlain, .AddMode = kNone,
+       .RecordsTable = QStringLiteral("Contacts"), .RecordsColumn = QStringLiteral("GroupName"),
+       .DeleteGuarded = false, .RecordsShown = &qelmar_Window::LoadContactGroup_cbx},
   };
 }
 

@@ -2,7 +2,7 @@
 // list's name without regard to letter case: the edit modes its tree rows and
 // add button use, where records name its entries (the in-use count before a
 // delete and before a rename, and where a rename is carried), and which
-// pick lists of other windows show it. Table and column names come only from
+// pick lists and record lists of other windows show it. Table and column names come only from
 // this table, never from a list's name.
 #pragma once
 
@@ -29,11 +29,11 @@ struct ListInfo {
   int FolderMode = kNoMode;  // choosing the list's folder row; kNoMode: nothing opens
   int EntryMode = kNoMode;   // choosing one of its entries
   int AddMode = kNoMode;     // the add button; kNoMode: the button does nothing
-  // Where records name an entry: counted before a delete. Empty: no test.
-  QString UsedInTable = {}, UsedInColumn = {};
-  // Where a rename is carried (also counted before it when the table is
-  // Items). Empty: only the entry itself changes.
-  QString CarryTable = {}, CarryColumn = {};
+  // The record column that stores the names of its entries: counted before
+  // a rename (which it follows) and, when DeleteGuarded, before a delete.
+  // Empty: no record names its entries.
+  QString RecordsTable = {}, RecordsColumn = {};
+  bool DeleteGuarded = true;
   // The main window's pick list of this list; nullptr for none.
   Loader MainPopup = nullptr;
   // After a rename, the item's pane that shows this list's name; nullptr for none.
@@ -42,8 +42,12 @@ struct ListInfo {
   // after an insert, and after a rename when ComboOnRename.
   QString RecordWindowCombo = {};
   bool ComboOnRename = false;
-  // The main window's document types follow this list after an insert and a delete.
+  // The main window's document types follow this list after an insert, a
+  // rename and a delete.
   bool DocumentTypes = false;
+  // After a rename, the main window's routine that shows the records naming
+  // this list's entries again; nullptr for none.
+  Loader RecordsShown = nullptr;
 };
 
 // The list of that name, compared ignoring letter case; nothing for a list

@@ -240,8 +240,13 @@ void winEntity::EditEntity(const QString& list, const QString& entry, int mode, 
       name->selectAll();
     }
     // An entry the tree does not hold (or a list it lacks) is a new entry of
-    // that list: Save adds it, never renaming what was chosen before.
-    if (!shown) ForgetChosenEntry();
+    // that list: Save adds it, never renaming what was chosen before, and
+    // nothing chosen before stays marked or deletable.
+    if (!shown) {
+      ForgetChosenEntry();
+      tree->SetListIndex(-1);
+      cvDeleteListItem()->setVisible(false);
+    }
   } else if (EqualsIgnoringCase(source, QStringLiteral("cvAddListItem"))) {
     for (int r = 0; r < tree->ListCount(); ++r) {
       if (EqualsIgnoringCase(tree->Cell(r, 0), list)) {

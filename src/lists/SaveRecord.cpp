@@ -3,7 +3,6 @@
 // that name it) with its address; then the single report and rollback of a
 // failed statement, or the commit and the reloading of the windows that show
 // the list; and finally the editor back on the list, ready for a new entry.
-#include <QDir>
 #include <QSignalBlocker>
 
 #include "common/CaseFold.h"
@@ -14,9 +13,8 @@
 #include "lists/EntryRecords.h"
 #include "lists/winEntity.h"
 #include "mainwindow/qelmar_Window.h"
+#include "media/StoredFiles.h"
 #include "toolkit/Dialogs.h"
-#include "toolkit/EventLoop.h"
-#include "toolkit/FolderItem.h"
 
 namespace {
 
@@ -29,8 +27,6 @@ void ReloadRecordWindowPopup(const QString& comboName, const QString& listName) 
 }
 
 const QString kItems = QStringLiteral("Items");
-const QString kPictures = QStringLiteral("Pictures");
-const QString kDocuments = QStringLiteral("Documents");
 
 bool IsCategoryList(const QString& list) { return EqualsIgnoringCase(list, mod_TranslateStrings::kCategory()); }
 
@@ -43,55 +39,35 @@ QVariantList AddressValues(const winEntity& w) {
   return values;
 }
 
-// A category's folder of one kind; invalid when the name cannot stand as a
-// folder name.
-toolkit::FolderItem CategoryFolder(const QString& kind, const QString& category) {
-  return mod_DB::AppFolder().Child(kind).Child(category);
+// A new address row for the entry of that ID, holding the form's address.
+bool InsertAddress(const winEntity& w, const QString& listItemID) {
+  return mod_DB::qelmar->SQLExecute(
+      QStringLiteral("Insert Into EntityLocation (ListItemID, Address1, Address2, City, State, PostalCode, Phone_1, "
+                     "Extension, Phone_2, Fax, Website, Email) Values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+      QVariantList{listItemID} + AddressValues(w));
 }
 
-void CreateCategoryFolder(const QString& kind, const QString& category) {
-  const toolkit::FolderItem folder = CategoryFolder(kind, category);
-  if (folder.IsValid() && !folder.Exists()) folder.CreateAsFolder();
+// The form's address into the entry's address row, or into a new one linked
+// to the entry when it has none yet (an entry first typed in another
+// window), so that what was typed is kept and its contacts can be kept.
+bool StoreAddress(const winEntity& w, const QString& listItemID) {
+  auto& db = *mod_DB::qelmar;
+  toolkit::RecordSet rs = db.SQLSelect(QStringLiteral("Select ID From EntityLocation Where ListItemID = ?"), {listItemID});
+  if (db.Error()) return false;
+  const bool hasRow = !rs.AtEOF();
+  rs.Close();
+  if (!hasRow) return InsertAddress(w, listItemID);
+  return db.SQLExecute(QStringLiteral("Update EntityLocation Set Address1 = ?, Address2 = ?, City = ?, State = ?, "
+                                      "PostalCode = ?, Phone_1 = ?, Extension = ?, Phone_2 = ?, Fax = ?, "
+                                      "Website = ?, Email = ? Where ListItemID = ?"),
+                       AddressValues(w) + QVariantList{listItemID});
 }
 
-// Moves what the old folder of a renamed category holds into the new one,
-// once over its items: an item whose name the new folder has already stays
-// where it is, and the old folder goes only when it is empty.
-void MoveCategoryFolder(const QString& kind, const QString& from, const QString& to, const QString& originMissing,
-                        const QString& destinationMissing) {
-  const toolkit::FolderItem origin = CategoryFolder(kind, from);
-  if (!origin.IsValid()) {
-    toolkit::MsgBox(originMissing);
-    return;
-  }
-  if (!origin.Exists()) return;
-  const toolkit::FolderItem destination = CategoryFolder(kind, to);
-  if (!destination.IsValid()) {
-    toolkit::MsgBox(destinationMissing);
-    origin.Delete();  // only when empty
-    return;
-  }
-  if (!destination.Exists()) return;
-  const QStringList names =
-      QDir(origin.NativePath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
-  for (const QString& name : names) {
-    const toolkit::FolderItem target = destination.Child(name);
-    if (target.IsValid() && !target.Exists()) origin.Child(name).MoveFileTo(target);
-    toolkit::YieldToEventLoop();
-  }
-  origin.Delete();  // only when empty
-}
-
-void RenameCategoryFolders(const QString& from, const QString& to) {
-  // A name of blanks makes no folder and moves none.
-  if (from.trimmed().isEmpty() || to.trimmed().isEmpty()) return;
-  CreateCategoryFolder(kPictures, to);
-  CreateCategoryFolder(kDocuments, to);
-  MoveCategoryFolder(kPictures, from, to, QStringLiteral("Picture FolderItem origin is nil - winEntity.SaveRecord  line:83"),
-                     QStringLiteral("Picture FolderItem destination is nil - winEntity.SaveRecord  line:86"));
-  MoveCategoryFolder(kDocuments, from, to,
-                     QStringLiteral("Document FolderItem origin is nil - winEntity.SaveRecord  line:103"),
-                     QStringLiteral("Document FolderItem destination is nil - winEntity.SaveRecord  line:105"));
+// The folders of a new category, where its pictures and documents will be copied.
+void CreateCategoryFolders(const QString& category) {
+  const QString folderName = storedfiles::FolderNameFor(category);
+  storedfiles::CategoryFolder(storedfiles::kPictures, folderName, true);
+  storedfiles::CategoryFolder(storedfiles::kDocuments, folderName, true);
 }
 
 // After a rename: the inventory list again with its filter, so that it shows
@@ -102,7 +78,7 @@ void RefreshInventory(qelmar_Window& main, const std::optional<EditorLists::List
   toolkit::ListBox* list = main.InventoryList_Listbox();
   if (!list || list->ListCount() == 0) return;
   // A filter on the renamed entry follows it to its new name.
-  if (info && info->CarryTable == kItems && !main.ChildListItem_String.isEmpty() &&
+  if (info && info->RecordsTable == kItems && !main.ChildListItem_String.isEmpty() &&
       main.ChildListItem_String.trimmed() == from.trimmed() &&
       SameText(main.ParentListItem_String.trimmed(), info->Name))
     main.ChildListItem_String = to;
@@ -127,11 +103,9 @@ void RefreshInventory(qelmar_Window& main, const std::optional<EditorLists::List
 void winEntity::SaveRecord() {
   if (!mod_DB::qelmar) return;
   if (!mod_DB::CheckMandatoryFields({tfEntityName()}, {ParentNode_String + QStringLiteral(" Name")})) return;
-  QString typed = tfEntityName()->Text().trimmed();
-  typed.replace(QLatin1Char(','), QLatin1Char(' '));
-  tfEntityName()->SetText(typed);
-  // What is stored: the field's text trimmed.
-  const QString name = typed.trimmed();
+  // Stored trimmed; a comma is part of a name ("Pots, Pans").
+  const QString name = tfEntityName()->Text().trimmed();
+  tfEntityName()->SetText(name);
 
   auto& db = *mod_DB::qelmar;
   qelmar_Window* main = GetMainWindowInstance();
@@ -142,21 +116,15 @@ void winEntity::SaveRecord() {
     bool stored = db.SQLExecute(QStringLiteral("Insert Into ListItems (ListName, ListItem) Values (?, ?)"),
                                 {ParentNode_String, name});
     if (stored && PanelPage_String == QStringLiteral("0")) {
-      QVariantList values{QString::number(db.LastRowID())};
-      values << AddressValues(*this);
-      stored = db.SQLExecute(QStringLiteral("Insert Into EntityLocation (ListItemID, Address1, Address2, City, State, "
-                                            "PostalCode, Phone_1, Extension, Phone_2, Fax, Website, Email) Values "
-                                            "(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                             values);
+      stored = InsertAddress(*this, QString::number(db.LastRowID()));
     } else if (stored && PanelPage_String == QStringLiteral("2") && IsCategoryList(ParentNode_String) &&
                !name.isEmpty()) {
-      CreateCategoryFolder(kPictures, name);
-      CreateCategoryFolder(kDocuments, name);
+      CreateCategoryFolders(name);
     }
-    if (!stored) {
+    // Nothing is shown as stored before the commit succeeded.
+    if (!stored || !db.Commit()) {
       EntryRecords::ReportAndRollBack(QStringLiteral("Could not create record."));
     } else {
-      db.Commit();
       EntityName_String = name;
       if (SameText(main->MenuSelection_String, QStringLiteral("Inventory"))) main->RefreshMainMenu();
       if (info && info->MainPopup) (main->*info->MainPopup)();
@@ -177,23 +145,29 @@ void winEntity::SaveRecord() {
 }
 
 // The chosen entry under its new name and with its address. False when the
-// user declined the in-use warning or a statement failed (reported and
-// rolled back).
+// user declined the in-use warning, or the count or a statement or the
+// commit failed (reported and rolled back).
 bool winEntity::SaveChosenEntry(const QString& name) {
   auto& db = *mod_DB::qelmar;
   const QString oldName = EntityName_String;
   const bool renamed = !SameText(name, oldName);
   // The entry's own list decides where its name is carried.
   const std::optional<EditorLists::ListInfo> info = EditorLists::Find(EntityType_String);
+  const bool carried = renamed && info && !info->RecordsTable.isEmpty();
 
-  if (renamed && info && info->CarryTable == kItems) {
-    const qint64 count = EntryRecords::CountNaming(kItems, info->CarryColumn, oldName).value_or(0);
-    if (count > 0) {
+  if (carried) {
+    // Without a count the user could not be told what changes: no rename.
+    const std::optional<qint64> count = EntryRecords::CountNaming(info->RecordsTable, info->RecordsColumn, oldName);
+    if (!count) {
+      EntryRecords::ReportAndRollBack(QStringLiteral("Could not update record."));
+      return false;
+    }
+    if (*count > 0) {
       toolkit::MessageDialog warning;
       warning.IconKind = toolkit::MessageDialog::Icon::Caution;
-      warning.Message = EntryRecords::InUseMessage(count, oldName, EntityType_String);
+      warning.Message = EntryRecords::InUseMessage(*count, oldName, EntityType_String);
       warning.Explanation = QStringLiteral("Saving will update ") +
-                            (count == 1 ? QStringLiteral("this record") : QStringLiteral("these records")) +
+                            (*count == 1 ? QStringLiteral("this record") : QStringLiteral("these records")) +
                             QStringLiteral(" with the change.");
       warning.ActionCaption = QStringLiteral("Save");
       warning.CancelVisible = true;
@@ -204,28 +178,30 @@ bool winEntity::SaveChosenEntry(const QString& name) {
   bool stored = true;
   if (renamed) {
     stored = db.SQLExecute(QStringLiteral("Update ListItems Set ListItem = ? Where ID = ?"), {name, ListItemID_String});
-    if (stored && info && !info->CarryTable.isEmpty())
-      stored = db.SQLExecute(QStringLiteral("Update %1 Set %2 = ? Where %2 = ?").arg(info->CarryTable, info->CarryColumn),
-                             {name, oldName});
+    if (stored && carried)
+      stored = db.SQLExecute(
+          QStringLiteral("Update %1 Set %2 = ? Where %2 = ?").arg(info->RecordsTable, info->RecordsColumn),
+          {name, oldName});
   }
-  if (stored && PanelPage_String == QStringLiteral("0")) {
-    QVariantList values = AddressValues(*this);
-    values << ListItemID_String;
-    stored = db.SQLExecute(QStringLiteral("Update EntityLocation Set Address1 = ?, Address2 = ?, City = ?, State = ?, "
-                                          "PostalCode = ?, Phone_1 = ?, Extension = ?, Phone_2 = ?, Fax = ?, "
-                                          "Website = ?, Email = ? Where ListItemID = ?"),
-                           values);
+  if (stored && PanelPage_String == QStringLiteral("0")) stored = StoreAddress(*this, ListItemID_String);
+  // A renamed category's stored copies follow it, with their rows.
+  std::optional<storedfiles::CategoryMove> moved;
+  if (stored && renamed && PanelPage_String == QStringLiteral("2") && IsCategoryList(ParentNode_String)) {
+    moved.emplace(oldName, name);
+    stored = moved->RowsUpdated();
   }
-  if (!stored) {
+  if (!stored || !db.Commit()) {
     EntryRecords::ReportAndRollBack(QStringLiteral("Could not update record."));
+    if (moved) moved->Undo();
     return false;
   }
-  if (renamed && PanelPage_String == QStringLiteral("2") && IsCategoryList(ParentNode_String))
-    RenameCategoryFolders(oldName, name);
-  db.Commit();
+  if (moved) {
+    moved->Finish();
+    if (const QString left = moved->LeftBehind(); !left.isEmpty()) toolkit::MsgBox(left);
+  }
   if (!renamed) return true;
 
-  // The windows that show the list take the new name.
+  // The windows that show the list, or records naming its entries, take the new name.
   qelmar_Window* main = GetMainWindowInstance();
   const std::optional<EditorLists::ListInfo> shown = EditorLists::Find(ParentNode_String);
   if (shown && shown->MainPopup) (main->*shown->MainPopup)();
@@ -233,6 +209,12 @@ bool winEntity::SaveChosenEntry(const QString& name) {
   if (shown && shown->ItemPane && inventory && inventory->SelCount() > 0)
     (main->*shown->ItemPane)(inventory, main->InventoryList_SelectedRow_Integer);
   if (shown && shown->ComboOnRename) ReloadRecordWindowPopup(shown->RecordWindowCombo, shown->Name);
+  if (shown && shown->DocumentTypes) main->LoadDocumentType_Array();
+  if (shown && shown->RecordsShown) (main->*shown->RecordsShown)();
+  // A contact shown in the group keeps it under the new name when saved.
+  if (info && info->RecordsTable == QLatin1String("Contacts") &&
+      SameText(main->cbx_ContactGroup()->Text().trimmed(), oldName))
+    main->cbx_ContactGroup()->SetText(name);
   if (SameText(main->MenuSelection_String, QStringLiteral("Inventory"))) main->RefreshMainMenu();
   RefreshInventory(*main, info, oldName, name);
   return true;

@@ -2,6 +2,7 @@
 // application, or saying which part of its place is missing.
 #include "media/StoredFiles.h"
 
+#include <QCryptographicHash>
 #include <QFileInfo>
 
 #include "db/mod_DB.h"
@@ -24,7 +25,22 @@ QString FolderNameFor(const QString& category) {
   for (QChar bad : {QChar(u'/'), QChar(u'\\'), QChar(0)}) name.replace(bad, QLatin1Char('_'));
   const QString trimmed = name.trimmed();
   if (trimmed.isEmpty() || trimmed == QLatin1String(".") || trimmed == QLatin1String("..")) name.prepend(QLatin1Char('_'));
-  return name;
+  constexpr qsizetype kLongestName = 255;  // bytes of one folder name
+  if (name.toUtf8().size() <= kLongestName) return name;
+  const QString tail = QLatin1Char('~') + QString::fromLatin1(
+      QCryptographicHash::hash(category.toUtf8(), QCryptographicHash::Sha1).toHex().left(8));
+  // Whole characters only, a pair of surrogates counting as one.
+  QString cut;
+  qsizetype bytes = tail.size();
+  for (qsizetype i = 0; i < name.size();) {
+    const qsizetype length = name[i].isHighSurrogate() && i + 1 < name.size() ? 2 : 1;
+    const QString character = name.mid(i, length);
+    bytes += character.toUtf8().size();
+    if (bytes > kLongestName) break;
+    cut += character;
+    i += length;
+  }
+  return cut + tail;
 }
 
 toolkit::FolderItem CategoryFolder(const QString& top, const QString& folderName, bool create) {

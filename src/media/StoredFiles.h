@@ -2,7 +2,9 @@
 // folder's "Pictures" and "Documents", one sub-folder per category.
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include "toolkit/FolderItem.h"
 
@@ -20,9 +22,13 @@ toolkit::FolderItem TopFolder(const QString& top);
 // invalid item.
 toolkit::FolderItem SafeChild(const toolkit::FolderItem& folder, const QString& name);
 
-// The category text as one folder name: each "/", "\\" and NUL becomes "_",
-// and a name that is empty, blank, "." or ".." gets a leading "_". Any other
-// text is kept as it is. Rows record this name, so the copy is found again.
+// The category text as one folder name, for every place that files a
+// category's copies: each "/", "\\" and NUL becomes "_", and a name that is
+// empty, blank, "." or ".." gets a leading "_". A name longer than a folder
+// name may be (255 bytes) is cut and ends in "~" and eight hexadecimal digits
+// drawn from the whole text, so that two long names keep two folders. Any
+// other text is kept as it is. Rows record this name, so the copy is found
+// again.
 QString FolderNameFor(const QString& category);
 
 // The folder `folderName` (one path component) inside the top folder,
@@ -34,5 +40,41 @@ toolkit::FolderItem CategoryFolder(const QString& top, const QString& folderName
 // "name 3.ext", ... Returns the copy, or an invalid item when nothing could be
 // copied. An existing file is never overwritten.
 toolkit::FolderItem CopyInto(const toolkit::FolderItem& source, const QString& top, const QString& folderName);
+
+// Moving the stored copies of a category that is renamed: what lies in the
+// old category's folders of "Pictures" and "Documents" goes into the new
+// one's, and the rows of each moved copy (Images.ImageFolderName,
+// Documents.DocumentFolderName) follow it in the connection's open
+// transaction. Only what really lies inside the application folder moves:
+// a folder or a copy that is a link stays where it is, and so does a copy
+// whose name the new folder holds already; their rows keep pointing at it.
+class CategoryMove {
+public:
+  // Moves at once; the rows wait for the caller's commit or rollback.
+  CategoryMove(const QString& fromCategory, const QString& toCategory);
+
+  // False when a row could not be updated (the connection's error says why);
+  // the caller then rolls back and calls Undo.
+  bool RowsUpdated() const { return rowsUpdated_; }
+  // After the commit: the emptied old folders go.
+  void Finish();
+  // After a rollback: every moved copy goes back where it was.
+  void Undo();
+  // What stayed where, in plain words, one line each; empty when everything
+  // moved.
+  QString LeftBehind() const;
+
+private:
+  struct Moved {
+    toolkit::FolderItem from, to;
+  };
+  void moveKind(const QString& top, const QString& table, const QString& folderColumn, const QString& fileColumn);
+
+  QString from_, to_;
+  QList<Moved> moved_;
+  QList<toolkit::FolderItem> emptied_;
+  QStringList left_;
+  bool rowsUpdated_ = true;
+};
 
 } // namespace storedfiles
