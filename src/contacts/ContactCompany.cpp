@@ -16,9 +16,10 @@ using ContactFields::SelectFirstRow;
 namespace {
 
 // Reads the address row that `sql` selects (its one bound value is `id`) into
-// the company box and the company link. Returns the row's company name
-// (field "ListItem", when the select has it), or nothing when no row came.
-std::optional<QString> ReadAddressRow(qelmar_Window& w, const QString& sql, const QString& id) {
+// the company box, and into the company link when `link` is set. Returns the
+// row's company name (field "ListItem", when the select has it), or nothing
+// when no row came.
+std::optional<QString> ReadAddressRow(qelmar_Window& w, const QString& sql, const QString& id, bool link = true) {
   auto& db = *mod_DB::qelmar;
   toolkit::RecordSet rs = db.SQLSelect(sql, {id});
   if (db.Error()) {
@@ -26,7 +27,7 @@ std::optional<QString> ReadAddressRow(qelmar_Window& w, const QString& sql, cons
     return std::nullopt;
   }
   if (rs.AtEOF()) return std::nullopt;
-  w.ListItemID_String = rs.Field(QStringLiteral("ListItemID")).StringValue();
+  if (link) w.ListItemID_String = rs.Field(QStringLiteral("ListItemID")).StringValue();
   for (const ContactFields::Field& f : ContactFields::CompanyAddress(w))
     ContactFields::SetTextOf(f.Control, rs.Field(f.Column).StringValue());
   const QString company = rs.Field(QStringLiteral("ListItem")).StringValue();
@@ -55,6 +56,30 @@ void qelmar_Window::GetEntityLocationInfo() {
                  EntityLocationID_String);
 }
 
+// Choosing another company shows its stored address (empty fields when it
+// has none yet) and its list at once, so that what is typed afterwards is
+// that company's address; the contact moves to it when saved. Choosing the
+// contact's own company again shows that one as stored.
+void qelmar_Window::cbx_ContactCompany_Change(toolkit::ComboBox* box) {
+  const int row = box->ListIndex();
+  if (row < 0) return;
+  const QString chosenID = box->RowTag(row).toString();
+  if (chosenID.isEmpty()) return;
+  if (chosenID == ListItemID_String) {
+    if (!EntityLocationID_String.isEmpty()) GetEntityLocationInfo();
+    return;
+  }
+  const std::optional<QString> list = ReadAddressRow(
+      *this,
+      QStringLiteral("Select ListItems.ListName As ListItem, EntityLocation.Address1, EntityLocation.Address2, "
+                     "EntityLocation.City, EntityLocation.State, EntityLocation.PostalCode, EntityLocation.Phone_1, "
+                     "EntityLocation.Extension, EntityLocation.Phone_2, EntityLocation.Fax, EntityLocation.Website, "
+                     "EntityLocation.Email From ListItems Left Join EntityLocation On EntityLocation.ListItemID = "
+                     "ListItems.ID Where ListItems.ID = ? Order By EntityLocation.ID"),
+      chosenID, false);
+  if (list) lblListName()->SetText(*list);
+}
+
 void qelmar_Window::GetListItem() {
   auto& db = *mod_DB::qelmar;
   toolkit::RecordSet rs =
@@ -68,9 +93,13 @@ void qelmar_Window::GetListItem() {
   const QString company = rs.Field(QStringLiteral("ListItem")).StringValue();
   toolkit::ComboBox* box = cbx_ContactCompany();
   box->SetListIndex(-1);
-  // An entry the pop-up does not offer (a company typed for a contact) still
-  // shows its name.
-  if (!SelectFirstRow(box, [&](int r) { return EqualsIgnoringCase(box->List(r), company); })) box->SetText(company);
+  // The contact's own entry by its name, and only that entry (another
+  // company of the same name is another company). An entry the pop-up does
+  // not offer, or offers under an older name, still shows its name.
+  if (!SelectFirstRow(box, [&](int r) {
+        return box->RowTag(r).toString() == ListItemID_String && EqualsIgnoringCase(box->List(r), company);
+      }))
+    box->SetText(company);
   rs.Close();
 }
 
@@ -120,15 +149,21 @@ void qelmar_Window::SaveContactWorkInfo() {
   bool ok = true;
   if (!chosenID.isEmpty() && chosenID != ListItemID_String) {
     // Another company from the pop-up: the contact moves to it, and the
-    // company it had keeps its name. Its stored address stays; one it lacks
-    // is made from the box.
+    // company it had keeps its name and address. The box shows the chosen
+    // company's address since the choice: what it holds now is stored as
+    // that company's address, in its row or in a new one.
     itemID = chosenID;
-    toolkit::RecordSet rs =
-        db.SQLSelect(QStringLiteral("Select ID From EntityLocation Where ListItemID = ?"), {chosenID});
+    toolkit::RecordSet rs = db.SQLSelect(
+        QStringLiteral("Select ID From EntityLocation Where ListItemID = ? Order By ID"), {chosenID});
     ok = !db.Error();
     if (ok && !rs.AtEOF()) {
       addressID = rs.Field(QStringLiteral("ID")).StringValue();
+      rs.Close();
       relinked = true;
+      ok = db.SQLExecute(QStringLiteral("UPDATE EntityLocation SET Address1 = ?, Address2 = ?, City = ?, State = ?, "
+                                        "PostalCode = ?, Phone_1 = ?, Extension = ?, Phone_2 = ?, Fax = ?, "
+                                        "Website = ?, Email = ? WHERE ID = ?"),
+                         AddressValues(*this) + QVariantList{addressID});
     } else if (ok) {
       ok = db.SQLExecute(kInsertAddress, QVariantList{chosenID} + AddressValues(*this));
       if (ok) addressID = QString::number(db.LastRowID());

@@ -102,8 +102,6 @@ bool qelmar_Window::tfBirthDate_KeyDown(toolkit::TextField* control, const QStri
 
 void qelmar_Window::taPersonalNotes_GotFocus(toolkit::TextArea* c) { PaintFocused(c); }
 void qelmar_Window::taPersonalNotes_LostFocus(toolkit::TextArea* c) { PaintUnfocused(c); }
-// Choosing a company changes only the box; a save stores the choice.
-void qelmar_Window::cbx_ContactCompany_Change(toolkit::ComboBox*) {}
 void qelmar_Window::chkPrimaryContact_MouseEnter(toolkit::CheckBox* control) {
   control->setToolTip(gShowHelpTags ? QStringLiteral("Make this the primary contact.") : QString());
 }
