@@ -167,6 +167,34 @@ private Q_SLOTS:
     QCOMPARE(w->tfCompCity()->Text(), QStringLiteral("Bristol"));
     if (!qEnvironmentVariableIsEmpty("STASHWISE_SHOTS")) testsupport::SaveScreen(w, "contacts-company-moved");
   }
+
+  // A name typed over the contact's company renames it, and the items that
+  // name it follow; others keep theirs.
+  void companyRenamedFromTheContact() {
+    AppFixture app;
+    QVERIFY(app.StartCore());
+    const QString acme = Insert(QStringLiteral("INSERT INTO ListItems (ListName, ListItem) VALUES ('Manufacturer', 'Acme')"));
+    const QString address =
+        Insert(QStringLiteral("INSERT INTO EntityLocation (ListItemID, City) VALUES (?, 'Köln')"), {acme});
+    Exec(QStringLiteral("INSERT INTO Contacts (ID, EntityLocationID, FirstName) VALUES (1, ?, 'Ann')"), {address});
+    AddItem(QStringLiteral("Drill"), {{"Manufacturer", "Acme"}});
+    AddItem(QStringLiteral("Saw"), {{"Manufacturer", "Acme Tools"}});
+    qelmar_Window* w = OpenWindow();
+    w->SwitchContentMode(QStringLiteral("Contacts"));
+    ClickRow(w->lbContacts(), 0);
+    w->tpContacts()->SetValue(1);
+    w->cbx_ContactCompany()->SetText(QStringLiteral("Acme & Sons"));
+    QTest::mouseClick(w->ccSaveCloseContacts()->pbSave(), Qt::LeftButton);
+    QVERIFY(app.Dialogs.Shown().isEmpty());
+    QCOMPARE(Scalar(QStringLiteral("SELECT ListItem FROM ListItems WHERE ID = ?"), {acme}), QStringLiteral("Acme & Sons"));
+    QCOMPARE(testsupport::Column(QStringLiteral("SELECT Manufacturer FROM Items ORDER BY ID")),
+             (QStringList{"Acme & Sons", "Acme Tools"}));
+    toolkit::ComboBox* makers = w->cbx_ItemManufacturer();
+    QStringList offered;
+    for (int r = 0; r < makers->ListCount(); ++r) offered << makers->List(r);
+    QVERIFY(offered.contains(QStringLiteral("Acme & Sons")));
+    QVERIFY(!offered.contains(QStringLiteral("Acme")));
+  }
 };
 
 QTEST_MAIN(TestContactsWorkTab)

@@ -8,6 +8,8 @@
 #include "contacts/ContactFields.h"
 #include "db/mod_DB.h"
 #include "items/PopupFill.h"
+#include "lists/EditorLists.h"
+#include "lists/EntryRecords.h"
 #include "mainwindow/qelmar_Window.h"
 #include "toolkit/EventLoop.h"
 
@@ -146,6 +148,7 @@ void qelmar_Window::SaveContactWorkInfo() {
   QString addressID = EntityLocationID_String;
   QString itemID = ListItemID_String;
   bool relinked = false;
+  QString renamedList;
   bool ok = true;
   if (!chosenID.isEmpty() && chosenID != ListItemID_String) {
     // Another company from the pop-up: the contact moves to it, and the
@@ -170,7 +173,17 @@ void qelmar_Window::SaveContactWorkInfo() {
     }
     ok = ok && linkContact(addressID);
   } else if (!EntityLocationID_String.isEmpty()) {
-    ok =
+    // A name typed over the linked company's renames it, and the records
+    // that name the company follow.
+    toolkit::RecordSet stored =
+        db.SQLSelect(QStringLiteral("Select ListName, ListItem From ListItems Where ID = ?"), {ListItemID_String});
+    ok = !db.Error();
+    if (ok && !stored.AtEOF() && stored.Field(QStringLiteral("ListItem")).StringValue() != company) {
+      renamedList = stored.Field(QStringLiteral("ListName")).StringValue();
+      ok = EntryRecords::CarryRename(renamedList, stored.Field(QStringLiteral("ListItem")).StringValue(), company);
+    }
+    stored.Close();
+    ok = ok &&
         db.SQLExecute(QStringLiteral("UPDATE ListItems SET ListItem = ? WHERE ID = ?"), {company, ListItemID_String}) &&
         db.SQLExecute(QStringLiteral("UPDATE EntityLocation SET ListItemID  = ?, Address1 = ?,  Address2 = ?, City = "
                                      "?, State =  ?, PostalCode = ?, Phone_1= ?, Extension = ?, Phone_2 =  ?, Fax = "
@@ -191,6 +204,7 @@ void qelmar_Window::SaveContactWorkInfo() {
   EntityLocationID_String = addressID;
   ListItemID_String = itemID;
   if (relinked) GetCompanyInfo();
+  if (const auto info = EditorLists::Find(renamedList); info && info->MainPopup) (this->*info->MainPopup)();
   LoadCompany_CBX();
   SelectFirstRow(box, [&](int r) { return box->RowTag(r).toString() == ListItemID_String; });
 }

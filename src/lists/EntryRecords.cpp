@@ -1,6 +1,7 @@
 #include "lists/EntryRecords.h"
 
 #include "db/mod_DB.h"
+#include "lists/EditorLists.h"
 #include "toolkit/Dialogs.h"
 
 namespace EntryRecords {
@@ -21,6 +22,14 @@ QString InUseMessage(qint64 count, const QString& name, const QString& listName)
   return QStringLiteral("There ") + (one ? QStringLiteral("is") : QStringLiteral("are")) + QLatin1Char(' ') +
          QString::number(count) + QLatin1Char(' ') + (one ? QStringLiteral("record") : QStringLiteral("records")) +
          QStringLiteral(" with ") + name + QStringLiteral(" in the ") + listName + QStringLiteral(" field.");
+}
+
+bool CarryRename(const QString& listName, const QString& oldName, const QString& newName) {
+  const std::optional<EditorLists::ListInfo> info = EditorLists::Find(listName);
+  if (!info || info->RecordsTable.isEmpty()) return true;
+  return mod_DB::qelmar->SQLExecute(
+      QStringLiteral("Update %1 Set %2 = ? Where %2 = ?").arg(info->RecordsTable, info->RecordsColumn),
+      {newName, oldName});
 }
 
 void ReportAndRollBack(const QString& closingLine) {

@@ -18,6 +18,11 @@ std::optional<qint64> CountNaming(const QString& table, const QString& column, c
 // count and "records" for more than one).
 QString InUseMessage(qint64 count, const QString& name, const QString& listName);
 
+// Gives every record column that stores names of the list `listName` the
+// new name where it held the old one, in the open transaction. True when the
+// list has no such column; false when the statement failed.
+bool CarryRename(const QString& listName, const QString& oldName, const QString& newName);
+
 // Shows the database's last error in three lines, ending in `closingLine`
 // ("Could not delete record." and the like), then rolls back.
 void ReportAndRollBack(const QString& closingLine);

@@ -178,10 +178,7 @@ bool winEntity::SaveChosenEntry(const QString& name) {
   bool stored = true;
   if (renamed) {
     stored = db.SQLExecute(QStringLiteral("Update ListItems Set ListItem = ? Where ID = ?"), {name, ListItemID_String});
-    if (stored && carried)
-      stored = db.SQLExecute(
-          QStringLiteral("Update %1 Set %2 = ? Where %2 = ?").arg(info->RecordsTable, info->RecordsColumn),
-          {name, oldName});
+    if (stored) stored = EntryRecords::CarryRename(EntityType_String, oldName, name);
   }
   if (stored && PanelPage_String == QStringLiteral("0")) stored = StoreAddress(*this, ListItemID_String);
   // A renamed category's stored copies follow it, with their rows.
