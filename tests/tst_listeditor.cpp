@@ -96,6 +96,14 @@ QStringList ComboRows(toolkit::ComboBox* box) {
   return out;
 }
 
+// A file at that path (its folder made), holding its own path.
+void PutFile(const QString& path) {
+  QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+  QFile f(path);
+  QVERIFY(f.open(QIODevice::WriteOnly));
+  f.write(path.toUtf8());
+}
+
 // A second connection in the middle of a read while it lives: the program's
 // connection may still write, but its commit finds the file locked.
 class ReadingConnection {
@@ -123,6 +131,15 @@ const QStringList kEditorLists{"Location",         "Category",         "Conditio
 class TestListEditor : public QObject {
   Q_OBJECT
   std::unique_ptr<AppFixture> fixture_;
+
+  // Gives an entry a new name in the list editor, as a user does.
+  winEntity* Rename(const QString& list, const QString& from, const QString& to) {
+    winEntity* e = Editor();
+    ChooseEntry(e, list, from);
+    e->tfEntityName()->SetText(to);
+    e->SaveRecord();
+    return e;
+  }
 
   winEntity* Editor() {
     winEntity* e = GetListEditorInstance();
@@ -1078,10 +1095,7 @@ private Q_SLOTS:
     w->SwitchContentMode(QStringLiteral("Contacts"));
     w->lbContacts()->SetListIndex(0);
     QCOMPARE(w->cbx_ContactGroup()->Text(), QStringLiteral("Friends"));
-    winEntity* e = Editor();
-    ChooseEntry(e, QStringLiteral("Contact Group"), QStringLiteral("Friends"));
-    e->tfEntityName()->SetText(QStringLiteral("Pals"));
-    e->SaveRecord();
+    Rename(QStringLiteral("Contact Group"), QStringLiteral("Friends"), QStringLiteral("Pals"));
     QCOMPARE(w->cbx_ContactGroup()->Text(), QStringLiteral("Pals"));
     w->SaveContact();
     QCOMPARE(Column(QStringLiteral("SELECT GroupName FROM Contacts")), QStringList{"Pals"});
@@ -1177,16 +1191,10 @@ private Q_SLOTS:
   // and the user is told where it is.
   void categoryRenameMovesItsFiles() {
     const QString app = fixture_->Home.AppFolder();
-    auto put = [](const QString& path) {
-      QVERIFY(QDir().mkpath(QFileInfo(path).path()));
-      QFile f(path);
-      QVERIFY(f.open(QIODevice::WriteOnly));
-      f.write(path.toUtf8());
-    };
-    put(app + QStringLiteral("/Pictures/Furniture/chair.jpg"));
-    put(app + QStringLiteral("/Pictures/Furniture/table.jpg"));
-    put(app + QStringLiteral("/Pictures/Möbel/table.jpg"));  // already there
-    put(app + QStringLiteral("/Documents/Furniture/receipt.pdf"));
+    PutFile(app + QStringLiteral("/Pictures/Furniture/chair.jpg"));
+    PutFile(app + QStringLiteral("/Pictures/Furniture/table.jpg"));
+    PutFile(app + QStringLiteral("/Pictures/Möbel/table.jpg"));  // already there
+    PutFile(app + QStringLiteral("/Documents/Furniture/receipt.pdf"));
     AddItem(QStringLiteral("Chair"), {{"Category", "Furniture"}});
     for (const char* file : {"chair.jpg", "table.jpg"})
       Exec(QStringLiteral("INSERT INTO Images(ItemID, ImageFileName, ImageFolderName) VALUES ('1', ?, 'Furniture')"),
@@ -1195,10 +1203,7 @@ private Q_SLOTS:
     Exec(QStringLiteral(
         "INSERT INTO Documents(ItemID, DocumentFileName, DocumentFolderName) VALUES ('1', 'receipt.pdf', 'Furniture')"));
 
-    winEntity* e = Editor();
-    ChooseEntry(e, QStringLiteral("Category"), QStringLiteral("Furniture"));
-    e->tfEntityName()->SetText(QStringLiteral("Möbel"));
-    e->SaveRecord();
+    Rename(QStringLiteral("Category"), QStringLiteral("Furniture"), QStringLiteral("Möbel"));
 
     const QStringList texts = fixture_->Dialogs.MessageTexts();
     QCOMPARE(texts.size(), 2);  // the in-use warning, then what stayed where
@@ -1240,13 +1245,9 @@ private Q_SLOTS:
     QFETCH(QString, folder);
     const QString app = fixture_->Home.AppFolder();
     QTemporaryDir outside;
-    QVERIFY(QDir().mkpath(app + QStringLiteral("/Pictures/Furniture")));
-    QVERIFY(QDir().mkpath(app + QStringLiteral("/Documents/Furniture")));
-    QVERIFY(QFile::copy(QStringLiteral(STASHWISE_TEST_DATA "/create_statements.txt"),
-                        app + QStringLiteral("/Pictures/Furniture/chair.jpg")));
-    QVERIFY(QFile::copy(QStringLiteral(STASHWISE_TEST_DATA "/create_statements.txt"),
-                        app + QStringLiteral("/Documents/Furniture/receipt.pdf")));
-    QVERIFY(QFile::copy(QStringLiteral(STASHWISE_TEST_DATA "/create_statements.txt"), outside.filePath("keep.pdf")));
+    PutFile(app + QStringLiteral("/Pictures/Furniture/chair.jpg"));
+    PutFile(app + QStringLiteral("/Documents/Furniture/receipt.pdf"));
+    PutFile(outside.filePath("keep.pdf"));
     QVERIFY(QFile::link(outside.path(), app + QStringLiteral("/Documents/Elsewhere")));
     AddItem(QStringLiteral("Chair"), {{"Category", "Furniture"}});
     Exec(QStringLiteral("INSERT INTO Images(ItemID, ImageFileName, ImageFolderName) VALUES ('1', 'chair.jpg', 'Furniture')"));
@@ -1257,10 +1258,7 @@ private Q_SLOTS:
     w->InventoryList_Listbox()->SetListIndex(0);
     QCOMPARE(w->lbDocuments()->ListCount(), 1);
 
-    winEntity* e = Editor();
-    ChooseEntry(e, QStringLiteral("Category"), QStringLiteral("Furniture"));
-    e->tfEntityName()->SetText(name);
-    e->SaveRecord();
+    Rename(QStringLiteral("Category"), QStringLiteral("Furniture"), name);
     QCOMPARE(fixture_->Dialogs.MessageTexts().size(), 1);  // the in-use warning only
     QCOMPARE(Column(QStringLiteral("SELECT Category FROM Items")), QStringList{name});
 
@@ -1320,23 +1318,18 @@ private Q_SLOTS:
     const QString app = fixture_->Home.AppFolder();
     QTemporaryDir outside;
     const QString outsideFile = outside.filePath(QStringLiteral("chair.jpg"));
-    QVERIFY(QFile::copy(QStringLiteral(STASHWISE_TEST_DATA "/create_statements.txt"), outsideFile));
+    PutFile(outsideFile);
     const QString oldFolder = app + QStringLiteral("/Pictures/Furniture");
     const QString newFolder = app + QStringLiteral("/Pictures/Antiques");
     if (linked == QStringLiteral("old")) {
       QVERIFY(QFile::link(outside.path(), oldFolder));
     } else {
-      QVERIFY(QDir().mkpath(oldFolder));
-      QVERIFY(QFile::copy(QStringLiteral(STASHWISE_TEST_DATA "/create_statements.txt"),
-                          oldFolder + QStringLiteral("/table.jpg")));
+      PutFile(oldFolder + QStringLiteral("/table.jpg"));
       QVERIFY(QFile::link(outside.path(), newFolder));
     }
     Exec(QStringLiteral("INSERT INTO Images(ItemID, ImageFileName, ImageFolderName) VALUES ('1', 'chair.jpg', 'Furniture')"));
 
-    winEntity* e = Editor();
-    ChooseEntry(e, QStringLiteral("Category"), QStringLiteral("Furniture"));
-    e->tfEntityName()->SetText(QStringLiteral("Antiques"));
-    e->SaveRecord();
+    Rename(QStringLiteral("Category"), QStringLiteral("Furniture"), QStringLiteral("Antiques"));
 
     const QStringList texts = fixture_->Dialogs.MessageTexts();
     QCOMPARE(texts.size(), 1);
@@ -1366,12 +1359,8 @@ private Q_SLOTS:
   void failedCategoryRenamePutsFilesBack() {
     QFETCH(QString, failure);
     const QString app = fixture_->Home.AppFolder();
-    QVERIFY(QDir().mkpath(app + QStringLiteral("/Pictures/Furniture")));
-    QVERIFY(QDir().mkpath(app + QStringLiteral("/Documents/Furniture")));
-    QVERIFY(QFile::copy(QStringLiteral(STASHWISE_TEST_DATA "/create_statements.txt"),
-                        app + QStringLiteral("/Pictures/Furniture/chair.jpg")));
-    QVERIFY(QFile::copy(QStringLiteral(STASHWISE_TEST_DATA "/create_statements.txt"),
-                        app + QStringLiteral("/Documents/Furniture/receipt.pdf")));
+    PutFile(app + QStringLiteral("/Pictures/Furniture/chair.jpg"));
+    PutFile(app + QStringLiteral("/Documents/Furniture/receipt.pdf"));
     Exec(QStringLiteral("INSERT INTO Images(ItemID, ImageFileName, ImageFolderName) VALUES ('1', 'chair.jpg', 'Furniture')"));
     Exec(QStringLiteral(
         "INSERT INTO Documents(ItemID, DocumentFileName, DocumentFolderName) VALUES ('1', 'receipt.pdf', 'Furniture')"));
