@@ -109,10 +109,9 @@ void winEntity::cvDeleteListItem_MouseUp(toolkit::Canvas* control, int, int) {
   }
 
   qelmar_Window* main = GetMainWindowInstance();
-  if (!DeleteEntryRows(*this, ListItemID_String)) {
+  if (!DeleteEntryRows(*this, ListItemID_String) || !mod_DB::qelmar->Commit()) {
     EntryRecords::ReportAndRollBack(QStringLiteral("Could not delete record."));
   } else {
-    mod_DB::qelmar->Commit();
     main->RefreshMainMenu();
     if (info && info->MainPopup) (main->*info->MainPopup)();
     if (info && info->DocumentTypes) main->LoadDocumentType_Array();

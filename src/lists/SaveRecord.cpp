@@ -153,10 +153,9 @@ void winEntity::SaveRecord() {
       CreateCategoryFolder(kPictures, name);
       CreateCategoryFolder(kDocuments, name);
     }
-    if (!stored) {
+    if (!stored || !db.Commit()) {
       EntryRecords::ReportAndRollBack(QStringLiteral("Could not create record."));
     } else {
-      db.Commit();
       EntityName_String = name;
       if (SameText(main->MenuSelection_String, QStringLiteral("Inventory"))) main->RefreshMainMenu();
       if (info && info->MainPopup) (main->*info->MainPopup)();
@@ -222,7 +221,10 @@ bool winEntity::SaveChosenEntry(const QString& name) {
   }
   if (renamed && PanelPage_String == QStringLiteral("2") && IsCategoryList(ParentNode_String))
     RenameCategoryFolders(oldName, name);
-  db.Commit();
+  if (!db.Commit()) {
+    EntryRecords::ReportAndRollBack(QStringLiteral("Could not update record."));
+    return false;
+  }
   if (!renamed) return true;
 
   // The windows that show the list take the new name.
