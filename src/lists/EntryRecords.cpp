@@ -23,11 +23,6 @@ QString InUseMessage(qint64 count, const QString& name, const QString& listName)
          QStringLiteral(" with ") + name + QStringLiteral(" in the ") + listName + QStringLiteral(" field.");
 }
 
-void ReportAndRollBack(const QString& closingLine) {
-  auto& db = *mod_DB::qelmar;
-  toolkit::MsgBox(QStringLiteral("qelmar.ErrorCode = ") + QString::number(db.ErrorCode()) +
-                  QStringLiteral("\nqelmar.ErrorMessage = ") + db.ErrorMessage() + QLatin1Char('\n') + closingLine);
-  db.Rollback();
-}
+void ReportAndRollBack(const QString& closingLine) { mod_DB::ReportRecordFailure(closingLine); }
 
 }  // namespace EntryRecords
