@@ -18,7 +18,7 @@ void AddEntries(const QString& list, int count) {
   for (int i = 0; i < count; ++i)
     db.SQLExecute(QStringLiteral("INSERT INTO ListItems(ListName, ListItem) VALUES (?, ?)"),
                   {list, QStringLiteral("Plan \"%1\", Ölwechsel %2").arg(i).arg(i * 7)});
-  db.Commit();
+  if (!db.Commit()) qFatal("the bench's entries could not be stored");
 }
 
 int FolderRow(toolkit::ListBox* tree, const QString& list) {
@@ -83,7 +83,7 @@ bench::Row renameHeldEntry("listeditor", "renaming an entry 10,000 items hold", 
   db.SQLExecute(QStringLiteral("INSERT INTO ListItems(ListName, ListItem) VALUES ('Location', 'Bench Room')"));
   db.SQLExecute(QStringLiteral("UPDATE Items SET Location = 'Bench Room' WHERE ID IN (SELECT ID FROM Items LIMIT ?)"),
                 {held});
-  db.Commit();
+  if (!db.Commit()) qFatal("the bench's items could not be stored");
   // The main window shows every item, one of them chosen.
   w->RefreshInventoryList(false);
   w->InventoryList_Listbox()->SetListIndex(3);

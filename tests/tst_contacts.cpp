@@ -571,6 +571,26 @@ private Q_SLOTS:
     QCOMPARE(w->tfLastName()->Text(), QStringLiteral("Grey"));
   }
 
+  // A contact deleted since it was chosen is not reported as saved, and no
+  // row takes its place.
+  void savingAContactDeletedMeanwhile() {
+    qelmar_Window* w = ContactsWindow();
+    Choose(w, QStringLiteral("Ann O'Neil"));
+    const QString ann = w->ContactID_String;
+    Exec(QStringLiteral("DELETE FROM Contacts WHERE ID = ?"), {ann});
+    const QString before = Scalar(QStringLiteral("SELECT COUNT(*) FROM Contacts"));
+    w->tfLastName()->SetText(QStringLiteral("Byrne"));
+    PressSave(w);
+    // Said once (beside the warning about the stored birth date that no
+    // date form reads).
+    QCOMPARE(Messages().filter(QStringLiteral("That is not a valid date format.")).size(), Messages().size() - 1);
+    QCOMPARE(Messages().last(), QStringLiteral("Could not update contact information.\nThe contact no longer "
+                                               "exists, so nothing was updated."));
+    QCOMPARE(Scalar(QStringLiteral("SELECT COUNT(*) FROM Contacts")), before);
+    QVERIFY(!mod_DB::qelmar->InTransaction());
+    QCOMPARE(w->tfLastName()->Text(), QStringLiteral("Byrne"));
+  }
+
   // ---- the contact picture -------------------------------------------------------------------
 
   // Adding stores the picture fitted to the canvas, replacing keeps one row,

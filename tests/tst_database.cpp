@@ -153,10 +153,14 @@ private Q_SLOTS:
 
   // Stored numbers read the same in a locale whose decimal sign is a comma.
   void storedNumbersIgnoreTheUsersLocale() {
+    // Made from the locale sources that scripts/setup installs (the package
+    // "locales"), in a folder of its own: no system state is needed.
     QTemporaryDir locales;
     QProcess make;
     make.start("localedef", {"-i", "de_DE", "-f", "UTF-8", locales.filePath("de_DE.UTF-8")});
-    if (!make.waitForFinished(20000) || make.exitCode() != 0) QSKIP("no German locale can be made here");
+    QVERIFY2(make.waitForFinished(-1) && make.exitStatus() == QProcess::NormalExit && make.exitCode() == 0,
+             qPrintable("localedef could not make the German locale (is the package \"locales\" installed?): " +
+                        QString::fromLocal8Bit(make.readAllStandardError())));
     qputenv("LOCPATH", locales.path().toUtf8());
     const bool german = setlocale(LC_ALL, "de_DE.UTF-8") != nullptr;
     auto db = fresh("locale.db");
@@ -171,7 +175,7 @@ private Q_SLOTS:
     }
     setlocale(LC_ALL, "");
     qunsetenv("LOCPATH");
-    if (!german) QSKIP("the German locale could not be set");
+    QVERIFY2(german, "the German locale could not be set");
     QCOMPARE(doubles, (QList<double>{1234.75, 12, -5}));
     QCOMPARE(integers, (QList<qint64>{1234, 12, -5}));
   }

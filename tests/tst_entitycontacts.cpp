@@ -2,6 +2,7 @@
 // Information" window opened from the list editor, its layout and its one
 // instance, the listing of the entity's contacts and the group box.
 #include <QtTest>
+#include <sqlite3.h>
 
 #include "ItemWindow.h"
 #include "TestSupport.h"
@@ -97,6 +98,31 @@ QImage StoredPicture(const QString& contactID) {
 void MakeFail(const QString& when, const QString& table) {
   Exec(QStringLiteral("CREATE TRIGGER refuse_%1_%2 BEFORE %1 ON %2 BEGIN SELECT RAISE(ABORT, 'refused'); END")
            .arg(when, table));
+}
+
+// Points the index at a page past the end of the file, as damage would: a
+// read through it fails ("database disk image is malformed"), while the
+// table itself reads and writes.
+void DamageIndex(const QString& index) {
+  const QByteArray path = QFile::encodeName(mod_DB::qelmar->DatabaseFile());
+  sqlite3* db = nullptr;
+  QCOMPARE(sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+  const QByteArray sql = QStringLiteral("PRAGMA writable_schema = ON; UPDATE sqlite_master SET rootpage = 100000 "
+                                        "WHERE name = '%1'; PRAGMA writable_schema = OFF;")
+                             .arg(index)
+                             .toUtf8();
+  const int done = sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr);
+  // The schema's version moves on, so that the program's connection reads it again.
+  sqlite3_stmt* version = nullptr;
+  sqlite3_prepare_v2(db, "PRAGMA schema_version", -1, &version, nullptr);
+  sqlite3_step(version);
+  const int next = sqlite3_column_int(version, 0) + 1;
+  sqlite3_finalize(version);
+  const int bumped = sqlite3_exec(db, QByteArray("PRAGMA schema_version = " + QByteArray::number(next)).constData(),
+                                  nullptr, nullptr, nullptr);
+  sqlite3_close(db);
+  QCOMPARE(done, SQLITE_OK);
+  QCOMPARE(bumped, SQLITE_OK);
 }
 
 }  // namespace
@@ -446,6 +472,49 @@ private Q_SLOTS:
     // The form is still a new contact, as typed.
     QVERIFY(w->ContactID_String.isEmpty());
     QCOMPARE(w->tfFirstName()->Text(), QStringLiteral("New"));
+    QVERIFY(!mod_DB::qelmar->InTransaction());
+  }
+
+  // A contact deleted since it was chosen is not reported as saved, and no
+  // row takes its place.
+  void savingAContactDeletedMeanwhile() {
+    const QString acme = AddCompany(QStringLiteral("Merchant"), QStringLiteral("Acme"));
+    const QString ann = AddContact(acme, QStringLiteral("Ann"), QStringLiteral("Lee"));
+    winEntityContactInfo* w = OpenOn();
+    QVERIFY(w);
+    ClickRow(w->lbEntityContacts(), RowWithText(w->lbEntityContacts(), QStringLiteral("Ann Lee")), 0);
+    QCOMPARE(w->ContactID_String, ann);
+    Exec(QStringLiteral("DELETE FROM Contacts WHERE ID = ?"), {ann});
+    w->tfTitle()->SetText(QStringLiteral("Buyer"));
+    QTest::mouseClick(w->ccSaveClose1()->pbSave(), Qt::LeftButton);
+    QCOMPARE(fixture_->Dialogs.MessageTexts(),
+             QStringList{"Could not update contact information.\nThe contact no longer exists, so nothing was updated."});
+    QCOMPARE(Count(QStringLiteral("SELECT COUNT(*) FROM Contacts")), 0);
+    QVERIFY(!mod_DB::qelmar->InTransaction());
+    QCOMPARE(w->tfTitle()->Text(), QStringLiteral("Buyer"));
+  }
+
+  // When the entity's primary contact cannot be looked up, marking another
+  // one primary stops there: the entity never gets two.
+  void failedPrimaryLookupStopsTheSave() {
+    const QString acme = AddCompany(QStringLiteral("Merchant"), QStringLiteral("Acme"));
+    const QString old = AddContact(acme, QStringLiteral("Old"), QStringLiteral("Primary"), {{"PrimaryContact", "True"}});
+    const QString ann = AddContact(acme, QStringLiteral("Ann"), QStringLiteral("Lee"), {{"PrimaryContact", "False"}});
+    winEntityContactInfo* w = OpenOn();
+    QVERIFY(w);
+    ClickRow(w->lbEntityContacts(), RowWithText(w->lbEntityContacts(), QStringLiteral("Ann Lee")), 0);
+    QCOMPARE(w->ContactID_String, ann);
+    // The lookup by entity reads through an index whose pages are damaged;
+    // the contact's own row, updated by its ID, stays writable.
+    Exec(QStringLiteral("CREATE INDEX ContactsByEntity ON Contacts(EntityLocationID)"));
+    DamageIndex(QStringLiteral("ContactsByEntity"));
+    w->chkPrimaryContact()->SetValue(true);
+    QTest::mouseClick(w->ccSaveClose1()->pbSave(), Qt::LeftButton);
+    const QStringList shown = fixture_->Dialogs.MessageTexts();
+    QCOMPARE(shown.size(), 1);
+    QVERIFY2(shown.first().startsWith(QStringLiteral("Database Error: 11\n")), qPrintable(shown.first()));
+    QCOMPARE(ContactColumn(old, QStringLiteral("PrimaryContact")), QStringLiteral("True"));
+    QCOMPARE(ContactColumn(ann, QStringLiteral("PrimaryContact")), QStringLiteral("False"));
     QVERIFY(!mod_DB::qelmar->InTransaction());
   }
 

@@ -122,6 +122,40 @@ private Q_SLOTS:
     QCOMPARE(Numbers::Val(Field(b, b.AmountColumn, QStringLiteral("Piano"))), Numbers::Val(stored));
   }
 
+  // A record chosen, the currency symbol changed, the box saved unchanged:
+  // the amount shows the new symbol, and every column stays as it was stored.
+  void currencySymbolChangedAfterTheItemWasChosen_data() { BothBoxes(); }
+  void currencySymbolChangedAfterTheItemWasChosen() {
+    QFETCH(QString, box);
+    const Box b = BoxNamed(box);
+    AddItem(QStringLiteral("Piano"));
+    const QString piano = ItemID(QStringLiteral("Piano"));
+    if (box == QLatin1String("insurance"))
+      Exec(QStringLiteral("INSERT INTO Item_InsuranceDetails(ItemID, InsuranceCompany, InsPolicyNumber, "
+                          "InsPolicyEffectiveDate, InsPolicyExpirationDate, InsCoverage, InsPolicyNotes) "
+                          "VALUES (?, 'Acme', 'P-7', '2024-01-05', '2030-01-05', '1234.5', 'Stored \"as is\"')"),
+           {piano});
+    else
+      Exec(QStringLiteral("INSERT INTO Item_AppraisalDetails(ItemID, AppraisalCompany, AppraisalDate, AppraisedValue, "
+                          "AppraisalNotes) VALUES (?, 'Acme', '2024-01-05', '1234.5', 'Stored \"as is\"')"),
+           {piano});
+    const QStringList before = StoredRows(b.Table);
+    w_ = OpenWindow();
+    w_->RefreshInventoryList(false);
+    ClickRow(w_->InventoryList_Listbox(), 0);
+    QCOMPARE(Control<toolkit::TextField>(b.Amount)->Text(), QStringLiteral("$1,234.50"));
+    ChooseCurrencySymbol(QStringLiteral("£"));
+    QCOMPARE(Control<toolkit::TextField>(b.Amount)->Text(), QStringLiteral("£1,234.50"));
+    Press(b.Save);
+    QVERIFY2(Messages().isEmpty(), qPrintable(Messages().join('|')));
+    QCOMPARE(StoredRows(b.Table), before);
+    // Typed anew with the new symbol, the amount is taken as typed.
+    Control<toolkit::TextField>(b.Amount)->SetText(QStringLiteral("£2,000.25"));
+    Press(b.Save);
+    QVERIFY2(Messages().isEmpty(), qPrintable(Messages().join('|')));
+    QCOMPARE(Field(b, b.AmountColumn, QStringLiteral("Piano")), QStringLiteral("2000.25"));
+  }
+
   // The insurance record fills every field; a stored insurer that its list
   // lacks is still shown; the expiry date is red once it has passed.
   void insuranceLoaded_data() {

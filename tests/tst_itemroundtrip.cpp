@@ -119,18 +119,20 @@ private Q_SLOTS:
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("column");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("nothing changed") << false << "" << "" << "" << "";
-    QTest::newRow("name") << false << "tfItemName" << "  Lamp «neu» " << "ItemName" << "text:Lamp «neu»";
-    QTest::newRow("price") << false << "tfPrice" << "$2,500.5" << "Price" << "real:2500.5";
-    QTest::newRow("quantity") << false << "tfQuantity" << "1,000" << "Quantity" << "integer:1000";
-    QTest::newRow("value with more decimals") << false << "tfValue" << "0.125" << "ReplacementValue" << "real:0.125";
+    QTest::addColumn<QString>("symbol");  // the currency symbol chosen once the item is shown; none when empty
+    QTest::newRow("nothing changed") << false << "" << "" << "" << "" << "";
+    QTest::newRow("name") << false << "tfItemName" << "  Lamp «neu» " << "ItemName" << "text:Lamp «neu»" << "";
+    QTest::newRow("price") << false << "tfPrice" << "$2,500.5" << "Price" << "real:2500.5" << "";
+    QTest::newRow("quantity") << false << "tfQuantity" << "1,000" << "Quantity" << "integer:1000" << "";
+    QTest::newRow("value with more decimals") << false << "tfValue" << "0.125" << "ReplacementValue" << "real:0.125" << "";
     QTest::newRow("category in another case") << false << "cbx_ItemCategory" << " appliances " << "Category"
-                                              << "text:Appliances";
-    QTest::newRow("owner") << false << "cbx_ItemOwner" << " Grandpa Joe " << "Owner" << "text:Grandpa Joe";
+                                              << "text:Appliances" << "";
+    QTest::newRow("owner") << false << "cbx_ItemOwner" << " Grandpa Joe " << "Owner" << "text:Grandpa Joe" << "";
     QTest::newRow("comments") << false << "taItemComments" << "Dented, «left side», Ærø" << "ItemComments"
-                              << "text:Dented, «left side», Ærø";
-    QTest::newRow("empty amounts kept") << true << "tfModel" << "X2" << "Model" << "text:X2";
-    QTest::newRow("place with blanks") << true << "cbx_ItemLocation" << " garage " << "Location" << "text:Garage";
+                              << "text:Dented, «left side», Ærø" << "";
+    QTest::newRow("empty amounts kept") << true << "tfModel" << "X2" << "Model" << "text:X2" << "";
+    QTest::newRow("currency symbol changed after the item was chosen") << false << "" << "" << "" << "" << "£";
+    QTest::newRow("place with blanks") << true << "cbx_ItemLocation" << " garage " << "Location" << "text:Garage" << "";
   }
   void roundTrip() {
     QFETCH(bool, plain);
@@ -138,6 +140,7 @@ private Q_SLOTS:
     QFETCH(QString, typed);
     QFETCH(QString, column);
     QFETCH(QString, stored);
+    QFETCH(QString, symbol);
     const QString id = plain ? AddPlainItem() : AddAwkwardItem();
     const QString other = plain ? AddAwkwardItem() : AddPlainItem();
     qelmar_Window* w = OpenWindow();
@@ -149,6 +152,12 @@ private Q_SLOTS:
     if (!field.isEmpty()) {
       Retype(testsupport::Find<QWidget>(w, field), typed);
       expected[column] = stored;
+    }
+    if (!symbol.isEmpty()) {
+      ChooseCurrencySymbol(symbol);
+      // The amounts shown take the new symbol at once.
+      QCOMPARE(w->tfPrice()->Text(), symbol + "0.005");
+      QCOMPARE(w->tfValue()->Text(), symbol + "1,234.567");
     }
     PressSave(w);
     QCOMPARE(w->lblItemFeedback()->Text(), QStringLiteral("Item updated"));

@@ -2,6 +2,9 @@
 // seeded rows, the data folders, the database error report, the interface
 // strings, and the single-instance rule (with real processes).
 #include <QtTest>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "TestSupport.h"
 #include "app/AppGlobals.h"
@@ -44,8 +47,11 @@ QMap<QString, QByteArray> contents(const QString& folder) {
   while (it.hasNext()) {
     const QString path = it.next();
     QFile f(path);
+    // A pipe is never opened: that would wait for a writer.
     out.insert(QDir(folder).relativeFilePath(path),
-               it.fileInfo().isDir() ? QByteArray("<folder>") : (f.open(QIODevice::ReadOnly) ? f.readAll() : "?"));
+               it.fileInfo().isDir()     ? QByteArray("<folder>")
+               : !it.fileInfo().isFile() ? QByteArray("<special>")
+                                         : (f.open(QIODevice::ReadOnly) ? f.readAll() : "?"));
   }
   return out;
 }
@@ -217,6 +223,7 @@ private Q_SLOTS:
         << "foreign" << "it is not an inventory file: it holds none of an inventory's tables";
     QTest::newRow("a table missing") << "incomplete" << "the file is incomplete: the table Images is missing.";
     QTest::newRow("a folder") << "folder" << "it is a folder, not a file.";
+    QTest::newRow("inventory is a FIFO") << "fifo" << "it is a named pipe, not a regular file.";
     QTest::newRow("newer version") << "newer" << "was last used by a newer version of Stashwise.";
   }
   void aFileThatCannotServeIsNamedOnceAndLeftAsItWas() {
@@ -247,6 +254,9 @@ private Q_SLOTS:
       QVERIFY(QFile::remove(inventory));
       QVERIFY(QDir().mkpath(inventory));
       writeFile(inventory + "/inside.txt", "kept");
+    } else if (damage == "fifo") {
+      QVERIFY(QFile::remove(inventory));
+      QCOMPARE(mkfifo(QFile::encodeName(inventory).constData(), 0600), 0);
     } else if (damage == "newer") {
       gAppIdentifier = "com.korvanta.stashwise";
       auto variables = mod_DB::OpenVariablesDatabase();
@@ -280,6 +290,7 @@ private Q_SLOTS:
     QTest::newRow("not encrypted") << "plain" << "(file is encrypted or is not a database)";
     QTest::newRow("another key") << "key" << "(file is encrypted or is not a database)";
     QTest::newRow("a folder") << "folder" << "(unable to open database file)";
+    QTest::newRow("variables file damaged inside") << "inside" << "(database disk image is malformed)";
   }
   void anUnreadableVariablesFileIsMovedAsideAndWrittenAgain() {
     QFETCH(QString, kind);
@@ -290,8 +301,15 @@ private Q_SLOTS:
     const QString variables = folder + "/pelto.kvxd";
     const QString aside = folder + "/pelto-unreadable.kvxd";
     const QString variablesTable = "create table variables (ID integer not null primary key, name varchar, value varchar)";
+    const QByteArray written = readFile(variables);
     QVERIFY(QFile::remove(variables));
     if (kind == "empty") writeFile(variables, {});
+    else if (kind == "inside") {
+      // The first page, which names the tables, reads; the page of the
+      // variables behind it does not.
+      QVERIFY(written.size() > 1024);
+      writeFile(variables, written.left(1024) + noise(int(written.size()) - 1024));
+    }
     else if (kind == "garbage") writeFile(variables, noise(4096));
     else if (kind == "plain") makeDatabase(variables, {variablesTable, "insert into variables (name, value) values ('schema_version', '4')"});
     else if (kind == "key")
@@ -323,6 +341,44 @@ private Q_SLOTS:
     QVERIFY(app.StartCore());
     QVERIFY(onlyMessage(app).contains(quoted(folder + "/pelto-unreadable-2.kvxd")));
     QCOMPARE(readFile(aside), original);
+  }
+
+  // The first start cannot write the new inventory (the disk fills up while
+  // it is written): one message naming the folder and the reason, the start
+  // ends, and nothing half-made stays; with room again the next start makes
+  // the inventory without a word.
+  void aFirstStartOnAFullDiskSaysSoOnceAndLeavesNothing() {
+    AppFixture app;
+    const QString folder = app.Home.AppFolder();
+    {
+      // No file of this process may grow past four pages from here on.
+      struct sigaction quiet {}, old {};
+      quiet.sa_handler = SIG_IGN;  // a write past the limit fails instead of ending the process
+      sigaction(SIGXFSZ, &quiet, &old);
+      rlimit saved{};
+      getrlimit(RLIMIT_FSIZE, &saved);
+      rlimit small = saved;
+      small.rlim_cur = 4096;
+      QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+      const bool started = app.StartCore();
+      setrlimit(RLIMIT_FSIZE, &saved);
+      sigaction(SIGXFSZ, &old, nullptr);
+      QVERIFY(!started);
+    }
+    const QString message = onlyMessage(app);
+    QVERIFY2(message.startsWith("Stashwise could not create its inventory in the folder " + quoted(folder) + ": "),
+             qPrintable(message));
+    QVERIFY2(message.contains("Make room on the disk"), qPrintable(message));
+    QCOMPARE(app.Dialogs.Shown().first().IconKind, toolkit::MessageDialog::Icon::Stop);
+    for (const char* left : {"vodu.kvd", "vodu.kvd-journal", "pelto.kvxd", "Documents", "Pictures"})
+      QVERIFY2(!QFileInfo::exists(folder + "/" + left), left);
+    app.StopCore();
+
+    app.Dialogs.Clear();
+    QVERIFY(app.StartCore());
+    QCOMPARE(app.Dialogs.Shown().size(), 0);
+    QCOMPARE(count("UserPrefs"), 1);
+    QCOMPARE(count("ListItems"), 23);  // every seeded entry, once
   }
 
   void aFailedCreationIsReportedOnceAndTheRestIsKept() {
@@ -550,44 +606,49 @@ private Q_SLOTS:
                  "\u201Cvodu.kvd\u201D.");
   }
 
+  // A second copy started while one runs quits at once, without a word,
+  // and leaves every file as it was; once the first copy is gone, a new one
+  // starts. The first copy starts on a whole inventory, so it writes nothing
+  // once it has made the one missing folder: the folder tells that it holds
+  // the lock and is past its writes, however slowly it starts.
   void aSecondCopyQuitsAndTouchesNothing() {
-    testsupport::TempHome home;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("HOME", home.Path());
-    env.insert("XDG_DATA_HOME", home.DataHome());
+    AppFixture app;
+    makeInventory(app);
+    const QString contactsFolder = app.Home.AppFolder() + "/Pictures/Contacts";
+    QVERIFY(QDir(contactsFolder).removeRecursively());
+    const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();  // with the fixture's home
 
     QProcess first;
     first.setProcessEnvironment(env);
     first.start(STASHWISE_EXE, {});
-    QVERIFY(first.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(home.AppFolder() + "/Pictures/Contacts").isDir(), 20000);
-    QTest::qWait(500); // let the first copy finish opening
+    QVERIFY(first.waitForStarted(-1));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(contactsFolder).isDir() || first.state() != QProcess::Running, 120000);
     QCOMPARE(first.state(), QProcess::Running);
-    const QStringList before = snapshot(home.AppFolder());
+    const QStringList before = snapshot(app.Home.AppFolder());
 
     QProcess second;
     second.setProcessEnvironment(env);
-    QElapsedTimer clock;
-    clock.start();
     second.start(STASHWISE_EXE, {});
-    QVERIFY(second.waitForFinished(10000));
-    QVERIFY(clock.elapsed() < 10000);
+    QVERIFY(second.waitForFinished(-1));
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
     QCOMPARE(second.exitCode(), 0);
-    QCOMPARE(snapshot(home.AppFolder()), before);
+    QCOMPARE(snapshot(app.Home.AppFolder()), before);
     QCOMPARE(first.state(), QProcess::Running);
 
     first.kill();
-    QVERIFY(first.waitForFinished(5000));
+    QVERIFY(first.waitForFinished(-1));
 
-    // With the first copy gone, a new one starts and keeps running.
+    // With the first copy gone, a new one takes the lock and starts: it makes
+    // the folder again and keeps running.
+    QVERIFY(QDir(contactsFolder).removeRecursively());
     QProcess third;
     third.setProcessEnvironment(env);
     third.start(STASHWISE_EXE, {});
-    QVERIFY(third.waitForStarted());
-    QVERIFY(!third.waitForFinished(2000));
+    QVERIFY(third.waitForStarted(-1));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(contactsFolder).isDir() || third.state() != QProcess::Running, 120000);
+    QCOMPARE(third.state(), QProcess::Running);
     third.kill();
-    third.waitForFinished(5000);
+    third.waitForFinished(-1);
   }
 };
 

@@ -340,6 +340,26 @@ private Q_SLOTS:
     QVERIFY(Messages().isEmpty());
   }
 
+  // A maintenance record opened, the currency symbol changed, the record
+  // saved unchanged: the cost and the total show the new symbol, and every
+  // column stays as it was stored.
+  void currencySymbolChangedAfterTheRecordWasOpened() {
+    AddMaintenance(lamp_, QStringLiteral("7/1/2025"), QStringLiteral("Descaling"), 1234.567,
+                   QStringLiteral("Garage"), QStringLiteral("Stored \"as is\""));
+    const QStringList before = StoredRows(QStringLiteral("Item_MaintenanceDetails"));
+    qelmar_Window* w = Open();
+    DoubleClickRow(w->lbMaintenance(), 0);
+    winMaintenance* r = ExistingMaintenanceWindow();
+    QCOMPARE(r->tfMaintenanceCost()->Text(), QStringLiteral("$1,234.567"));
+    ChooseCurrencySymbol(QStringLiteral("£"));
+    QCOMPARE(r->tfMaintenanceCost()->Text(), QStringLiteral("£1,234.567"));
+    QCOMPARE(w->stTotlblMaintenanceCosts()->Text(), QStringLiteral("£1,234.567"));
+    Save(r);
+    QVERIFY2(Messages().isEmpty(), qPrintable(Messages().join('|')));
+    QCOMPARE(r->stMessage()->Text(), QStringLiteral("Record updated successfully"));
+    QCOMPARE(StoredRows(QStringLiteral("Item_MaintenanceDetails")), before);
+  }
+
   // The add buttons start an empty record of their kind for the current
   // item, whatever the window showed before; the other page keeps its own.
   void addStartsAnEmptyRecord() {

@@ -42,6 +42,50 @@ bool CleanMoneyField(toolkit::TextField* field, const QString& message) {
   return CleanNumberField(field, gCurrencySymbol, message);
 }
 
+namespace {
+const char* const kStoredValue = "StoredAmountValue";
+const char* const kStoredText = "StoredAmountText";
+} // namespace
+
+void ShowStoredValue(toolkit::TextField* field, const QString& text, const QVariant& value) {
+  if (!field) return;
+  field->SetText(text);
+  // Held in a list, so that a NULL stays a NULL.
+  field->setProperty(kStoredValue, QVariantList{value});
+  field->setProperty(kStoredText, field->Text());
+}
+
+bool ShowsStoredValue(const toolkit::TextField* field) {
+  if (!field) return false;
+  const QVariant shown = field->property(kStoredText);
+  return shown.isValid() && shown.toString() == field->Text();
+}
+
+QVariant StoredValue(const toolkit::TextField* field) {
+  return field ? field->property(kStoredValue).toList().value(0) : QVariant();
+}
+
+QVariant ValueToSave(const toolkit::TextField* field) {
+  if (!field) return {};
+  return ShowsStoredValue(field) ? StoredValue(field) : QVariant(field->Text().trimmed());
+}
+
+void ClearStoredValue(toolkit::TextField* field) {
+  if (!field) return;
+  field->SetText(QString());
+  field->setProperty(kStoredValue, QVariant());
+  field->setProperty(kStoredText, QVariant());
+}
+
+void ShowAmountAgain(toolkit::TextField* field, const QString& oldSymbol) {
+  if (!field) return;
+  const QString again = Numbers::WithOtherCurrencySymbol(field->Text(), oldSymbol, gCurrencySymbol);
+  if (again == field->Text()) return;
+  const bool stored = ShowsStoredValue(field);
+  field->SetText(again);
+  if (stored) field->setProperty(kStoredText, field->Text());
+}
+
 bool OpensCalendar(const QString& dateInputSetting, const QString& key) {
   if (!UsesPopupCalendar(dateInputSetting) || key.isEmpty()) return false;
   const ushort c = key.at(0).unicode();

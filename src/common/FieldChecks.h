@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 
 namespace toolkit {
 class TextField;
@@ -24,6 +25,28 @@ void MoneyFieldCheck(toolkit::TextField* field);
 bool CleanNumberField(toolkit::TextField* field, const QString& currencySymbol, const QString& message);
 // The same for a money field, with the user's currency symbol.
 bool CleanMoneyField(toolkit::TextField* field, const QString& message);
+
+// --- Amount fields that show a stored value ---
+// A field given a stored amount remembers the value with the text it shows.
+// While it still shows that text, a save writes the stored value back as it
+// was, without checking the text again (a currency symbol changed since would
+// fail the check); a field the user changed is checked and cleaned as typed.
+
+// Shows `text` for the stored `value` and remembers both.
+void ShowStoredValue(toolkit::TextField* field, const QString& text, const QVariant& value);
+// True while the field shows the text ShowStoredValue gave it.
+bool ShowsStoredValue(const toolkit::TextField* field);
+// The remembered stored value (an invalid QVariant when there is none).
+QVariant StoredValue(const toolkit::TextField* field);
+// What a save writes for the field: the stored value while the field still
+// shows it, otherwise the text, trimmed.
+QVariant ValueToSave(const toolkit::TextField* field);
+// Empties the field and forgets its stored value.
+void ClearStoredValue(toolkit::TextField* field);
+// The currency symbol was `oldSymbol` and is gCurrencySymbol now: an amount
+// the field shows with the old symbol is shown with the new one. A stored
+// amount stays the stored one, so saving it unchanged still writes it back.
+void ShowAmountAgain(toolkit::TextField* field, const QString& oldSymbol);
 
 // True when a key press in a date field with this date-input setting opens the
 // pop-up calendar: a letter, a digit or a colon while the setting asks for the

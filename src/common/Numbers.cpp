@@ -193,6 +193,14 @@ QString WithoutCurrencySymbol(const QString& text, const QString& currencySymbol
   return out;
 }
 
+QString WithOtherCurrencySymbol(const QString& text, const QString& oldSymbol, const QString& newSymbol) {
+  const QString trimmed = text.trimmed();
+  if (oldSymbol.isEmpty() || oldSymbol == newSymbol) return text;
+  const QString number = WithoutCurrencySymbol(trimmed, oldSymbol);
+  if (number == trimmed || !IsNumeric(number)) return text;
+  return WithCurrencySymbol(number, newSymbol);
+}
+
 bool IsExactNumber(const QString& text) {
   if (!IsNumeric(text)) return false;
   QString digits;

@@ -52,6 +52,11 @@ QString WithCurrencySymbol(const QString& number, const QString& currencySymbol)
 // number.
 QString WithoutCurrencySymbol(const QString& text, const QString& currencySymbol);
 
+// An amount shown with `oldSymbol` ("-$1,234.50") shown with `newSymbol`
+// instead ("-£1,234.50"). Any other text (blank, no amount, no old symbol in
+// front) comes back as it is.
+QString WithOtherCurrencySymbol(const QString& text, const QString& oldSymbol, const QString& newSymbol);
+
 // True when the text is a number by IsNumeric that a stored number keeps
 // exactly: at most 15 significant digits (leading zeros and trailing zeros of
 // the decimals do not count).

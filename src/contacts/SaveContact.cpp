@@ -57,12 +57,11 @@ void qelmar_Window::SaveContact() {
     mod_DB::ShowDatabaseError(true, QString());
     return;
   }
+  // A contact deleted since it was chosen has no row left to update.
+  if (!isNew && mod_DB::ChangedRows() == 0) return mod_DB::ReportRowGone(QStringLiteral("contact"));
   // 6. The contact's row is stored.
   const qint64 newID = db.LastRowID();
-  if (!db.Commit()) {
-    mod_DB::ShowDatabaseError(true, QString());
-    return;
-  }
+  if (!mod_DB::CommitOrReport()) return;
   cvAddContactImage()->setVisible(true);
   if (isNew) ContactID_String = QString::number(newID);
 

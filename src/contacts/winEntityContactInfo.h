@@ -79,8 +79,9 @@ public:
   // holds no stored contact, else the stored one.
   void SaveContact();
   // When the form's contact is marked primary, unmarks the entity's other
-  // primary contact. Runs inside the save's transaction; false when its
-  // statement failed (reported and rolled back).
+  // primary contact. Runs inside the save's transaction; false when looking
+  // up the current primary contact or unmarking it failed (reported and
+  // rolled back): the save must not go on.
   bool CheckForPrimaryContact(const QString& entityID);
   // Lists the contacts of the list editor's entity, none selected.
   void RefreshContactList();

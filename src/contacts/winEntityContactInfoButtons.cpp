@@ -67,11 +67,7 @@ void winEntityContactInfo::cvDeleteContact_MouseUp(toolkit::Canvas* control, int
   const bool ok = db.SQLExecute(QStringLiteral("Delete From ContactImages Where ContactID = ?"), {ContactID_String}) &&
                   db.SQLExecute(QStringLiteral("Delete From Contacts Where ID = ?"), {ContactID_String}) && db.Commit();
   if (!ok) {
-    const QString eol = QStringLiteral("\n");
-    toolkit::MsgBox(QStringLiteral("qelmar.ErrorCode = ") + QString::number(db.ErrorCode()) + eol +
-                    QStringLiteral("qelmar.ErrorMessage = ") + db.ErrorMessage() + eol +
-                    QStringLiteral("Could not delete record."));
-    db.Rollback();
+    mod_DB::ReportRecordFailure(QStringLiteral("Could not delete record."));
     return;
   }
   list->RemoveRow(row);

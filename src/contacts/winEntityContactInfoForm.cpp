@@ -144,10 +144,10 @@ void winEntityContactInfo::SaveContact() {
                        QVariantList{entity} + texts + QVariantList{primary, notes, group});
   }
   const qint64 newID = inserting ? db.LastRowID() : 0;
-  if (!ok || !db.Commit()) {
-    mod_DB::ShowDatabaseError(true, QString());
-    return;
-  }
+  if (!ok) return mod_DB::ShowDatabaseError(true, QString());
+  // A contact deleted since it was chosen has no row left to update.
+  if (!inserting && mod_DB::ChangedRows() == 0) return mod_DB::ReportRowGone(QStringLiteral("contact"));
+  if (!mod_DB::CommitOrReport()) return;
   RefreshContactList();
   cvAddContactImage()->setVisible(true);
   cvDeleteContact()->setVisible(false);
@@ -158,8 +158,13 @@ bool winEntityContactInfo::CheckForPrimaryContact(const QString& entityID) {
   auto& db = *mod_DB::qelmar;
   toolkit::RecordSet rs = db.SQLSelect(
       QStringLiteral("Select ID From Contacts Where EntityLocationID = ? AND PrimaryContact = 'True'"), {entityID});
+  // Without knowing the current primary contact a save could leave two.
+  if (db.Error()) {
+    mod_DB::ShowDatabaseError(true, QString());
+    return false;
+  }
   QString found;
-  const bool any = !db.Error() && !rs.AtEOF();
+  const bool any = !rs.AtEOF();
   if (any) found = rs.Field(QStringLiteral("ID")).StringValue();
   rs.Close();
   if (!any || !chkPrimaryContact()->Value() || EqualsIgnoringCase(found, ContactID_String)) return true;

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
+#include <sys/stat.h>
 
 #include "db/mod_DB.h"
 #include "toolkit/Dialogs.h"
@@ -70,6 +71,8 @@ QString MainDatabaseProblem() {
   const QString path = qelmar->DatabaseFile();
   const QFileInfo info(path);
   if (info.isDir()) return QStringLiteral("it is a folder, not a file");
+  // A pipe or a device would hang or mislead the reads below.
+  if (const QString special = NotARegularFile(path); !special.isEmpty()) return special;
   if (info.size() == 0) return QStringLiteral("the file is empty");
   if (qelmar->FileCutShort())
     return QStringLiteral("the file is shorter than the data it should hold: it was cut off, perhaps while it was "
@@ -120,6 +123,27 @@ void ShowMainDatabaseNotFound(const QString& path) {
                                     "there. To use your earlier inventory instead, quit Stashwise and put that file "
                                     "back in this folder as \u201Cvodu.kvd\u201D."),
                      false);
+}
+
+void ShowInventoryNotCreated(const QString& folder, const QString& reason) {
+  ShowStartupProblem(
+      QStringLiteral("Stashwise could not create its inventory in the folder %1: %2.")
+          .arg(QuotedPath(folder), inSentence(reason)),
+      QStringLiteral("Nothing was left behind. Make room on the disk, or make sure the folder can be written to, "
+                     "then start Stashwise again. Stashwise will now quit."),
+      true);
+}
+
+QString NotARegularFile(const QString& path) {
+  // Followed through a link, as the database opens it.
+  struct stat st {};
+  if (::stat(QFile::encodeName(path).constData(), &st) != 0) return {};
+  if (S_ISREG(st.st_mode) || S_ISDIR(st.st_mode)) return {};
+  const char* kind = S_ISFIFO(st.st_mode)                        ? "a named pipe"
+                     : S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) ? "a device"
+                     : S_ISSOCK(st.st_mode)                       ? "a socket"
+                                                                  : "something other than a file";
+  return QStringLiteral("it is %1, not a regular file").arg(QLatin1String(kind));
 }
 
 void ShowVariablesFileMovedAside(const QString& path, const QString& reason, const QString& newPath) {

@@ -57,6 +57,25 @@ bool variablesWritten(toolkit::SQLiteDatabase& db, bool ok) {
   return false;
 }
 
+// Why the connected variables file cannot serve, with every page of it read:
+// no variables table, or a part that fails to read (damage past the first
+// page shows only there). Empty when it can.
+QString variablesProblem(toolkit::SQLiteDatabase& db) {
+  const bool hasVariables =
+      db.SQLSelect(QStringLiteral("select name from sqlite_master where type = 'table' and lower(name) = 'variables'"))
+          .RecordCount() > 0;
+  if (db.Error()) return db.ErrorMessage();
+  if (!hasVariables) return QStringLiteral("it holds no version");
+  db.SQLSelect(QStringLiteral("select name, value from variables"));
+  if (db.Error()) return db.ErrorMessage();
+  const toolkit::RecordSet check = db.SQLSelect(QStringLiteral("pragma quick_check"));
+  if (db.Error()) return db.ErrorMessage();
+  const QString verdict = check.AtEOF() ? QString() : check.IdxField(1).StringValue();
+  if (verdict.compare(QLatin1String("ok"), Qt::CaseInsensitive) != 0)
+    return QStringLiteral("database disk image is malformed");
+  return {};
+}
+
 // A free name beside `path` for an unreadable file moved aside:
 // pelto-unreadable.kvxd, then pelto-unreadable-2.kvxd and so on.
 QString asideName(const QString& path) {
@@ -89,7 +108,9 @@ QString readVariable(const QString& name, bool* found) {
 bool runUpgradeStatement(const char* sql) {
   if (qelmar->SQLExecute(QString::fromUtf8(sql))) return true;
   ShowDatabaseError(false, kUpgradePlace);
-  qelmar->Commit();
+  // Said once above; should even the step's earlier work not reach the
+  // file, it is undone and the step runs again at the next start.
+  if (!qelmar->Commit()) qelmar->Rollback();
   return false;
 }
 
@@ -177,17 +198,14 @@ std::shared_ptr<toolkit::SQLiteDatabase> OpenVariablesDatabase() {
   gVariablesDB->SetDatabaseFile(path);
 
   if (file.Exists()) {
-    if (gVariablesDB->Connect()) {
-      const bool hasVariables = gVariablesDB
-                                    ->SQLSelect(QStringLiteral("select name from sqlite_master where type = 'table' "
-                                                               "and lower(name) = 'variables'"))
-                                    .RecordCount() > 0;
-      if (hasVariables) return gVariablesDB;
+    // A pipe or a device is not opened at all: reading it could wait forever.
+    QString reason = NotARegularFile(path);
+    if (reason.isEmpty()) {
+      if (!gVariablesDB->Connect()) reason = gVariablesDB->ErrorMessage();
+      else if ((reason = variablesProblem(*gVariablesDB)).isEmpty()) return gVariablesDB;
     }
     // What the file holds can be had again from the main database's shape:
     // keep the unreadable file under a new name and write a new one.
-    const QString reason = gVariablesDB->IsConnected() ? QStringLiteral("it holds no version")
-                                                       : gVariablesDB->ErrorMessage();
     gVariablesDB->Close();
     const QString aside = asideName(path);
     if (!QFile::rename(path, aside)) {

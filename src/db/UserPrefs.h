@@ -59,8 +59,10 @@ bool OpensPopupCalendar(const QString& dateInputSetting, const QString& key);
 
 // Writes a list's column widths back to UserPrefs when they differ (ignoring
 // letter case) from the global `held` and are not "0"; the global then takes
-// them. `held` is one of the five width globals above and names the column;
-// the write's outcome is not looked at.
+// them. `held` is one of the five width globals above and names the column.
+// A failed write is reported once and rolled back; the global takes the
+// widths all the same, so that the list does not report them again each time
+// the pointer leaves it.
 void WriteColumnWidths(const QString& widths, QString& held);
 
 // Colours as UserPrefs holds them: "&c" or "&h" and six hexadecimal digits

@@ -1,5 +1,9 @@
 #include "db/mod_DB.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 #include "app/AppGlobals.h"
 #include "common/mod_TranslateStrings.h"
 #include "toolkit/Dialogs.h"
@@ -24,6 +28,33 @@ bool ExecuteAndCommit(const QString& sql, const QVariantList& values, const QStr
   return false;
 }
 
+bool CommitOrReport(const QString& place) {
+  if (qelmar && qelmar->Commit()) return true;
+  ShowDatabaseError(true, place);
+  return false;
+}
+
+int ChangedRows() {
+  if (!qelmar) return -1;
+  toolkit::RecordSet rs = qelmar->SQLSelect(QStringLiteral("SELECT changes()"));
+  return rs.AtEOF() ? -1 : int(rs.IdxField(1).IntegerValue());
+}
+
+void ReportRowGone(const QString& kind) {
+  if (qelmar) qelmar->Rollback();
+  toolkit::MsgBox(QStringLiteral("Could not update %1 information.\nThe %1 no longer exists, so nothing was updated.")
+                      .arg(kind));
+}
+
+void ReportRecordFailure(const QString& closingLine, QWidget* parent) {
+  const QString eol = QStringLiteral("\n");
+  toolkit::MsgBox(QStringLiteral("qelmar.ErrorCode = ") + QString::number(qelmar ? qelmar->ErrorCode() : 0) + eol +
+                      QStringLiteral("qelmar.ErrorMessage = ") + (qelmar ? qelmar->ErrorMessage() : QString()) + eol +
+                      closingLine,
+                  parent);
+  if (qelmar) qelmar->Rollback();
+}
+
 bool OpenDatabase() {
   qelmar = std::make_shared<toolkit::SQLiteDatabase>();
   const QString place = QStringLiteral("mod_DB.OpenDatabase");
@@ -31,7 +62,8 @@ bool OpenDatabase() {
   toolkit::FolderItem folder = AppFolder();
   if (!toolkit::SpecialFolder::ApplicationData().Exists())
     QDir().mkpath(toolkit::SpecialFolder::ApplicationData().NativePath());
-  if (!folder.Exists()) folder.CreateAsFolder(/*privateFolder=*/true);
+  const bool folderMadeNow = !folder.Exists();
+  if (folderMadeNow) folder.CreateAsFolder(/*privateFolder=*/true);
   if (const QString problem = FolderProblem(folder.NativePath()); !problem.isEmpty()) {
     ShowFolderProblem(folder.NativePath(), problem);
     return false;
@@ -43,16 +75,18 @@ bool OpenDatabase() {
   if (!file.Exists()) {
     // The variables file beside it says an inventory was kept here.
     if (folder.Child(QStringLiteral("pelto.kvxd")).Exists()) ShowMainDatabaseNotFound(file.NativePath());
-    if (!qelmar->CreateDatabaseFile()) {
-      ShowDatabaseError(false, place);
-      return false;
-    }
     int code = 0;
     QString message;
-    // A failed creation is reported by CreateTables and again as the
-    // opening's own report; the start goes on with what was created.
-    if (!CreateTables(&code, &message)) ShowDatabaseError(code, message, place);
-    return true;
+    if (qelmar->CreateDatabaseFile() && CreateTables(&code, &message)) return true;
+    if (message.isEmpty()) message = qelmar->ErrorMessage();
+    // What this start made is taken away again, so that the next start,
+    // with room on the disk, begins afresh.
+    qelmar->Close();
+    for (const QString& made : {file.NativePath(), file.NativePath() + QStringLiteral("-journal")})
+      if (QFileInfo(made).isFile()) QFile::remove(made);
+    if (folderMadeNow) QDir().rmdir(folder.NativePath());
+    ShowInventoryNotCreated(folder.NativePath(), message);
+    return false;
   }
   if (const QString problem = MainDatabaseProblem(); !problem.isEmpty()) {
     qelmar->Close();
@@ -229,14 +263,21 @@ bool CreateTables(int* failedCode, QString* failedMessage) {
   for (const char* sql : kCreateRest) run(QString::fromUtf8(sql));
 
   // The tables must reach the file: this routine never runs on it again.
-  qelmar->Commit();
-  if (firstCode != 0) {
-    ShowDatabaseError(firstCode, firstMessage, QStringLiteral("mod_DB.CreateTables"));
+  if (!qelmar->Commit()) {
+    if (firstCode == 0) {
+      firstCode = qelmar->ErrorCode();
+      firstMessage = qelmar->ErrorMessage();
+    }
+    qelmar->Rollback();
+  }
+  if (firstCode == 0) return true;
+  if (failedCode || failedMessage) {
     if (failedCode) *failedCode = firstCode;
     if (failedMessage) *failedMessage = firstMessage;
-    return false;
+  } else {
+    ShowDatabaseError(firstCode, firstMessage, QStringLiteral("mod_DB.CreateTables"));
   }
-  return true;
+  return false;
 }
 
 } // namespace mod_DB

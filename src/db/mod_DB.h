@@ -31,13 +31,14 @@ toolkit::FolderItem AppFolder();
 // Creates qelmar, the application folder when missing, and the database file
 // with its tables on the first start; connects on every other start. Returns
 // false when the program must quit: the application folder cannot be used, a
-// missing file could not be created, or the existing file is no usable
-// inventory (each said once, the file left as it was). A file that can only
-// be read is said and opened.
+// missing file could not be created (said once, naming the folder and the
+// reason; the incomplete file and a folder made in this start are removed),
+// or the existing file is no usable inventory (said once, the file left as it
+// was). A file that can only be read is said and opened.
 bool OpenDatabase();
 // Creates the tables and seeded rows of a new database and commits them.
-// Returns false when a statement failed: the first failure is reported and
-// handed back to the caller.
+// Returns false when a statement or the commit failed: the first failure is
+// handed back to a caller that asks for it, and reported otherwise.
 bool CreateTables(int* failedCode = nullptr, QString* failedMessage = nullptr);
 // "Documents", "Pictures" and "Pictures/Contacts" in the application folder.
 void CreateDataFolders();
@@ -45,6 +46,21 @@ void CreateDataFolders();
 // Runs one statement that is a user action of its own and commits it. A
 // failure is reported with the place text and rolled back; answers false.
 bool ExecuteAndCommit(const QString& sql, const QVariantList& values, const QString& place = QString());
+// Commits qelmar's open transaction. A failed commit is reported as a
+// database error with the place text and rolled back; answers false then, and
+// the caller shows nothing as stored.
+[[nodiscard]] bool CommitOrReport(const QString& place = QString());
+// The rows that qelmar's last insert, update or delete changed; -1 when that
+// cannot be read. An update of a row deleted meanwhile changes none.
+int ChangedRows();
+// An update that changed no row because its row was deleted meanwhile: rolls
+// back and says "Could not update <kind> information." and that the <kind>
+// no longer exists, so nothing was updated (kind: "item", "contact").
+void ReportRowGone(const QString& kind);
+// The list editor's and the contacts' three-line report of qelmar's last
+// failure ("qelmar.ErrorCode = ", "qelmar.ErrorMessage = ", then
+// `closingLine`, such as "Could not update record."), followed by a rollback.
+void ReportRecordFailure(const QString& closingLine, QWidget* parent = nullptr);
 
 // Shows the error of qelmar's last operation, with the place text, and rolls
 // back its open transaction when asked.
@@ -72,6 +88,12 @@ QString MainDatabaseProblem();
 void ShowMainDatabaseProblem(const QString& path, const QString& reason);
 void ShowMainDatabaseReadOnly(const QString& path);
 void ShowMainDatabaseNotFound(const QString& path);
+// The first start could not make the inventory in `folder` (a full disk,
+// for one): the program quits.
+void ShowInventoryNotCreated(const QString& folder, const QString& reason);
+// Why a path that exists is no regular file, in plain words ("it is a named
+// pipe, not a regular file"); empty for a regular file, a folder or nothing.
+QString NotARegularFile(const QString& path);
 void ShowVariablesFileMovedAside(const QString& path, const QString& reason, const QString& newPath);
 void ShowNewerSchemaVersion(const QString& path, int version);
 
@@ -105,6 +127,11 @@ void UpgradeSchema();
 
 // Trimmed, each single quote doubled: ready to stand between quotes in SQL.
 QString EscapeSQL(const QString& text);
+// True when an item of that ID is stored; otherwise says that the record
+// cannot be saved without one. Every routine that writes a row of an item
+// (a warranty, a maintenance record, a picture, a document, the default
+// picture) asks first, whichever way it was called.
+bool RecordHasStoredItem(const QString& itemID);
 // "Confirm Delete": true when the user chose the delete button.
 bool ConfirmDelete(const QString& kindOfThing);
 // False, after listing the empty ones in "Missing Information", when any of

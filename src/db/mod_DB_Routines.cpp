@@ -13,6 +13,20 @@
 
 namespace mod_DB {
 
+bool RecordHasStoredItem(const QString& itemID) {
+  bool stored = false;
+  if (!itemID.isEmpty()) {
+    toolkit::RecordSet rs = qelmar->SQLSelect(QStringLiteral("SELECT ID FROM Items WHERE ID = ?"), {itemID});
+    stored = !qelmar->Error() && !rs.AtEOF();
+  }
+  if (!stored)
+    toolkit::MsgBox(QStringLiteral("This record belongs to no saved item, so it cannot be saved.") +
+                    QStringLiteral("\n") +
+                    QStringLiteral("Choose a saved item in the inventory list and add the record from its "
+                                   "Warranty / Maintenance tab."));
+  return stored;
+}
+
 QString EscapeSQL(const QString& text) {
   QString out = text.trimmed();
   out.replace(QLatin1Char('\''), QLatin1String("''"));

@@ -101,6 +101,20 @@ void qelmar_Window::LoadItemFields(toolkit::ListBox* list) {
   show(ReplacementValue, amount(ReplacementValue));
 }
 
+void qelmar_Window::ShowAmountsAgain(const QString& oldSymbol) {
+  const QList<QWidget*> controls = LoadedItem::Controls(*this);
+  for (const int column : {LoadedItem::Price, LoadedItem::ReplacementValue}) {
+    auto* field = static_cast<toolkit::TextField*>(controls[column]);
+    const bool loaded = LoadedItem::Unchanged(ItemRecordID_String, column, field->Text());
+    ShowAmountAgain(field, oldSymbol);
+    if (loaded) LoadedItem::NoteShown(column, field->Text());
+  }
+  ShowAmountAgain(tfInsCoverage(), oldSymbol);
+  ShowAmountAgain(tfAppraisedValue(), oldSymbol);
+  stTotlblMaintenanceCosts()->SetText(
+      Numbers::WithOtherCurrencySymbol(stTotlblMaintenanceCosts()->Text(), oldSymbol, gCurrencySymbol));
+}
+
 void qelmar_Window::ClearItemFields() {
   ItemRecordID_String.clear();
   LoadedItem::Forget();

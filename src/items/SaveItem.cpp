@@ -32,12 +32,6 @@ void TakeListSpelling(toolkit::ComboBox* box) {
 // quotes as typed.
 QVariant Typed(const QString& text) { return text.trimmed(); }
 
-// The rows that the connection's last insert, update or delete changed.
-int UpdatedRows() {
-  toolkit::RecordSet rs = mod_DB::qelmar->SQLSelect(QStringLiteral("SELECT changes()"));
-  return rs.AtEOF() ? -1 : int(rs.IdxField(1).IntegerValue());
-}
-
 } // namespace
 
 void qelmar_Window::ccSaveClose1_SaveIt(ccSaveClose*) { SaveItem(); }
@@ -61,9 +55,17 @@ void qelmar_Window::SaveItem() {
   mod_DB::ValidateDateField(tfPurchaseDate());
   mod_DB::ValidateDateField(tfManufacturedDate());
   // 3. - 5. Numbers, refused on the same terms as when leaving the field.
-  if (!CleanNumberField(tfPrice(), gCurrencySymbol, QStringLiteral("Price field must be numeric."))) return;
-  if (!CleanNumberField(tfValue(), gCurrencySymbol, QStringLiteral("Value field must be numeric."))) return;
-  if (!CleanNumberField(tfQuantity(), QString(), QStringLiteral("Quantity field must be numeric."))) return;
+  // A number that still shows what was loaded is not checked again: its
+  // stored value is written, whatever the currency symbol is today.
+  if (!kept[LoadedItem::Price] &&
+      !CleanNumberField(tfPrice(), gCurrencySymbol, QStringLiteral("Price field must be numeric.")))
+    return;
+  if (!kept[LoadedItem::ReplacementValue] &&
+      !CleanNumberField(tfValue(), gCurrencySymbol, QStringLiteral("Value field must be numeric.")))
+    return;
+  if (!kept[LoadedItem::Quantity] &&
+      !CleanNumberField(tfQuantity(), QString(), QStringLiteral("Quantity field must be numeric.")))
+    return;
   // 6. Typed pick-list values, trimmed and in their list's spelling; new ones
   // join their lists (each committed on its own). A value left as loaded is
   // not typed: it stays as stored and is not added.
@@ -108,15 +110,9 @@ void qelmar_Window::SaveItem() {
     return;
   }
   // An item removed since it was chosen has no row left to update.
-  if (!isNew && UpdatedRows() == 0) {
-    mod_DB::qelmar->Rollback();
-    toolkit::MsgBox(QStringLiteral("Could not update item information.\nThe item no longer exists, so nothing was "
-                                   "updated."));
-    return;
-  }
+  if (!isNew && mod_DB::ChangedRows() == 0) return mod_DB::ReportRowGone(QStringLiteral("item"));
   const qint64 newID = isNew ? mod_DB::qelmar->LastRowID() : 0;
-  if (!mod_DB::qelmar->Commit()) {
-    mod_DB::ShowDatabaseError(true, QString());
+  if (!mod_DB::CommitOrReport()) {
     if (!isNew) toolkit::MsgBox(QStringLiteral("Could not update item information."));
     return;
   }

@@ -32,11 +32,6 @@ bool CarryRename(const QString& listName, const QString& oldName, const QString&
       {newName, oldName});
 }
 
-void ReportAndRollBack(const QString& closingLine) {
-  auto& db = *mod_DB::qelmar;
-  toolkit::MsgBox(QStringLiteral("qelmar.ErrorCode = ") + QString::number(db.ErrorCode()) +
-                  QStringLiteral("\nqelmar.ErrorMessage = ") + db.ErrorMessage() + QLatin1Char('\n') + closingLine);
-  db.Rollback();
-}
+void ReportAndRollBack(const QString& closingLine) { mod_DB::ReportRecordFailure(closingLine); }
 
 }  // namespace EntryRecords

@@ -158,11 +158,7 @@ void qelmar_Window::DeleteSelectedContact() {
       const bool done = db.SQLExecute(QStringLiteral("Delete From ContactImages Where ContactID = ?"), {id}) &&
                         db.SQLExecute(QStringLiteral("Delete From Contacts Where ID = ?"), {id}) && db.Commit();
       if (!done) {
-        toolkit::MsgBox(QStringLiteral("qelmar.ErrorCode = ") + QString::number(db.ErrorCode()) +
-                            QStringLiteral("\nqelmar.ErrorMessage = ") + db.ErrorMessage() +
-                            QStringLiteral("\nCould not delete record."),
-                        this);
-        db.Rollback();
+        mod_DB::ReportRecordFailure(QStringLiteral("Could not delete record."), this);
       } else {
         list->RemoveRow(i);
         ClearContactFields();

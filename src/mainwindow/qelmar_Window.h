@@ -339,6 +339,10 @@ public:
   // The General tab's fields (items/GeneralTab.cpp).
   void LoadItemFields(toolkit::ListBox* list);
   void ClearItemFields();
+  // The currency symbol was `oldSymbol`: every amount the item panes show
+  // (price, value, coverage, appraised value, the maintenance total) is
+  // shown with the new one; a field that showed a loaded value still does.
+  void ShowAmountsAgain(const QString& oldSymbol);
   void popupCalendar(toolkit::TextField* field);
   // The item pop-up lists (items/ItemPopups.cpp).
   void LoadOwner_PM();

@@ -54,6 +54,8 @@ void qelmar_Window::GetDocuments() {
 }
 
 void qelmar_Window::ImportDocuments() {
+  // A document belongs to a stored item; without one nothing is chosen.
+  if (!mod_DB::RecordHasStoredItem(ItemRecordID_String.trimmed())) return;
   const QString today = toolkit::ShortDateText(toolkit::Today());
   const QString folderName = storedfiles::FolderNameFor(cbx_ItemCategory()->Text());
   // Made before the dialog opens, so a cancelled import still leaves it.
@@ -79,11 +81,12 @@ void qelmar_Window::ImportDocuments() {
                !copy.IsValid()) {
       failed << name;
     } else {
-      db.SQLExecute(QStringLiteral("Insert Into Documents (ItemID, DocumentFilename, DocumentFolderName, UploadDate) "
-                                   "Values (?, ?, ?, ?)"),
-                    {ItemRecordID_String, copy.Name(), folderName, today});
-      if (db.Error() || !db.Commit()) {
-        mod_DB::ShowDatabaseError(true, QString());
+      const bool inserted = db.SQLExecute(
+          QStringLiteral("Insert Into Documents (ItemID, DocumentFilename, DocumentFolderName, UploadDate) "
+                         "Values (?, ?, ?, ?)"),
+          {ItemRecordID_String, copy.Name(), folderName, today});
+      if (!inserted) mod_DB::ShowDatabaseError(true, QString());
+      if (!inserted || !mod_DB::CommitOrReport()) {
         copy.Delete();
         failed << name;
       } else {

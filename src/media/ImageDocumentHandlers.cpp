@@ -160,12 +160,7 @@ void qelmar_Window::lbDocuments_DoubleClick(toolkit::ListBox*) {
 }
 
 void qelmar_Window::lbDocuments_MouseExit(toolkit::ListBox* control) {
-  const QString widths = control->ColumnWidths();
-  if (widths == QLatin1String("0") || widths.compare(gDocumentsListColumnWidths, Qt::CaseInsensitive) == 0) return;
-  // Written without a check, as the other lists write theirs.
-  mod_DB::qelmar->SQLExecute(QStringLiteral("UPDATE UserPrefs SET DocumentsListColumnWidths = ?"), {widths});
-  mod_DB::qelmar->Commit();
-  gDocumentsListColumnWidths = widths;
+  WriteColumnWidths(control->ColumnWidths(), gDocumentsListColumnWidths);
 }
 
 bool qelmar_Window::cvAddDocuments_MouseDown(toolkit::Canvas* control, int, int) {

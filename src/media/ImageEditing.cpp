@@ -20,16 +20,11 @@ void SetListedDefault(qelmar_Window& w, const QString& id) {
   if (list && row >= 0 && row < list->ListCount()) list->SetCell(row, kDefaultImageColumn, id);
 }
 
-// Commits; a failed commit is reported and rolled back.
-bool Committed() {
-  if (mod_DB::qelmar->Commit()) return true;
-  mod_DB::ShowDatabaseError(true, QString());
-  return false;
-}
-
 } // namespace
 
 void qelmar_Window::AddImage() {
+  // A picture belongs to a stored item; without one no file is chosen.
+  if (!mod_DB::RecordHasStoredItem(ItemRecordID_String.trimmed())) return;
   const QString path =
       toolkit::GetOpenFile(QString(), toolkit::DialogFilter(PictureFileTypeFilter()), this);
   if (path.isEmpty()) return;
@@ -50,6 +45,8 @@ void qelmar_Window::AddImage() {
 }
 
 void qelmar_Window::SaveImage() {
+  // The picture rows and the default name a stored item, whatever called this.
+  if (!mod_DB::RecordHasStoredItem(ItemRecordID_String.trimmed())) return;
   auto& db = *mod_DB::qelmar;
   if (!gCurrentImageID.isEmpty()) {
     // The stored picture: its texts only.
@@ -57,7 +54,7 @@ void qelmar_Window::SaveImage() {
                   {tfImageName()->Text().trimmed(), taImageNotes()->Text().trimmed(),
                    lblImageFileName()->Text().trimmed(), gCurrentImageID});
     if (db.Error()) return mod_DB::ShowDatabaseError(true, QString());
-    if (!Committed()) return;
+    if (!mod_DB::CommitOrReport()) return;
   } else {
     if (gChosenImagePath.isEmpty()) return toolkit::MsgBox(QStringLiteral("Nothing was selected to save."));
     const toolkit::FolderItem source(gChosenImagePath);
@@ -82,7 +79,7 @@ void qelmar_Window::SaveImage() {
       copy.Delete();  // the copy made for a picture that was not stored
       return;
     }
-    if (!Committed()) {
+    if (!mod_DB::CommitOrReport()) {
       copy.Delete();
       return;
     }
@@ -92,7 +89,7 @@ void qelmar_Window::SaveImage() {
   if (chkDefaultImage()->Value()) {
     db.SQLExecute(QStringLiteral("Update Items Set DefaultImageID = ? Where ID = ?"), {gCurrentImageID, ItemRecordID_String});
     if (db.Error()) mod_DB::ShowDatabaseError(true, QString());
-    else if (Committed()) {
+    else if (mod_DB::CommitOrReport()) {
       SetListedDefault(*this, gCurrentImageID);
       gDefaultImageID = gCurrentImageID;
       GetDefaultImage();
@@ -107,11 +104,11 @@ void qelmar_Window::DeleteImage() {
   auto& db = *mod_DB::qelmar;
   db.SQLExecute(QStringLiteral("Delete From Images Where ID = ?"), {gCurrentImageID});
   if (db.Error()) return mod_DB::ShowDatabaseError(true, QString());
-  if (!Committed()) return;
+  if (!mod_DB::CommitOrReport()) return;
   if (gCurrentImageID.compare(gDefaultImageID, Qt::CaseInsensitive) == 0) {
     db.SQLExecute(QStringLiteral("UPDATE Items Set DefaultImageID = '' WHERE ID = ?"), {ItemRecordID_String});
     if (db.Error()) return mod_DB::ShowDatabaseError(true, QString());
-    if (!Committed()) return;
+    if (!mod_DB::CommitOrReport()) return;
     gDefaultImageID.clear();
     SetListedDefault(*this, QString());
     cvDefaultImage()->SetBackdrop(QImage());

@@ -60,18 +60,7 @@ namespace {
 bool DeleteContactRows(const QString& contactID) {
   auto& db = *mod_DB::qelmar;
   if (db.SQLExecute(QStringLiteral("Delete From ContactImages Where ContactID = ?"), {contactID})) return true;
-  const QString eol = QStringLiteral("\n");
-  toolkit::MsgBox(QStringLiteral("qelmar.ErrorCode = ") + QString::number(db.ErrorCode()) + eol +
-                  QStringLiteral("qelmar.ErrorMessage = ") + db.ErrorMessage() + eol +
-                  QStringLiteral("Could not delete picture."));
-  db.Rollback();
-  return false;
-}
-
-// Commits; a failed commit is reported and rolled back.
-bool CommitOrReport() {
-  if (mod_DB::qelmar->Commit()) return true;
-  mod_DB::ShowDatabaseError(true, QString());
+  mod_DB::ReportRecordFailure(QStringLiteral("Could not delete picture."));
   return false;
 }
 
@@ -79,7 +68,7 @@ bool CommitOrReport() {
 
 bool DeleteContactImage(const QString& contactID) {
   if (!DeleteContactRows(contactID)) return false;
-  return CommitOrReport();
+  return mod_DB::CommitOrReport();
 }
 
 bool SaveContactImage(const QString& contactID, toolkit::Canvas* canvas) {
@@ -96,5 +85,5 @@ bool SaveContactImage(const QString& contactID, toolkit::Canvas* canvas) {
     mod_DB::ShowDatabaseError(true, QString());
     return false;
   }
-  return CommitOrReport();
+  return mod_DB::CommitOrReport();
 }

@@ -6,10 +6,12 @@
 #include <QSignalBlocker>
 
 #include "common/CaseFold.h"
+#include "common/FieldChecks.h"
 #include "common/ProjectPictures.h"
 #include "db/UserPrefs.h"
 #include "db/mod_DB.h"
 #include "mainwindow/qelmar_Window.h"
+#include "records/winMaintenance.h"
 #include "update/cAutoUpdate.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/EventLoop.h"
@@ -22,12 +24,6 @@ namespace {
 bool Write(const QString& sql, const QVariantList& values = {}) {
   auto& db = *mod_DB::qelmar;
   if (db.SQLExecute(sql, values) && !db.Error()) return true;
-  mod_DB::ShowDatabaseError(true, QString());
-  return false;
-}
-
-bool CommitOrReport() {
-  if (mod_DB::qelmar->Commit()) return true;
   mod_DB::ShowDatabaseError(true, QString());
   return false;
 }
@@ -79,8 +75,8 @@ void winPreferences::SaveDateSettings(toolkit::ListBox* list) {
                     {list->Cell(i, kDateFieldColumn), list->Cell(i, kDateInputColumn)});
     toolkit::YieldToEventLoop();
   }
-  if (written) CommitOrReport();
-  // What the table holds now, the old rows after a failure.
+  if (written) written = mod_DB::CommitOrReport();
+  // What the table holds now: the old rows when `written` is false.
   RefreshDateSettingsList();
   RefreshDateFieldSettings();
 }
@@ -155,7 +151,9 @@ void winPreferences::rbFocusColor_Action(toolkit::RadioButton* control) {
   gFocusColor = kFocusChoices[index].Stored;
   efExample()->SetText(QString::fromLatin1(kFocusChoices[index].Example));
   efExample()->SetBackColor(gFocusColor);
-  if (Write(QStringLiteral("Update UserPrefs Set FocusColor = ?"), {FocusColorText(gFocusColor)})) CommitOrReport();
+  if (!Write(QStringLiteral("Update UserPrefs Set FocusColor = ?"), {FocusColorText(gFocusColor)}) ||
+      !mod_DB::CommitOrReport())
+    return;  // said once; the colour holds for this run all the same
 }
 
 void winPreferences::cvNone_Paint(toolkit::Canvas* c, toolkit::Graphics* g, const QList<QRect>&) {
@@ -182,18 +180,14 @@ void winPreferences::cvOrange_Paint(toolkit::Canvas* c, toolkit::Graphics* g, co
 namespace {
 
 // Writes one on/off preference of the UserPrefs row at once. A failed write
-// is said (`failure` and the database's message), written nowhere and rolled
+// or commit is said once (`failure` and the database's message) and rolled
 // back; the preference in memory follows the box either way.
 void StoreSwitch(const QString& sql, bool on, const QString& failure) {
   if (!mod_DB::qelmar) return;
   toolkit::SQLiteDatabase& db = *mod_DB::qelmar;
-  db.SQLExecute(sql, {on ? QStringLiteral("True") : QStringLiteral("False")});
-  if (db.ErrorCode() != 0) {
-    toolkit::MsgBox(failure + QLatin1Char('\n') + db.ErrorMessage());
-    db.Rollback();
-    return;
-  }
-  db.Commit();
+  if (db.SQLExecute(sql, {on ? QStringLiteral("True") : QStringLiteral("False")}) && db.Commit()) return;
+  toolkit::MsgBox(failure + QLatin1Char('\n') + db.ErrorMessage());
+  db.Rollback();
 }
 
 } // namespace
@@ -225,11 +219,23 @@ namespace {
 
 constexpr int kCheckColumn = 0, kSignColumn = 1, kSymbolColumn = 2;
 
+// The currency symbol in effect from now on: the amounts the open windows
+// show take it at once.
+void UseCurrencySymbol(const QString& symbol) {
+  const QString old = gCurrencySymbol;
+  gCurrencySymbol = symbol;
+  if (old == symbol) return;
+  if (qelmar_Window* main = toolkit::Window::OpenInstance<qelmar_Window>()) main->ShowAmountsAgain(old);
+  if (winMaintenance* record = toolkit::Window::OpenInstance<winMaintenance>())
+    ShowAmountAgain(record->tfMaintenanceCost(), old);
+}
+
 // Makes `symbol` the currency symbol, stored first; false, after reporting
 // it, when it could not be stored (nothing changes then).
 bool StoreCurrencySymbol(const QString& symbol) {
-  if (!Write(QStringLiteral("UPDATE UserPrefs SET CurrencySymbol = ?"), {symbol}) || !CommitOrReport()) return false;
-  gCurrencySymbol = symbol;
+  if (!Write(QStringLiteral("UPDATE UserPrefs SET CurrencySymbol = ?"), {symbol}) || !mod_DB::CommitOrReport())
+    return false;
+  UseCurrencySymbol(symbol);
   return true;
 }
 
@@ -340,5 +346,5 @@ void winPreferences::SaveCurrencySettings(toolkit::ListBox* list) {
     }
     toolkit::YieldToEventLoop();
   }
-  if (written && CommitOrReport() && anyChecked) gCurrencySymbol = chosen;
+  if (written && mod_DB::CommitOrReport() && anyChecked) UseCurrencySymbol(chosen);
 }

@@ -33,8 +33,9 @@ void qelmar_Window::GetItemAppraisalInfo(toolkit::ListBox* list, int row) {
   if (mod_DB::qelmar->Error() || rs.AtEOF()) return;
   Item_AppraisalDetails_RecordID_String = rs.Field(QStringLiteral("ID")).StringValue();
   tfAppraisalDate()->SetText(rs.Field(QStringLiteral("AppraisalDate")).StringValue());
-  tfAppraisedValue()->SetText(
-      companypane::ShowStoredAmount(rs.Field(QStringLiteral("AppraisedValue")).StringValue(), QStringLiteral("###,##0.00")));
+  const toolkit::DatabaseField value = rs.Field(QStringLiteral("AppraisedValue"));
+  ShowStoredValue(tfAppraisedValue(), companypane::ShowStoredAmount(value.StringValue(), QStringLiteral("###,##0.00")),
+                  value.IsNull() ? QVariant() : value.Value());
   taAppraisalNotes()->SetText(rs.Field(QStringLiteral("AppraisalNotes")).StringValue());
   companypane::ShowCompany(*this, companypane::AppraisalPane(*this), rs.Field(QStringLiteral("AppraisalCompany")).StringValue());
   rs.Close();
@@ -45,7 +46,7 @@ void qelmar_Window::ClearAppraisalFields() {
   cbx_AppraisalCompany()->SetListIndex(-1);
   cbx_AppraisalCompany()->SetText(QString());
   tfAppraisalDate()->SetText(QString());
-  tfAppraisedValue()->SetText(QString());
+  ClearStoredValue(tfAppraisedValue());
   taAppraisalNotes()->SetText(QString());
 }
 
@@ -53,7 +54,9 @@ void qelmar_Window::pbSaveAppraisal_Action(toolkit::PushButton*) {
   if (!companypane::ReadyToSave(*this, companypane::AppraisalPane(*this))) return;
   // An unreadable date is warned about and saved as typed.
   mod_DB::ValidateDateField(tfAppraisalDate());
-  if (!CleanMoneyField(tfAppraisedValue(), QStringLiteral("Appraised value field must be numeric."))) return;
+  if (!ShowsStoredValue(tfAppraisedValue()) &&
+      !CleanMoneyField(tfAppraisedValue(), QStringLiteral("Appraised value field must be numeric.")))
+    return;
   SaveAppraisal();
 }
 
@@ -68,7 +71,7 @@ void qelmar_Window::SaveAppraisal() {
       "VALUES (?, ?,?, ?, ?)");
   s.Values = [this] {
     return QVariantList{cbx_AppraisalCompany()->Text().trimmed(), tfAppraisalDate()->Text().trimmed(),
-                        tfAppraisedValue()->Text().trimmed(), taAppraisalNotes()->Text().trimmed()};
+                        ValueToSave(tfAppraisedValue()), taAppraisalNotes()->Text().trimmed()};
   };
   companypane::Store(*this, companypane::AppraisalPane(*this), s);
 }

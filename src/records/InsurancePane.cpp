@@ -36,8 +36,9 @@ void qelmar_Window::GetItemInsuranceInfo(toolkit::ListBox* list, int row) {
   Item_InsuranceDetails_RecordID_String = rs.Field(QStringLiteral("ID")).StringValue();
   tfInsPolicyNumber()->SetText(rs.Field(QStringLiteral("InsPolicyNumber")).StringValue());
   // The coverage alone forces no digit before the decimal point ("$.50").
-  tfInsCoverage()->SetText(
-      companypane::ShowStoredAmount(rs.Field(QStringLiteral("InsCoverage")).StringValue(), QStringLiteral("###,###.00")));
+  const toolkit::DatabaseField coverage = rs.Field(QStringLiteral("InsCoverage"));
+  ShowStoredValue(tfInsCoverage(), companypane::ShowStoredAmount(coverage.StringValue(), QStringLiteral("###,###.00")),
+                  coverage.IsNull() ? QVariant() : coverage.Value());
   tfInsEffectiveDate()->SetText(rs.Field(QStringLiteral("InsPolicyEffectiveDate")).StringValue());
   tfInsExpirationDate()->SetText(rs.Field(QStringLiteral("InsPolicyExpirationDate")).StringValue());
   tfInsExpirationDate()->SetTextColor(mod_DB::ExpirationDateColor(tfInsExpirationDate()->Text()));
@@ -51,7 +52,7 @@ void qelmar_Window::ClearInsuranceFields() {
   cbx_InsuranceCompany()->SetListIndex(-1);
   cbx_InsuranceCompany()->SetText(QString());
   tfInsPolicyNumber()->SetText(QString());
-  tfInsCoverage()->SetText(QString());
+  ClearStoredValue(tfInsCoverage());
   tfInsEffectiveDate()->SetText(QString());
   tfInsExpirationDate()->SetText(QString());
   // A date typed after an expired one is not shown in red.
@@ -65,7 +66,9 @@ void qelmar_Window::pbSaveInsurance_Action(toolkit::PushButton*) {
   // Unreadable dates are warned about and saved as typed.
   mod_DB::ValidateDateField(tfInsEffectiveDate());
   mod_DB::ValidateDateField(tfInsExpirationDate());
-  if (!CleanMoneyField(tfInsCoverage(), QStringLiteral("Coverage field must be numeric."))) return;
+  if (!ShowsStoredValue(tfInsCoverage()) &&
+      !CleanMoneyField(tfInsCoverage(), QStringLiteral("Coverage field must be numeric.")))
+    return;
   SaveInsurance();
 }
 
@@ -81,7 +84,7 @@ void qelmar_Window::SaveInsurance() {
   s.Values = [this] {
     return QVariantList{cbx_InsuranceCompany()->Text().trimmed(), tfInsPolicyNumber()->Text().trimmed(),
                         tfInsEffectiveDate()->Text().trimmed(),   tfInsExpirationDate()->Text().trimmed(),
-                        tfInsCoverage()->Text().trimmed(),        taInsPolicyNotes()->Text().trimmed()};
+                        ValueToSave(tfInsCoverage()),             taInsPolicyNotes()->Text().trimmed()};
   };
   companypane::Store(*this, companypane::InsurancePane(*this), s);
 }

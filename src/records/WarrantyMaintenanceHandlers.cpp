@@ -20,16 +20,6 @@ void StripedRow(toolkit::Graphics* g, int row) {
   g->FillRect(0, 0, g->Width(), g->Height());
 }
 
-// Writes the list's widths to its UserPrefs column and global once they
-// changed; the outcome is not looked at.
-void SaveWidths(toolkit::ListBox* list, const char* column, QString& widths) {
-  const QString now = list->ColumnWidths();
-  if (now == QLatin1String("0") || now.compare(widths, Qt::CaseInsensitive) == 0 || !mod_DB::qelmar) return;
-  mod_DB::qelmar->SQLExecute(QStringLiteral("UPDATE UserPrefs SET %1 = ?").arg(QLatin1String(column)), {now});
-  mod_DB::qelmar->Commit();
-  widths = now;
-}
-
 void ShowDeleteButton(qelmar_Window& w, const Kind& kind) {
   (w.*kind.DeleteButton)()->setVisible((w.*kind.List)()->ListIndex() >= 0);
 }
@@ -71,11 +61,11 @@ void qelmar_Window::lbMaintenance_DoubleClick(toolkit::ListBox*) {
 }
 
 void qelmar_Window::lbWarranties_MouseExit(toolkit::ListBox* control) {
-  SaveWidths(control, "WarrantyListColumnWidths", gWarrantyListColumnWidths);
+  WriteColumnWidths(control->ColumnWidths(), gWarrantyListColumnWidths);
 }
 
 void qelmar_Window::lbMaintenance_MouseExit(toolkit::ListBox* control) {
-  SaveWidths(control, "MaintenanceListColumnWidths", gMaintenanceListColumnWidths);
+  WriteColumnWidths(control->ColumnWidths(), gMaintenanceListColumnWidths);
 }
 
 void qelmar_Window::stMaintenanceMessage_Open(toolkit::Label* control) { control->SetTextColor(gToolbarFontColor); }

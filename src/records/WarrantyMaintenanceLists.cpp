@@ -3,6 +3,7 @@
 // and opening a stored or a new record in the record window.
 #include <QLocale>
 
+#include "common/FieldChecks.h"
 #include "common/Numbers.h"
 #include "db/UserPrefs.h"
 #include "db/mod_DB.h"
@@ -45,20 +46,6 @@ bool PressButton(toolkit::Canvas* button, const QImage& picture) {
 }
 
 void HelpTag(QWidget* control, const QString& text) { control->setToolTip(gShowHelpTags ? text : QString()); }
-
-bool RecordHasStoredItem(const QString& itemID) {
-  bool stored = false;
-  if (!itemID.isEmpty()) {
-    toolkit::RecordSet rs = mod_DB::qelmar->SQLSelect(QStringLiteral("SELECT ID FROM Items WHERE ID = ?"), {itemID});
-    stored = !mod_DB::qelmar->Error() && !rs.AtEOF();
-  }
-  if (!stored)
-    toolkit::MsgBox(QStringLiteral("This record belongs to no saved item, so it cannot be saved.") +
-                    QStringLiteral("\n") +
-                    QStringLiteral("Choose a saved item in the inventory list and add the record from its "
-                                   "Warranty / Maintenance tab."));
-  return stored;
-}
 
 } // namespace WarrantyMaintenance
 
@@ -148,7 +135,8 @@ void OpenStoredMaintenance(qelmar_Window& w, const QString& id) {
     r->MaintenanceItemID_String = w.ItemRecordID_String;
     r->tfMaintenanceDate()->SetText(field("MaintDate"));
     r->Type_String = field("MaintType");
-    r->tfMaintenanceCost()->SetText(CostText(field("MaintCost")));
+    const toolkit::DatabaseField cost = rs.Field(QStringLiteral("MaintCost"));
+    ShowStoredValue(r->tfMaintenanceCost(), CostText(cost.StringValue()), cost.IsNull() ? QVariant() : cost.Value());
     r->Company_String = field("MaintCompany");
     r->taMaintenanceNotes()->SetText(field("MaintDescription"));
   }

@@ -46,10 +46,6 @@ void AddRecord(qelmar_Window& w, const Kind& kind);
 // delete." without one).
 void DeleteSelected(qelmar_Window& w, const Kind& kind);
 
-// True when an item of that ID is stored; otherwise says that the record
-// cannot be saved without one.
-bool RecordHasStoredItem(const QString& itemID);
-
 // An image button pressed: it shows `picture` and takes the press, so that
 // the release comes back to it wherever it happens.
 bool PressButton(toolkit::Canvas* button, const QImage& picture);

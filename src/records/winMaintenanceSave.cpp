@@ -35,7 +35,7 @@ bool StillStored(const char* table, QString& recordID) {
 
 // Commits the record's statement, or shows the failure and rolls back.
 bool Committed() {
-  if (!mod_DB::qelmar->Error() && mod_DB::qelmar->Commit()) return true;
+  if (!mod_DB::qelmar->Error()) return mod_DB::CommitOrReport();
   mod_DB::ShowDatabaseError(true, QString());
   return false;
 }
@@ -64,7 +64,7 @@ void winMaintenance::NewRecord(int page, const QString& itemID) {
     MaintenanceRecordID_String.clear();
     MaintenanceItemID_String = itemID;
     tfMaintenanceDate()->SetText(QString());
-    tfMaintenanceCost()->SetText(QString());
+    ClearStoredValue(tfMaintenanceCost());
     taMaintenanceNotes()->SetText(QString());
     empty(cbxMaintenanceType());
     empty(cbxServiceLocation());
@@ -83,16 +83,18 @@ void winMaintenance::ccSaveCloseWarranty_SaveIt(ccSaveClose*) {
 }
 
 void winMaintenance::SaveMaintenanceRecord() {
-  if (!WarrantyMaintenance::RecordHasStoredItem(MaintenanceItemID_String)) return;
+  if (!mod_DB::RecordHasStoredItem(MaintenanceItemID_String)) return;
   if (!mod_DB::CheckMandatoryFields({tfMaintenanceDate(), cbxMaintenanceType()},
                                     {QStringLiteral("Date"), QStringLiteral("Type")}))
     return;
-  if (!CleanMoneyField(tfMaintenanceCost(), QStringLiteral("Cost field must be numeric."))) return;
+  if (!ShowsStoredValue(tfMaintenanceCost()) &&
+      !CleanMoneyField(tfMaintenanceCost(), QStringLiteral("Cost field must be numeric.")))
+    return;
   // A new maintenance type joins its list, committed on its own.
   Check_For_New_ComboboxItem(QStringLiteral("MaintenanceType"));
 
   const QVariantList values{MaintenanceItemID_String,          Typed(tfMaintenanceDate()->Text()),
-                            Typed(cbxMaintenanceType()->Text()), Typed(tfMaintenanceCost()->Text()),
+                            Typed(cbxMaintenanceType()->Text()), ValueToSave(tfMaintenanceCost()),
                             Typed(cbxServiceLocation()->Text()), Typed(taMaintenanceNotes()->Text())};
   const bool isNew = MaintenanceRecordID_String.isEmpty();
   if (isNew) {
@@ -115,7 +117,7 @@ void winMaintenance::SaveMaintenanceRecord() {
 }
 
 void winMaintenance::SaveWarrantyRecord() {
-  if (!WarrantyMaintenance::RecordHasStoredItem(WarrantyItemID_String)) return;
+  if (!mod_DB::RecordHasStoredItem(WarrantyItemID_String)) return;
   if (!mod_DB::CheckMandatoryFields({cbxWarrantyCompany()}, {QStringLiteral("Warranty Company")})) return;
   // A new warranty company joins its list with an empty address row.
   Check_For_New_ComboboxItem(QStringLiteral("WarrantyCompany"));

@@ -130,7 +130,10 @@ public:
   // Inserts one row of named values into a table whose name the caller fixes.
   bool InsertRecord(const QString& table, const DatabaseRecord& record);
 
-  bool Commit();
+  // Ends the open transaction, keeping its writes. A failed commit leaves
+  // the transaction open: the caller reports it and rolls back, so its result
+  // must be looked at.
+  [[nodiscard]] bool Commit();
   bool Rollback();
   bool InTransaction() const;
   qint64 LastRowID() const;

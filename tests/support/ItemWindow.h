@@ -8,6 +8,7 @@
 
 #include "db/mod_DB.h"
 #include "mainwindow/qelmar_Window.h"
+#include "prefs/winPreferences.h"
 #include "toolkit/Controls.h"
 #include "toolkit/ListBox.h"
 
@@ -68,6 +69,35 @@ inline void TypeInto(QWidget* control, const QString& text) {
 inline void TypeInto(toolkit::ComboBox* box, const QString& text) {
   box->setFocus();
   QTest::keyClicks(box->lineEdit(), text);
+}
+
+// Every row of the table in rowid order, each column with its type as stored
+// ("3:1234.5" for text): what a save that changed nothing must leave.
+inline QStringList StoredRows(const QString& table) {
+  // The tests' own fixed table names.
+  toolkit::RecordSet rs = mod_DB::qelmar->SQLSelect(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(table));
+  QStringList out;
+  for (; !rs.AtEOF(); rs.MoveNext()) {
+    QStringList row;
+    for (int i = 1; i <= rs.FieldCount(); ++i)
+      row << QString::number(int(rs.IdxField(i).ValueType())) + QLatin1Char(':') + rs.IdxField(i).StringValue();
+    out << row.join(QLatin1Char('|'));
+  }
+  return out;
+}
+
+// The user makes `symbol` the currency symbol: ticks its row in the
+// preferences window's currency list, then closes the window.
+inline void ChooseCurrencySymbol(const QString& symbol) {
+  winPreferences* prefs = GetPreferencesWindowInstance();
+  prefs->bbCurrencySymbol()->click();
+  toolkit::ListBox* list = prefs->lbCurrencySymbol();
+  int row = 0;
+  while (row < list->ListCount() && list->Cell(row, 2) != symbol) ++row;
+  QVERIFY2(row < list->ListCount(), qPrintable(symbol));
+  const QRect box = list->CellBounds(row, 0);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(box.left() + 10, box.center().y()));
+  prefs->close();
 }
 
 } // namespace itemtests
