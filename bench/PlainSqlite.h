@@ -11,14 +11,17 @@
 
 namespace plain {
 
-// A connection of its own to a database file.
+// A connection of its own to a database file, keeping as many pages in
+// memory as the program's connection does (32 MB).
 class Db {
 public:
   explicit Db(const QString& path) {
     if (sqlite3_open_v2(path.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
       sqlite3_close(db_);
       db_ = nullptr;
+      return;
     }
+    sqlite3_exec(db_, "PRAGMA cache_size = -32768", nullptr, nullptr, nullptr);
   }
   ~Db() { sqlite3_close(db_); }
   Db(const Db&) = delete;

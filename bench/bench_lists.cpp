@@ -152,6 +152,10 @@ bench::Row choices("lists", "navigation choices", [](const bench::Context& c) {
       7, [&] { pick = (pick + 7) % qMax(1, list->ListCount()); });
   out << bench::Timed(item, QStringLiteral("an item chosen (every pane loaded)"),
                       QStringLiteral("plain select of its row"), {});
+
+  // What every figure above includes: the window painted once.
+  const bench::PairTiming paint = bench::Pairs([w] { w->repaint(); }, [] {}, 7);
+  out << bench::Timed(paint, QStringLiteral("the whole window painted once (part of each figure)"), QString(), {});
   if (bench::DialogsShown() > 0) out << bench::Figure{.Name = QStringLiteral("(dialogs shown: check the run)")};
   return out;
 });

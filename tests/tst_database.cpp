@@ -114,8 +114,8 @@ private Q_SLOTS:
                                    << "no such table: missing";
     QTest::newRow("a value too many") << "select n from v" << QVariantList{1} << false << QStringList()
                                       << "value 1 could not be bound: bind or column index out of range";
-    QTest::newRow("fails at its third row") << "select abs(n) from v order by n desc" << QVariantList() << true
-                                            << QStringList{"abs(n)", "2", "1"} << "integer overflow";
+    QTest::newRow("fails at its third row") << "select abs(n) from v" << QVariantList() << true
+                                            << QStringList{"abs(n)", "1", "2"} << "integer overflow";
   }
   void readingRowByRow() {
     QFETCH(QString, sql);
@@ -125,6 +125,7 @@ private Q_SLOTS:
     QFETCH(QString, error);
     auto db = fresh(QTest::currentDataTag());
     QVERIFY(db->SQLExecute("create table v (n integer, t varchar)"));
+    // Stored in this order, which a select without an order keeps.
     QVERIFY(db->SQLExecute("insert into v values (1, 'one'), (2, 'two'), (-9223372036854775807 - 1, NULL)"));
     QVERIFY(db->Commit());
     toolkit::RowReader rows = db->SQLRead(sql, values);

@@ -274,8 +274,7 @@ private Q_SLOTS:
     QFETCH(bool, reloaded);
     QFETCH(bool, listed);
     QFETCH(bool, rebuilt);
-    Exec(QStringLiteral("INSERT INTO ListItems(ListName, ListItem) VALUES ('Category', 'Appliances'), "
-                        "('Category', 'Tools')"));
+    Exec(QStringLiteral("INSERT INTO ListItems(ListName, ListItem) VALUES ('Category', 'Tools')"));
     AddItem(QStringLiteral("Kettle"), {{"Category", "Appliances"}, {"Location", "Kitchen"}, {"Price", "1234.5"}});
     AddItem(QStringLiteral("Drill"), {{"Category", "Tools"}, {"Location", "Garage"}, {"Price", "89"}});
     AddItem(QStringLiteral("Toaster"), {{"Category", "Appliances"}, {"Location", "Kitchen"}, {"Price", ""}});
@@ -293,7 +292,7 @@ private Q_SLOTS:
       ClickRow(list, RowWithText(list, pick, 1));
       TypeInto(w->tfItemName(), pick + QStringLiteral(" (renamed)"));
     }
-    TypeInto(w->cbx_ItemCategory(), category);
+    w->cbx_ItemCategory()->SetText(category);
     const int marked = list->ListCount() - 1;
     list->SetCellTag(marked, 0, QStringLiteral("marker"));
     menu->SetCellTag(0, 0, QStringLiteral("marker"));

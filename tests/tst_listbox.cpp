@@ -387,10 +387,12 @@ private Q_SLOTS:
 
     // One cell changed, one added past the end: the others stay.
     list.SetCell(1, 1, QStringLiteral("changed \u00fc"));
-    list.SetCell(1, cells.size() + 1, QStringLiteral("late"));
-    for (int c = 0; c < cells.size() + 2; ++c)
-      QCOMPARE(list.Cell(1, c), c == 1 ? QStringLiteral("changed \u00fc") : c == cells.size() + 1 ? QStringLiteral("late")
-                                                                            : cells.value(c));
+    const int late = cells.size() + 2;
+    list.SetCell(1, late, QStringLiteral("late"));
+    for (int c = 0; c <= late + 1; ++c)
+      QCOMPARE(list.Cell(1, c), c == 1      ? QStringLiteral("changed \u00fc")
+                                : c == late ? QStringLiteral("late")
+                                            : cells.value(c));
     QCOMPARE(list.FindRow(1, QStringLiteral("changed \u00fc")), 1);
     QCOMPARE(list.FindRow(1, cells.value(1)), 0);
     QCOMPARE(list.FindRow(0, QStringLiteral("nowhere")), -1);

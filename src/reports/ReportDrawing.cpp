@@ -108,6 +108,8 @@ QImage winPrint::DoReport() {
 void winPrint::ScreenOrPrint() {
   if (ReportKind.compare(QLatin1String("w"), Qt::CaseInsensitive) == 0) {
     QImage picture = DoReport();
+    ++previewsBuilt_;
+    builtFor_ = QSize(int(PreviewPageWidth), int(PreviewPageHeight));
     res = cvDPI;
     mPicture = picture;
     if (toolkit::Canvas* canvas = cvDoc()) canvas->Refresh();

@@ -108,6 +108,9 @@ bool SQLiteDatabase::open(int flags) {
     Close();
     return false;
   }
+  // Pages read stay in memory up to this much (SQLite keeps 2 MB unless told),
+  // so that a list of every item, read again, comes from memory.
+  sqlite3_exec(db_, "PRAGMA cache_size = -32768", nullptr, nullptr, nullptr);
   clearError();
   return true;
 }
