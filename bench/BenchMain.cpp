@@ -488,8 +488,10 @@ Figure Timed(const PairTiming& t, const QString& name, const QString& baselineNa
   f.Value = t.Figure.Median;
   f.ValueMin = t.Figure.Min;
   f.BaselineName = baselineName;
-  f.Baseline = t.Baseline.Median;
-  f.BaselineMin = t.Baseline.Min;
+  if (!baselineName.isEmpty()) {
+    f.Baseline = t.Baseline.Median;
+    f.BaselineMin = t.Baseline.Min;
+  }
   f.Runs = qMin(t.Figure.Runs, t.Baseline.Runs);
   f.MaxRatio = targets.MaxRatio;
   f.MaxValue = targets.MaxValue;

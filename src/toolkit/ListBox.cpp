@@ -12,7 +12,9 @@
 #include <QScrollBar>
 #include <QVarLengthArray>
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <utility>
 #include <functional>
 
 #include "toolkit/Graphics.h"
@@ -184,14 +186,16 @@ void ListBox::DeleteAllRows() {
 
 ListBox::CellExtra* ListBox::extraFor(int row, int column) {
   if (!validRow(row) || column < 0) return nullptr;
-  QVector<CellExtra>& extras = rows_[row].extras;
+  QVector<CellExtra>& extras = rows_[row].extras.make().cells;
   if (column >= extras.size()) extras.resize(column + 1);
   return &extras[column];
 }
 
 const ListBox::CellExtra* ListBox::extraAt(int row, int column) const {
-  if (!validRow(row) || column < 0 || column >= rows_[row].extras.size()) return nullptr;
-  return &rows_[row].extras[column];
+  if (!validRow(row) || column < 0) return nullptr;
+  const RowExtras* extras = rows_[row].extras.get();
+  if (!extras || column >= extras->cells.size()) return nullptr;
+  return &extras->cells[column];
 }
 
 QString ListBox::shownText(const RowData& row, int column) const {
@@ -234,6 +238,7 @@ int ListBox::FindRow(int column, const QString& text, int from) const {
 
 namespace {
 constexpr qsizetype kWord = sizeof(qint32);
+constexpr qsizetype kChunkSize = 64 * 1024;
 
 qint32 wordAt(const char* at) {
   qint32 v;
@@ -242,13 +247,45 @@ qint32 wordAt(const char* at) {
 }
 } // namespace
 
+// A piece of memory the blocks of rows are cut from, one after the other;
+// it goes when nothing uses it. List boxes live in the program's one GUI
+// thread, so the count needs no lock.
+struct ListBox::TextChunk {
+  int uses = 0;
+  qsizetype used = 0;
+  qsizetype capacity = 0;
+  char* data() { return reinterpret_cast<char*>(this + 1); }
+
+  static void release(TextChunk* chunk) {
+    if (chunk && --chunk->uses == 0) std::free(chunk);
+  }
+  // Room for `bytes` (aligned for the block's counts), in the chunk being
+  // filled or a new one; the chunk gets one more use.
+  static char* allocate(qsizetype bytes, TextChunk** chunk) {
+    static TextChunk* filling = nullptr;  // has a use of its own while filling
+    bytes = (bytes + kWord - 1) / kWord * kWord;
+    if (!filling || filling->capacity - filling->used < bytes) {
+      release(filling);
+      const qsizetype capacity = std::max(kChunkSize, bytes);
+      filling = static_cast<TextChunk*>(std::malloc(sizeof(TextChunk) + size_t(capacity)));
+      if (!filling) qFatal("Out of memory for a list's texts");
+      *filling = TextChunk{1, 0, capacity};
+    }
+    char* at = filling->data() + filling->used;
+    filling->used += bytes;
+    ++filling->uses;
+    *chunk = filling;
+    return at;
+  }
+};
+
 ListBox::CellTexts::CellTexts(const QByteArrayView* cells, int count) {
   if (count <= 0) return;
   qsizetype bytes = 0;
   for (int i = 0; i < count; ++i) bytes += cells[i].size();
   const qsizetype head = kWord * (count + 1);
-  block_.resize(head + bytes);
-  char* d = block_.data();
+  char* d = TextChunk::allocate(head + bytes, &chunk_);
+  block_ = d;
   const qint32 n = count;
   std::memcpy(d, &n, kWord);
   qint32 end = 0;
@@ -267,12 +304,36 @@ ListBox::CellTexts::CellTexts(const QStringList& cells) {
   *this = CellTexts(views.constData(), int(views.size()));
 }
 
-int ListBox::CellTexts::size() const { return block_.isEmpty() ? 0 : wordAt(block_.constData()); }
+// A copy shares the block, which never changes: set() makes a new one.
+ListBox::CellTexts::CellTexts(const CellTexts& other) : chunk_(other.chunk_), block_(other.block_) {
+  if (chunk_) ++chunk_->uses;
+}
+
+ListBox::CellTexts::CellTexts(CellTexts&& other) noexcept
+    : chunk_(std::exchange(other.chunk_, nullptr)), block_(std::exchange(other.block_, nullptr)) {}
+
+ListBox::CellTexts& ListBox::CellTexts::operator=(const CellTexts& other) {
+  if (this != &other) *this = CellTexts(other);
+  return *this;
+}
+
+ListBox::CellTexts& ListBox::CellTexts::operator=(CellTexts&& other) noexcept {
+  if (this != &other) {
+    TextChunk::release(chunk_);
+    chunk_ = std::exchange(other.chunk_, nullptr);
+    block_ = std::exchange(other.block_, nullptr);
+  }
+  return *this;
+}
+
+ListBox::CellTexts::~CellTexts() { TextChunk::release(chunk_); }
+
+int ListBox::CellTexts::size() const { return block_ ? wordAt(block_) : 0; }
 
 QByteArrayView ListBox::CellTexts::utf8(int column) const {
   const int n = size();
   if (column < 0 || column >= n) return {};
-  const char* d = block_.constData();
+  const char* d = block_;
   const qint32 start = column == 0 ? 0 : wordAt(d + kWord * column);
   const qint32 end = wordAt(d + kWord * (column + 1));
   return QByteArrayView(d + kWord * (n + 1) + start, end - start);
@@ -363,17 +424,23 @@ void ListBox::SetCellAlignment(int row, int column, int alignment) {
 
 // ---- rows' own values ------------------------------------------------------------
 
-QVariant ListBox::RowTag(int row) const { return validRow(row) ? rows_[row].tag : QVariant(); }
-
-void ListBox::SetRowTag(int row, const QVariant& tag) {
-  if (validRow(row)) rows_[row].tag = tag;
+QVariant ListBox::RowTag(int row) const {
+  const RowExtras* extras = validRow(row) ? rows_[row].extras.get() : nullptr;
+  return extras ? extras->tag : QVariant();
 }
 
-QImage ListBox::RowPicture(int row) const { return validRow(row) ? rows_[row].picture : QImage(); }
+void ListBox::SetRowTag(int row, const QVariant& tag) {
+  if (validRow(row)) rows_[row].extras.make().tag = tag;
+}
+
+QImage ListBox::RowPicture(int row) const {
+  const RowExtras* extras = validRow(row) ? rows_[row].extras.get() : nullptr;
+  return extras ? extras->picture : QImage();
+}
 
 void ListBox::SetRowPicture(int row, const QImage& picture) {
   if (!validRow(row)) return;
-  rows_[row].picture = picture;
+  rows_[row].extras.make().picture = picture;
   refreshRows(row, row + 1);
 }
 
@@ -941,8 +1008,9 @@ void ListBox::paintCell(QPainter& p, int row, int column, const QRect& r) {
       p.setBrush(Qt::NoBrush);
     }
     int partX = hierarchical_ && column == 0 ? (RowDepth(row) + 1) * kIndent + 2 : kTextInset;
-    if (column == 0 && !rows_[row].picture.isNull()) {
-      const QImage& pic = rows_[row].picture;
+    const RowExtras* extras = rows_[row].extras.get();
+    if (column == 0 && extras && !extras->picture.isNull()) {
+      const QImage& pic = extras->picture;
       p.drawImage(partX, (r.height() - pic.height()) / 2, pic);
       partX += pic.width() + kTextInset;
     }

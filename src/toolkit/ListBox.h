@@ -35,6 +35,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <memory>
 
 class QLineEdit;
 class QMimeData;
@@ -321,26 +322,58 @@ private:
     bool italic = false;
   };
   // A row's cell texts kept in one block of UTF-8: the number of cells and
-  // where each ends, then the texts back to back. A list of 100,000 rows
-  // then holds 100,000 blocks, which fill and free as fast as they are read.
+  // where each ends, then the texts back to back. The blocks are cut from
+  // large shared chunks, each freed when the last row using it goes, so a
+  // list of 100,000 rows fills and empties with a few hundred allocations.
+  struct TextChunk;
   class CellTexts {
   public:
     CellTexts() = default;
     explicit CellTexts(const QStringList& cells);
     CellTexts(const QByteArrayView* cells, int count);
+    CellTexts(const CellTexts& other);
+    CellTexts(CellTexts&& other) noexcept;
+    CellTexts& operator=(const CellTexts& other);
+    CellTexts& operator=(CellTexts&& other) noexcept;
+    ~CellTexts();
     int size() const;
     QString value(int column) const;
     QByteArrayView utf8(int column) const;
     void set(int column, const QString& text);
 
   private:
-    QByteArray block_;
+    TextChunk* chunk_ = nullptr;
+    const char* block_ = nullptr;
+  };
+  // What few rows have: cells with more than a text, a tag, a picture. Kept
+  // apart, so that a row of a long list is small to make, move and free.
+  struct RowExtras {
+    QVector<CellExtra> cells;
+    QVariant tag;
+    QImage picture;
+  };
+  class ExtrasPointer {
+  public:
+    ExtrasPointer() = default;
+    ExtrasPointer(const ExtrasPointer& o) : p_(o.p_ ? std::make_unique<RowExtras>(*o.p_) : nullptr) {}
+    ExtrasPointer(ExtrasPointer&&) noexcept = default;
+    ExtrasPointer& operator=(const ExtrasPointer& o) {
+      p_ = o.p_ ? std::make_unique<RowExtras>(*o.p_) : nullptr;
+      return *this;
+    }
+    ExtrasPointer& operator=(ExtrasPointer&&) noexcept = default;
+    const RowExtras* get() const { return p_.get(); }
+    RowExtras& make() {
+      if (!p_) p_ = std::make_unique<RowExtras>();
+      return *p_;
+    }
+
+  private:
+    std::unique_ptr<RowExtras> p_;
   };
   struct RowData {
     CellTexts texts;
-    QVector<CellExtra> extras;
-    QVariant tag;
-    QImage picture;
+    ExtrasPointer extras;
     int depth = 0;
     bool folder = false;
     bool expanded = false;
