@@ -416,29 +416,16 @@ Row::Row(const char* area, const char* name, RowFunction function) {
 
 Probe::Probe(const char* name, ProbeFunction function) { Probes()[QString::fromUtf8(name)] = std::move(function); }
 
-ProbeResult RunProbe(const QString& name, const Context& context) {
-  ProbeResult result;
-  QElapsedTimer clock;
-  clock.start();
-  QString error;
-  RunChild(QStringList{QStringLiteral("--probe"), name} + ContextArguments(context), 900 * 1000,
-           [&](const QString& line) {
-             if (!line.startsWith(QLatin1String("READY "))) return true;
-             result.WallMs = clock.nsecsElapsed() / 1e6;
-             result.PeakMB = line.mid(6).toDouble();
-             return false;
-           },
-           &error);
-  return result;
-}
+namespace {
 
-ProbeResult RunBareWindow(const Context& context) {
+// Starts a program that prints "READY <peak MB>" once it has reached what is
+// measured; the time runs from its start to that line.
+ProbeResult RunUntilReady(const QString& program, const QStringList& arguments) {
   ProbeResult result;
   QElapsedTimer clock;
   clock.start();
   QString error;
-  const QString bare = QCoreApplication::applicationDirPath() + QStringLiteral("/stashwise_bare");
-  RunProgram(bare, {context.DataFolder() + QStringLiteral("/vodu.kvd")}, 900 * 1000,
+  RunProgram(program, arguments, 900 * 1000,
              [&](const QString& line) {
                if (!line.startsWith(QLatin1String("READY "))) return true;
                result.WallMs = clock.nsecsElapsed() / 1e6;
@@ -447,6 +434,17 @@ ProbeResult RunBareWindow(const Context& context) {
              },
              &error);
   return result;
+}
+
+} // namespace
+
+ProbeResult RunProbe(const QString& name, const Context& context) {
+  return RunUntilReady(QString(), QStringList{QStringLiteral("--probe"), name} + ContextArguments(context));
+}
+
+ProbeResult RunBareWindow(const Context& context) {
+  return RunUntilReady(QCoreApplication::applicationDirPath() + QStringLiteral("/stashwise_bare"),
+                       {context.DataFolder() + QStringLiteral("/vodu.kvd")});
 }
 
 Timing Summarise(QList<double> runs) {
