@@ -86,6 +86,7 @@ public:
 struct ProbeResult {
   double WallMs = -1;  // from starting the process to ProbeReady
   double PeakMB = -1;  // the process's peak resident memory at ProbeReady
+  double CpuMs = -1;   // the CPU time (user and system) it had used by then
 };
 ProbeResult RunProbe(const QString& name, const Context& context);
 // Runs the bare window (bench/bare, a program of its own) on the run's

@@ -418,8 +418,8 @@ Probe::Probe(const char* name, ProbeFunction function) { Probes()[QString::fromU
 
 namespace {
 
-// Starts a program that prints "READY <peak MB>" once it has reached what is
-// measured; the time runs from its start to that line.
+// Starts a program that prints "READY <peak MB> <CPU ms>" once it has reached
+// what is measured; the wall time runs from its start to that line.
 ProbeResult RunUntilReady(const QString& program, const QStringList& arguments) {
   ProbeResult result;
   QElapsedTimer clock;
@@ -429,7 +429,9 @@ ProbeResult RunUntilReady(const QString& program, const QStringList& arguments) 
              [&](const QString& line) {
                if (!line.startsWith(QLatin1String("READY "))) return true;
                result.WallMs = clock.nsecsElapsed() / 1e6;
-               result.PeakMB = line.mid(6).toDouble();
+               const QStringList figures = line.mid(6).split(QLatin1Char(' '));
+               result.PeakMB = figures.value(0).toDouble();
+               result.CpuMs = figures.value(1, QStringLiteral("-1")).toDouble();
                return false;
              },
              &error);
@@ -499,7 +501,11 @@ Figure Timed(const PairTiming& t, const QString& name, const QString& baselineNa
 }
 
 void ProbeReady() {
-  std::printf("READY %.1f\n", PeakMemoryMB());
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const double cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+                       (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+  std::printf("READY %.1f %.1f\n", PeakMemoryMB(), cpuMs);
   std::fflush(stdout);
   ::_exit(0);
 }

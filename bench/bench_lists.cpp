@@ -46,27 +46,30 @@ bench::Probe programStart("program start-up", [](const bench::Context&) {
 });
 
 bench::Row startup("lists", "start-up and memory", [](const bench::Context& c) {
-  QList<double> programMs, bareMs, programMB, bareMB;
-  for (int pair = 0; pair < 5; ++pair) {
+  QList<double> programMs, bareMs, programMB, bareMB, programCpu, bareCpu;
+  for (int pair = 0; pair < 7; ++pair) {
     // The order inside a pair alternates, so that neither always runs on a
     // warmer machine.
     for (int k = 0; k < 2; ++k) {
       if ((pair + k) % 2 == 0) {
         const bench::ProbeResult p = bench::RunProbe(QStringLiteral("program start-up"), c);
-        programMs << p.WallMs, programMB << p.PeakMB;
+        programMs << p.WallMs, programMB << p.PeakMB, programCpu << p.CpuMs;
       } else {
         const bench::ProbeResult b = bench::RunBareWindow(c);
-        bareMs << b.WallMs, bareMB << b.PeakMB;
+        bareMs << b.WallMs, bareMB << b.PeakMB, bareCpu << b.CpuMs;
       }
     }
   }
   const QString bare = QStringLiteral("bare QTableView window, one copy");
   bench::Figure start = bench::Timed({bench::Summarise(programMs), bench::Summarise(bareMs)},
-                                     QStringLiteral("start-up to the shown, filled window"), bare, {.MaxRatio = 1.3});
+                                     QStringLiteral("start-up to the shown, filled window, wall time"), bare,
+                                     {.MaxRatio = 1.3});
+  const bench::Figure cpu = bench::Timed({bench::Summarise(programCpu), bench::Summarise(bareCpu)},
+                                         QStringLiteral("start-up, CPU time"), bare, {.MaxRatio = 1.3});
   bench::Figure memory = bench::Timed({bench::Summarise(programMB), bench::Summarise(bareMB)},
                                       QStringLiteral("peak memory"), bare, {.MaxRatio = 1.3});
   memory.Unit = QStringLiteral("MB");
-  return QList<bench::Figure>{start, memory};
+  return QList<bench::Figure>{start, cpu, memory};
 });
 
 // ---- the list's load ---------------------------------------------------------------------

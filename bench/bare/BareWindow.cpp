@@ -4,8 +4,8 @@
 //
 //   stashwise_bare DATABASE-FILE
 //
-// Prints "READY <peak resident MB>" once the window is shown and idle, then
-// exits.
+// Prints "READY <peak resident MB> <CPU ms>" once the window is shown and
+// idle, then exits.
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -75,7 +75,9 @@ int main(int argc, char* argv[]) {
   }
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  std::printf("READY %.1f\n", usage.ru_maxrss / 1024.0);
+  const double cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+                       (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+  std::printf("READY %.1f %.1f\n", usage.ru_maxrss / 1024.0, cpuMs);
   std::fflush(stdout);
   ::_exit(0);
 }
