@@ -5,12 +5,16 @@
 // edited. A row is a function that gets the number of items and a fresh copy
 // of a data folder holding that many generated items (HOME and XDG_DATA_HOME
 // already point at it) and returns its figures, each beside the baseline it
-// is measured against in the same run:
+// is measured against in the same run. A figure and its baseline are timed
+// in interleaved pairs (Pairs), and each is given as the median and the
+// minimum of its runs; a baseline reads the file through the sqlite3 library
+// alone (PlainSqlite.h), never through the program's code:
 //
 //   static bench::Row saveRow("items", "item save", [](const bench::Context& c) {
 //     qelmar_Window* w = bench::StartProgram();
-//     const double ms = bench::TimeMs([&] { w->SaveItem(); });
-//     return QList<bench::Figure>{{.Name = "item save", .Value = ms, .MaxValue = 100, .TargetSizes = {10000}}};
+//     plain::Db db(c.DataFolder() + "/vodu.kvd");
+//     const bench::PairTiming t = bench::Pairs([&] { w->SaveItem(); }, [&] { db.Select(sql); });
+//     return QList<bench::Figure>{bench::Timed(t, "item save", "plain select", {.MaxValue = 30})};
 //   });
 //
 // Every row runs in a process of its own (so one row's state and memory never
@@ -29,15 +33,31 @@ namespace bench {
 
 struct Figure {
   QString Name;
-  double Value = -1;  // < 0: not measured
+  double Value = -1;  // the median; < 0: not measured
   QString Unit = QStringLiteral("ms");
   QString BaselineName;  // empty: no baseline
-  double Baseline = -1;
-  // Targets, 0 for none: Value <= MaxRatio x Baseline, Value <= MaxValue.
+  double Baseline = -1;  // the median
+  // Targets, 0 for none: Value <= MaxRatio x Baseline, Value <= MaxValue
+  // (medians).
   double MaxRatio = 0;
   double MaxValue = 0;
   // The sizes a target holds at; empty: every size.
   QList<int> TargetSizes;
+  // The minimum of the runs, beside the median; < 0: not given.
+  double ValueMin = -1;
+  double BaselineMin = -1;
+  int Runs = 0;  // how many runs (pairs) the medians are of
+  // Growth target across sizes: from one size to a ten times larger one the
+  // value may grow at most MaxGrowth times (linear: 12). 0: none.
+  double MaxGrowth = 0;
+};
+
+// The targets of a figure, for Timed.
+struct Targets {
+  double MaxRatio = 0;
+  double MaxValue = 0;
+  QList<int> TargetSizes;
+  double MaxGrowth = 0;
 };
 
 struct Context {
@@ -66,9 +86,32 @@ public:
 struct ProbeResult {
   double WallMs = -1;  // from starting the process to ProbeReady
   double PeakMB = -1;  // the process's peak resident memory at ProbeReady
+  double CpuMs = -1;   // the CPU time (user and system) it had used by then
 };
 ProbeResult RunProbe(const QString& name, const Context& context);
+// Runs the bare window (bench/bare, a program of its own) on the run's
+// inventory file, measured the same way.
+ProbeResult RunBareWindow(const Context& context);
 [[noreturn]] void ProbeReady();
+
+// A timing of several runs: their median and their minimum.
+struct Timing {
+  double Median = -1;
+  double Min = -1;
+  int Runs = 0;
+};
+Timing Summarise(QList<double> runs);
+struct PairTiming {
+  Timing Figure, Baseline;
+};
+// Times `figure` and `baseline` in turn, `pairs` times (at least five), the
+// order inside a pair alternating; each timing covers the action and the
+// Settle after it. `prepare` and `prepareBaseline` run untimed before each
+// run of their side.
+PairTiming Pairs(const std::function<void()>& figure, const std::function<void()>& baseline, int pairs = 7,
+                 const std::function<void()>& prepare = {}, const std::function<void()>& prepareBaseline = {});
+// A figure from a pair timing.
+Figure Timed(const PairTiming& t, const QString& name, const QString& baselineName, const Targets& targets);
 
 // Starts the program's core against the run's data folder and opens the main
 // window as the program does, shown and idle. Dialogs are answered at once
@@ -78,9 +121,6 @@ qelmar_Window* StartProgram();
 void Settle();
 // The time `action` and the Settle after it take, in milliseconds.
 double TimeMs(const std::function<void()>& action);
-// The best of several timings of `action` (at least `minRuns`, more while the
-// total stays under `budgetMs`).
-double BestMs(const std::function<void()>& action, int minRuns = 3, double budgetMs = 3000);
 double PeakMemoryMB();
 // How many dialogs were shown since StartProgram (a row may check that an
 // action ran without an error message).

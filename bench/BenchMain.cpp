@@ -3,7 +3,9 @@
 // own on a fresh copy of it, and prints the table. The same program, started
 // with --row, --probe or --generate, is that process.
 //
-//   stashwise_bench [--sizes 1000,10000,100000] [--only TEXT] [--timeout SECONDS]
+//   stashwise_bench [--sizes 10000,100000] [--only TEXT] [--timeout SECONDS] [--strict]
+//
+// With --strict it exits with 1 when a target was missed or a row failed.
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -19,8 +21,10 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QThread>
 #include <QtTest>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 
 #include "Bench.h"
@@ -86,7 +90,8 @@ QJsonObject ToJson(const Figure& f) {
   for (int s : f.TargetSizes) sizes.append(s);
   return {{"name", f.Name},         {"value", f.Value},       {"unit", f.Unit},
           {"baselineName", f.BaselineName}, {"baseline", f.Baseline}, {"maxRatio", f.MaxRatio},
-          {"maxValue", f.MaxValue}, {"sizes", sizes}};
+          {"maxValue", f.MaxValue}, {"sizes", sizes}, {"valueMin", f.ValueMin},
+          {"baselineMin", f.BaselineMin}, {"runs", f.Runs}, {"maxGrowth", f.MaxGrowth}};
 }
 
 Figure FromJson(const QJsonObject& o) {
@@ -99,16 +104,21 @@ Figure FromJson(const QJsonObject& o) {
   f.MaxRatio = o.value("maxRatio").toDouble();
   f.MaxValue = o.value("maxValue").toDouble();
   for (const QJsonValue& v : o.value("sizes").toArray()) f.TargetSizes << v.toInt();
+  f.ValueMin = o.value("valueMin").toDouble(-1);
+  f.BaselineMin = o.value("baselineMin").toDouble(-1);
+  f.Runs = o.value("runs").toInt();
+  f.MaxGrowth = o.value("maxGrowth").toDouble();
   return f;
 }
 
-// Runs this program again with `arguments`; its lines on standard output are
-// handed to `onLine` as they come. Returns false on a time-out or a crash.
-bool RunChild(const QStringList& arguments, int timeoutMs, const std::function<bool(const QString&)>& onLine,
-              QString* error) {
+// Runs `program` (this program when empty) with `arguments`; its lines on
+// standard output are handed to `onLine` as they come. Returns false on a
+// time-out or a crash.
+bool RunProgram(const QString& program, const QStringList& arguments, int timeoutMs,
+                const std::function<bool(const QString&)>& onLine, QString* error) {
   QProcess child;
   child.setProcessChannelMode(QProcess::SeparateChannels);
-  child.start(QCoreApplication::applicationFilePath(), arguments);
+  child.start(program.isEmpty() ? QCoreApplication::applicationFilePath() : program, arguments);
   if (!child.waitForStarted()) {
     *error = QStringLiteral("could not start");
     return false;
@@ -149,6 +159,11 @@ bool RunChild(const QStringList& arguments, int timeoutMs, const std::function<b
   return true;
 }
 
+bool RunChild(const QStringList& arguments, int timeoutMs, const std::function<bool(const QString&)>& onLine,
+              QString* error) {
+  return RunProgram(QString(), arguments, timeoutMs, onLine, error);
+}
+
 QStringList ContextArguments(const Context& c) {
   return {QStringLiteral("--n"), QString::number(c.N), QStringLiteral("--home"), c.Home};
 }
@@ -166,6 +181,8 @@ struct Line {
   QString Error;
 };
 
+bool gMissed = false;
+
 QString Verdict(const Figure& f, int n) {
   if (f.MaxRatio <= 0 && f.MaxValue <= 0) return QString();
   if (!f.TargetSizes.isEmpty() && !f.TargetSizes.contains(n)) return QString();
@@ -179,24 +196,18 @@ QString Verdict(const Figure& f, int n) {
     parts << QStringLiteral("<= %1").arg(Number(f.MaxValue, f.Unit));
     ok = ok && f.Value <= f.MaxValue;
   }
+  if (!ok) gMissed = true;
   return parts.join(QStringLiteral(", ")) + (ok ? QStringLiteral("  met") : QStringLiteral("  MISSED"));
 }
 
-void PrintTable(int n, const QString& header, const QList<Line>& lines) {
+QString Ratio(double value, double baseline) {
+  return value >= 0 && baseline > 0 ? QString::number(value / baseline, 'f', 2) + "x" : QString();
+}
+
+// Prints rows of cells under their titles, each column as wide as its widest
+// cell; the columns in `right` are right-aligned.
+void PrintCells(const QStringList& titles, const QList<QStringList>& cells, const QList<int>& right) {
   QTextStream out(stdout);
-  out << "\n" << header << "\n";
-  const QStringList titles{"area", "figure", "value", "baseline", "baseline value", "ratio", "target"};
-  QList<QStringList> cells;
-  for (const Line& l : lines) {
-    if (!l.Error.isEmpty()) {
-      cells << QStringList{l.Area, l.F.Name, QStringLiteral("(%1)").arg(l.Error), "", "", "", ""};
-      continue;
-    }
-    const Figure& f = l.F;
-    const QString ratio = f.Value >= 0 && f.Baseline > 0 ? QString::number(f.Value / f.Baseline, 'f', 2) + "x" : "";
-    cells << QStringList{l.Area, f.Name, Number(f.Value, f.Unit), f.BaselineName,
-                         f.BaselineName.isEmpty() ? QString() : Number(f.Baseline, f.Unit), ratio, Verdict(f, n)};
-  }
   QVector<int> widths(titles.size());
   for (int i = 0; i < titles.size(); ++i) widths[i] = int(titles[i].size());
   for (const QStringList& row : cells)
@@ -204,8 +215,7 @@ void PrintTable(int n, const QString& header, const QList<Line>& lines) {
   auto print = [&](const QStringList& row) {
     QString s;
     for (int i = 0; i < row.size(); ++i) {
-      const bool right = i == 2 || i == 4 || i == 5;
-      s += right ? row[i].rightJustified(widths[i]) : row[i].leftJustified(widths[i]);
+      s += right.contains(i) ? row[i].rightJustified(widths[i]) : row[i].leftJustified(widths[i]);
       s += QStringLiteral("  ");
     }
     out << s.trimmed() << "\n";
@@ -218,12 +228,73 @@ void PrintTable(int n, const QString& header, const QList<Line>& lines) {
   out.flush();
 }
 
+void PrintTable(int n, const QString& header, const QList<Line>& lines) {
+  QTextStream(stdout) << "\n" << header << "\n";
+  const QStringList titles{"area", "figure", "median", "min", "baseline", "median", "min", "ratio", "min ratio",
+                           "pairs", "target"};
+  QList<QStringList> cells;
+  for (const Line& l : lines) {
+    if (!l.Error.isEmpty()) {
+      gMissed = true;
+      cells << QStringList{l.Area, l.F.Name, QStringLiteral("(%1)").arg(l.Error), "", "", "", "", "", "", "", ""};
+      continue;
+    }
+    const Figure& f = l.F;
+    const bool base = !f.BaselineName.isEmpty();
+    cells << QStringList{l.Area,
+                         f.Name,
+                         Number(f.Value, f.Unit),
+                         f.ValueMin >= 0 ? Number(f.ValueMin, f.Unit) : QString(),
+                         f.BaselineName,
+                         base ? Number(f.Baseline, f.Unit) : QString(),
+                         base && f.BaselineMin >= 0 ? Number(f.BaselineMin, f.Unit) : QString(),
+                         Ratio(f.Value, f.Baseline),
+                         Ratio(f.ValueMin, f.BaselineMin),
+                         f.Runs > 0 ? QString::number(f.Runs) : QString(),
+                         Verdict(f, n)};
+  }
+  PrintCells(titles, cells, {2, 3, 5, 6, 7, 8, 9});
+}
+
+// The figures with a growth target, from each size to the next: their medians'
+// growth beside the sizes' own.
+void PrintGrowth(const QList<int>& sizes, const std::map<int, QList<Line>>& bySize) {
+  QList<QStringList> cells;
+  for (int i = 0; i + 1 < sizes.size(); ++i) {
+    const int from = sizes[i], to = sizes[i + 1];
+    if (!bySize.count(from) || !bySize.count(to)) continue;
+    for (const Line& a : bySize.at(from)) {
+      if (a.F.MaxGrowth <= 0 || !a.Error.isEmpty()) continue;
+      for (const Line& b : bySize.at(to)) {
+        if (b.Area != a.Area || b.F.Name != a.F.Name || !b.Error.isEmpty()) continue;
+        const double growth = a.F.Value > 0 && b.F.Value >= 0 ? b.F.Value / a.F.Value : -1;
+        // The target is for a tenfold size; other steps scale it.
+        const double allowed = a.F.MaxGrowth * (double(to) / from) / 10.0;
+        const bool ok = growth >= 0 && growth <= allowed;
+        if (!ok) gMissed = true;
+        cells << QStringList{a.Area,
+                             a.F.Name,
+                             QStringLiteral("%1 -> %2").arg(from).arg(to),
+                             Number(a.F.Value, a.F.Unit),
+                             Number(b.F.Value, b.F.Unit),
+                             growth >= 0 ? QString::number(growth, 'f', 2) + "x" : QStringLiteral("-"),
+                             QStringLiteral("<= %1x").arg(allowed) + (ok ? "  met" : "  MISSED")};
+      }
+    }
+  }
+  if (cells.isEmpty()) return;
+  QTextStream(stdout) << "\ngrowth with the inventory (medians)\n";
+  PrintCells({"area", "figure", "items", "smaller", "larger", "growth", "target"}, cells, {3, 4, 5});
+}
+
 // ---- the driver ------------------------------------------------------------------
 
 int Drive(const QStringList& args) {
-  QList<int> sizes{1000, 10000, 100000};
+  QList<int> sizes{10000, 100000};
   QString only;
   int timeoutMs = 900 * 1000;
+  const bool strict = args.contains(QStringLiteral("--strict"));
+  std::map<int, QList<Line>> bySize;
   for (int i = 0; i + 1 < args.size(); ++i) {
     if (args[i] == QLatin1String("--sizes")) {
       sizes.clear();
@@ -290,9 +361,19 @@ int Drive(const QStringList& args) {
                       .arg(bytes / 1048576.0, 0, 'f', 1)
                       .arg(generated, 0, 'f', 1),
                lines);
+    bySize[n] = lines;
     QDir(tmpl).removeRecursively();
   }
-  return 0;
+  PrintGrowth(sizes, bySize);
+  double loads[3];
+  if (getloadavg(loads, 3) == 3)
+    QTextStream(stdout) << QStringLiteral("\nmachine load at the end: %1 %2 %3 (%4 processors)\n")
+                               .arg(loads[0], 0, 'f', 2)
+                               .arg(loads[1], 0, 'f', 2)
+                               .arg(loads[2], 0, 'f', 2)
+                               .arg(QThread::idealThreadCount());
+  if (gMissed) QTextStream(stdout) << "\nSome targets were MISSED.\n";
+  return strict && gMissed ? 1 : 0;
 }
 
 // ---- the processes the driver starts --------------------------------------------------
@@ -335,24 +416,96 @@ Row::Row(const char* area, const char* name, RowFunction function) {
 
 Probe::Probe(const char* name, ProbeFunction function) { Probes()[QString::fromUtf8(name)] = std::move(function); }
 
-ProbeResult RunProbe(const QString& name, const Context& context) {
+namespace {
+
+// Starts a program that prints "READY <peak MB> <CPU ms>" once it has reached
+// what is measured; the wall time runs from its start to that line.
+ProbeResult RunUntilReady(const QString& program, const QStringList& arguments) {
   ProbeResult result;
   QElapsedTimer clock;
   clock.start();
   QString error;
-  RunChild(QStringList{QStringLiteral("--probe"), name} + ContextArguments(context), 900 * 1000,
-           [&](const QString& line) {
-             if (!line.startsWith(QLatin1String("READY "))) return true;
-             result.WallMs = clock.nsecsElapsed() / 1e6;
-             result.PeakMB = line.mid(6).toDouble();
-             return false;
-           },
-           &error);
+  RunProgram(program, arguments, 900 * 1000,
+             [&](const QString& line) {
+               if (!line.startsWith(QLatin1String("READY "))) return true;
+               result.WallMs = clock.nsecsElapsed() / 1e6;
+               const QStringList figures = line.mid(6).split(QLatin1Char(' '));
+               result.PeakMB = figures.value(0).toDouble();
+               result.CpuMs = figures.value(1, QStringLiteral("-1")).toDouble();
+               return false;
+             },
+             &error);
   return result;
 }
 
+} // namespace
+
+ProbeResult RunProbe(const QString& name, const Context& context) {
+  return RunUntilReady(QString(), QStringList{QStringLiteral("--probe"), name} + ContextArguments(context));
+}
+
+ProbeResult RunBareWindow(const Context& context) {
+  return RunUntilReady(QCoreApplication::applicationDirPath() + QStringLiteral("/stashwise_bare"),
+                       {context.DataFolder() + QStringLiteral("/vodu.kvd")});
+}
+
+Timing Summarise(QList<double> runs) {
+  Timing t;
+  runs.removeIf([](double v) { return v < 0; });
+  if (runs.isEmpty()) return t;
+  std::sort(runs.begin(), runs.end());
+  const qsizetype n = runs.size();
+  t.Median = n % 2 ? runs[n / 2] : (runs[n / 2 - 1] + runs[n / 2]) / 2;
+  t.Min = runs.first();
+  t.Runs = int(n);
+  return t;
+}
+
+PairTiming Pairs(const std::function<void()>& figure, const std::function<void()>& baseline, int pairs,
+                 const std::function<void()>& prepare, const std::function<void()>& prepareBaseline) {
+  pairs = qMax(5, pairs);
+  QList<double> a, b;
+  auto runFigure = [&] {
+    if (prepare) prepare();
+    Settle();
+    a << TimeMs(figure);
+  };
+  auto runBaseline = [&] {
+    if (prepareBaseline) prepareBaseline();
+    Settle();
+    b << TimeMs(baseline);
+  };
+  for (int i = 0; i < pairs; ++i) {
+    if (i % 2 == 0) runFigure(), runBaseline();
+    else runBaseline(), runFigure();
+  }
+  return {Summarise(a), Summarise(b)};
+}
+
+Figure Timed(const PairTiming& t, const QString& name, const QString& baselineName, const Targets& targets) {
+  Figure f;
+  f.Name = name;
+  f.Value = t.Figure.Median;
+  f.ValueMin = t.Figure.Min;
+  f.BaselineName = baselineName;
+  if (!baselineName.isEmpty()) {
+    f.Baseline = t.Baseline.Median;
+    f.BaselineMin = t.Baseline.Min;
+  }
+  f.Runs = qMin(t.Figure.Runs, t.Baseline.Runs);
+  f.MaxRatio = targets.MaxRatio;
+  f.MaxValue = targets.MaxValue;
+  f.TargetSizes = targets.TargetSizes;
+  f.MaxGrowth = targets.MaxGrowth;
+  return f;
+}
+
 void ProbeReady() {
-  std::printf("READY %.1f\n", PeakMemoryMB());
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const double cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+                       (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+  std::printf("READY %.1f %.1f\n", PeakMemoryMB(), cpuMs);
   std::fflush(stdout);
   ::_exit(0);
 }
@@ -383,17 +536,6 @@ double TimeMs(const std::function<void()>& action) {
   action();
   Settle();
   return clock.nsecsElapsed() / 1e6;
-}
-
-double BestMs(const std::function<void()>& action, int minRuns, double budgetMs) {
-  double best = -1, total = 0;
-  for (int i = 0; i < minRuns || total < budgetMs; ++i) {
-    const double t = TimeMs(action);
-    total += t;
-    if (best < 0 || t < best) best = t;
-    if (i >= 20) break;
-  }
-  return best;
 }
 
 double PeakMemoryMB() {

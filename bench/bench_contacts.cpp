@@ -1,11 +1,11 @@
 // The contacts page's rows: as many contacts as the run has items, in ten
 // groups; switching to the contacts mode lists them all, choosing a group
-// lists a tenth of them, choosing a contact fills the form.
+// lists a tenth of them, each against the plain select of its list.
 #include "Bench.h"
+#include "PlainSqlite.h"
 #include "db/mod_DB.h"
 #include "mainwindow/qelmar_Window.h"
 #include "toolkit/ListBox.h"
-#include "toolkit/SQLiteDatabase.h"
 
 namespace {
 
@@ -13,69 +13,64 @@ const int kGroups = 10;
 
 QString GroupName(int i) { return QStringLiteral("Group %1 – O'Neil's").arg(i); }
 
-// Adds `count` contacts with every listed column filled, spread over the
-// groups, which join the "Contact Group" list.
-bool AddContacts(int count) {
-  auto& db = *mod_DB::qelmar;
-  bool ok = true;
-  for (int g = 0; g < kGroups && ok; ++g)
-    ok = db.SQLExecute(QStringLiteral("INSERT INTO ListItems (ListName, ListItem) VALUES ('Contact Group', ?)"),
-                       {GroupName(g)});
-  for (int i = 0; i < count && ok; ++i)
-    ok =
-        db.SQLExecute(QStringLiteral("INSERT INTO Contacts (FirstName, LastName, Phone_Home, Phone_Work, Cell_Home, "
-                                     "Email_Home, GroupName, OwnerList, Title) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                      {QStringLiteral("Zoë %1").arg(i), QStringLiteral("Ünal-O'Brien"), QStringLiteral("555-%1").arg(i),
-                       QStringLiteral("556-%1").arg(i), QStringLiteral("557-%1").arg(i),
-                       QStringLiteral("person%1@example.com").arg(i), GroupName(i % kGroups),
-                       i % 7 == 0 ? QStringLiteral("True") : QStringLiteral("False"), QStringLiteral("Engineer")});
-  return ok ? db.Commit() : (db.Rollback(), false);
-}
+const QString kListSelect =
+    QStringLiteral("Select ID,FirstName||' '||LastName, Phone_Home, Phone_Work, Cell_Home, Email_Home, GroupName "
+                   "FROM Contacts");
 
-// The list's select alone, every field read as text.
-qint64 RawSelect() {
-  toolkit::RecordSet records = mod_DB::qelmar->SQLSelect(
-      QStringLiteral("Select ID,FirstName||' '||LastName, Phone_Home, Phone_Work, Cell_Home, Email_Home, GroupName "
-                     "FROM Contacts"));
-  qint64 chars = 0;
-  for (; !records.AtEOF(); records.MoveNext())
-    for (int f = 1; f <= records.FieldCount(); ++f)
-      chars += records.IdxField(f).StringValue().size();
-  return chars;
+// Adds `count` contacts with every listed column filled, spread over the
+// groups, which join the "Contact Group" list; on the plain connection.
+bool AddContacts(plain::Db& db, int count) {
+  bool ok = db.Execute(QStringLiteral("BEGIN"));
+  for (int g = 0; g < kGroups && ok; ++g)
+    ok = db.Execute(QStringLiteral("INSERT INTO ListItems (ListName, ListItem) VALUES ('Contact Group', ?)"),
+                    {GroupName(g).toUtf8()});
+  for (int i = 0; i < count && ok; ++i)
+    ok = db.Execute(QStringLiteral("INSERT INTO Contacts (FirstName, LastName, Phone_Home, Phone_Work, Cell_Home, "
+                                   "Email_Home, GroupName, OwnerList, Title) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                    {QStringLiteral("Zoë %1").arg(i).toUtf8(), QStringLiteral("Ünal-O'Brien").toUtf8(),
+                     QStringLiteral("555-%1").arg(i).toUtf8(), QStringLiteral("556-%1").arg(i).toUtf8(),
+                     QStringLiteral("557-%1").arg(i).toUtf8(), QStringLiteral("person%1@example.com").arg(i).toUtf8(),
+                     GroupName(i % kGroups).toUtf8(), i % 7 == 0 ? "True" : "False", "Engineer"});
+  return db.Execute(ok ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK")) && ok;
 }
 
 bench::Row contactsMode("contacts", "contacts mode", [](const bench::Context& c) {
   qelmar_Window* w = bench::StartProgram();
+  plain::Db db(c.DataFolder() + QStringLiteral("/vodu.kvd"));
+  if (!AddContacts(db, c.N)) return QList<bench::Figure>{{.Name = QStringLiteral("(contacts not generated)")}};
   QList<bench::Figure> out;
-  if (!AddContacts(c.N)) return QList<bench::Figure>{{.Name = QStringLiteral("(contacts not generated)")}};
 
-  const double select = bench::BestMs([] { RawSelect(); });
-  const double switching = bench::BestMs([w] { w->SwitchContentMode(QStringLiteral("Contacts")); });
-  out << bench::Figure{.Name = QStringLiteral("switching to the contacts mode, every contact"),
-                       .Value = switching,
-                       .BaselineName = QStringLiteral("raw select of the list"),
-                       .Baseline = select,
-                       .MaxValue = 100,
-                       .TargetSizes = {10000}};
+  const bench::PairTiming switching = bench::Pairs(
+      [w] { w->SwitchContentMode(QStringLiteral("Contacts")); }, [&] { db.Select(kListSelect); }, 7,
+      [w] { w->SwitchContentMode(QStringLiteral("Inventory")); });
+  out << bench::Timed(switching, QStringLiteral("switching to the contacts mode, every contact"),
+                      QStringLiteral("plain select of the list"), {.MaxRatio = 1.5});
+  if (w->lbContacts()->ListCount() != c.N)
+    out << bench::Figure{.Name = QStringLiteral("(not every contact was listed: check the run)")};
 
   // Choosing each group in turn under the open folder.
+  w->SwitchContentMode(QStringLiteral("Contacts"));
   toolkit::ListBox* nav = w->MainMenu_Listbox();
   int next = 0;
-  const double choosing = bench::BestMs([&] {
-    const QString group = GroupName(next++ % kGroups);
-    for (int r = 0; r < nav->ListCount(); ++r)
-      if (nav->Cell(r, 0) == group) nav->SetListIndex(r);
-  });
-  out << bench::Figure{
-      .Name = QStringLiteral("choosing a group"), .Value = choosing, .MaxValue = 100, .TargetSizes = {10000}};
+  QString group;
+  const bench::PairTiming choosing = bench::Pairs(
+      [&] {
+        for (int r = 0; r < nav->ListCount(); ++r)
+          if (nav->Cell(r, 0) == group) nav->SetListIndex(r);
+      },
+      [&] { db.Select(kListSelect + QStringLiteral(" WHERE GroupName = ?"), {group.toUtf8()}); }, 7,
+      [&] { group = GroupName(next++ % kGroups); });
+  out << bench::Timed(choosing, QStringLiteral("choosing a group"), QStringLiteral("plain select of its contacts"),
+                      {.MaxRatio = 1.5});
 
   toolkit::ListBox* list = w->lbContacts();
   int pick = 0;
-  const double contact = bench::BestMs([&] {
-    pick = (pick + 7) % qMax(1, list->ListCount());
-    list->SetListIndex(pick);
-  });
-  out << bench::Figure{.Name = QStringLiteral("choosing a contact"), .Value = contact};
+  const bench::PairTiming contact = bench::Pairs(
+      [&] { list->SetListIndex(pick); },
+      [&] { db.Select(QStringLiteral("SELECT * FROM Contacts WHERE ID = ?"), {list->Cell(pick, 0).toUtf8()}); }, 7,
+      [&] { pick = (pick + 7) % qMax(1, list->ListCount()); });
+  out << bench::Timed(contact, QStringLiteral("choosing a contact (the form filled)"),
+                      QStringLiteral("plain select of its row"), {});
   if (bench::DialogsShown() > 0) out << bench::Figure{.Name = QStringLiteral("(dialogs shown: check the run)")};
   return out;
 });

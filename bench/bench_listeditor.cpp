@@ -2,6 +2,7 @@
 // the select of its entries; renaming an entry that 10,000 items hold, with
 // every reload of the main window, beside the update statement alone.
 #include "Bench.h"
+#include "PlainSqlite.h"
 #include "db/mod_DB.h"
 #include "lists/winEntity.h"
 #include "mainwindow/qelmar_Window.h"
@@ -13,12 +14,15 @@ namespace {
 const QString kLongList = QStringLiteral("Warranty Type");
 
 // Adds `count` entries to a list, in one transaction.
-void AddEntries(const QString& list, int count) {
+bool AddEntries(const QString& list, int count) {
   auto& db = *mod_DB::qelmar;
-  for (int i = 0; i < count; ++i)
-    db.SQLExecute(QStringLiteral("INSERT INTO ListItems(ListName, ListItem) VALUES (?, ?)"),
-                  {list, QStringLiteral("Plan \"%1\", Ölwechsel %2").arg(i).arg(i * 7)});
-  if (!db.Commit()) qFatal("the bench's entries could not be stored");
+  bool ok = true;
+  for (int i = 0; i < count && ok; ++i)
+    ok = db.SQLExecute(QStringLiteral("INSERT INTO ListItems(ListName, ListItem) VALUES (?, ?)"),
+                       {list, QStringLiteral("Plan \"%1\", Ölwechsel %2").arg(i).arg(i * 7)});
+  if (ok && db.Commit()) return true;
+  db.Rollback();
+  return false;
 }
 
 int FolderRow(toolkit::ListBox* tree, const QString& list) {
@@ -27,41 +31,25 @@ int FolderRow(toolkit::ListBox* tree, const QString& list) {
   return -1;
 }
 
-double Best(int runs, const std::function<void()>& prepare, const std::function<void()>& action) {
-  double best = -1;
-  for (int i = 0; i < runs; ++i) {
-    prepare();
-    bench::Settle();
-    const double t = bench::TimeMs(action);
-    if (best < 0 || t < best) best = t;
-  }
-  return best;
-}
-
-bench::Row openLongList("listeditor", "a list of 1,000 entries opening", [](const bench::Context&) {
+bench::Row openLongList("listeditor", "a list of 1,000 entries opening", [](const bench::Context& c) {
   bench::StartProgram();
-  AddEntries(kLongList, 1000);
+  if (!AddEntries(kLongList, 1000)) return QList<bench::Figure>{{.Name = QStringLiteral("(entries not added)")}};
   winEntity* editor = GetListEditorInstance();
   editor->RefreshEntityList();
   toolkit::ListBox* tree = editor->lbEntities();
   const int folder = FolderRow(tree, kLongList);
-  const double select = bench::BestMs([] {
-    toolkit::RecordSet rs = mod_DB::qelmar->SQLSelect(
-        QStringLiteral("SELECT ListItem FROM ListItems WHERE ListName = ?"), {kLongList});
-    for (; !rs.AtEOF(); rs.MoveNext()) rs.Field(QStringLiteral("ListItem")).StringValue();
-  });
-  const double open = Best(
-      5, [&] { tree->SetExpanded(folder, false); }, [&] { tree->SetExpanded(folder, true); });
-  const double rebuild = bench::BestMs([&] { editor->RefreshEntityList(); });
-  return QList<bench::Figure>{{.Name = QStringLiteral("1,000 entries shown in the tree"),
-                               .Value = open,
-                               .BaselineName = QStringLiteral("select of the entries"),
-                               .Baseline = select,
-                               .MaxValue = 100},
-                              {.Name = QStringLiteral("tree rebuilt (15 lists, one of 1,000)"),
-                               .Value = rebuild,
-                               .BaselineName = QStringLiteral("select of the entries"),
-                               .Baseline = select}};
+  plain::Db db(c.DataFolder() + QStringLiteral("/vodu.kvd"));
+  const auto select = [&] {
+    db.Select(QStringLiteral("SELECT ListItem FROM ListItems WHERE ListName = ?"), {kLongList.toUtf8()});
+  };
+  const bench::PairTiming open =
+      bench::Pairs([&] { tree->SetExpanded(folder, true); }, select, 7, [&] { tree->SetExpanded(folder, false); });
+  const bench::PairTiming rebuild = bench::Pairs([&] { editor->RefreshEntityList(); }, select);
+  return QList<bench::Figure>{
+      bench::Timed(open, QStringLiteral("1,000 entries shown in the tree"), QStringLiteral("plain select of the entries"),
+                   {.MaxValue = 100}),
+      bench::Timed(rebuild, QStringLiteral("tree rebuilt (15 lists, one of 1,000)"),
+                   QStringLiteral("plain select of the entries"), {})};
 });
 
 // Chooses an entry in the editor's tree as a click would.
@@ -80,41 +68,42 @@ bench::Row renameHeldEntry("listeditor", "renaming an entry 10,000 items hold", 
   qelmar_Window* w = bench::StartProgram();
   auto& db = *mod_DB::qelmar;
   const int held = qMin(c.N, 10000);
-  db.SQLExecute(QStringLiteral("INSERT INTO ListItems(ListName, ListItem) VALUES ('Location', 'Bench Room')"));
-  db.SQLExecute(QStringLiteral("UPDATE Items SET Location = 'Bench Room' WHERE ID IN (SELECT ID FROM Items LIMIT ?)"),
-                {held});
-  if (!db.Commit()) qFatal("the bench's items could not be stored");
+  if (!db.SQLExecute(QStringLiteral("INSERT INTO ListItems(ListName, ListItem) VALUES ('Location', 'Bench Room')")) ||
+      !db.SQLExecute(
+          QStringLiteral("UPDATE Items SET Location = 'Bench Room' WHERE ID IN (SELECT ID FROM Items LIMIT ?)"), {held}) ||
+      !db.Commit())
+    return QList<bench::Figure>{{.Name = QStringLiteral("(the held entry could not be made)")}};
   // The main window shows every item, one of them chosen.
   w->RefreshInventoryList(false);
   w->InventoryList_Listbox()->SetListIndex(3);
   winEntity* editor = GetListEditorInstance();
   bench::Settle();
 
-  // The statement alone, rolled back.
-  const double update = bench::BestMs([&] {
-    db.SQLExecute(QStringLiteral("Update Items Set Location = ? Where Location = ?"), {"Bench Hall", "Bench Room"});
-    db.Rollback();
-  });
+  // The statement alone on a plain connection, rolled back.
+  plain::Db plainDb(c.DataFolder() + QStringLiteral("/vodu.kvd"));
   QString name = QStringLiteral("Bench Room");
   int round = 0;
-  const double rename = Best(
-      3,
+  const bench::PairTiming t = bench::Pairs(
+      [&] { editor->SaveRecord(); },  // the in-use warning is answered "Save"
+      [&] {
+        plainDb.Execute(QStringLiteral("BEGIN"));
+        plainDb.Execute(QStringLiteral("Update Items Set Location = ? Where Location = ?"),
+                        {"Bench Hall", name.toUtf8()});
+        plainDb.Execute(QStringLiteral("ROLLBACK"));
+      },
+      5,
       [&] {
         editor->RefreshEntityList();
         ChooseEntry(editor, QStringLiteral("Location"), name);
         name = QStringLiteral("Bench Room %1").arg(++round);
         editor->tfEntityName()->SetText(name);
-      },
-      [&] { editor->SaveRecord(); });  // the in-use warning is answered "Save"
+      });
   const bool carried =
       db.SQLSelect(QStringLiteral("SELECT COUNT(*) FROM Items WHERE Location = ?"), {name}).IdxField(1).IntegerValue() ==
       held;
-  QList<bench::Figure> out{{.Name = QStringLiteral("rename with reloads, %1 items hold it").arg(held),
-                            .Value = rename,
-                            .BaselineName = QStringLiteral("the carrying update alone"),
-                            .Baseline = update,
-                            .MaxValue = 1000,
-                            .TargetSizes = {10000}}};
+  QList<bench::Figure> out{bench::Timed(t, QStringLiteral("rename with reloads, %1 items hold it").arg(held),
+                                        QStringLiteral("the carrying update alone, plain"),
+                                        {.MaxValue = 1000, .TargetSizes = {10000}})};
   if (!carried) out << bench::Figure{.Name = QStringLiteral("(the rename was not carried: check the run)")};
   return out;
 });

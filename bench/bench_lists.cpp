@@ -1,13 +1,11 @@
-// The lists' rows: the inventory list's load against the raw select, one
-// item save, choosing a navigation entry and an item, and start-up and peak
-// memory against a bare Qt window that runs the same select.
-#include <QAbstractTableModel>
-#include <QApplication>
-#include <QHeaderView>
-#include <QTableView>
+// The lists' rows: start-up and peak memory against the bare window (a
+// program of its own, bench/bare); the inventory list's load, one item save
+// and the navigation choices, each against the plain select it stands on,
+// read through the sqlite3 library alone.
 #include <QtTest>
 
 #include "Bench.h"
+#include "PlainSqlite.h"
 #include "SampleData.h"
 #include "common/mod_TranslateStrings.h"
 #include "db/mod_DB.h"
@@ -15,19 +13,15 @@
 #include "mainwindow/qelmar_Window.h"
 #include "toolkit/Controls.h"
 #include "toolkit/ListBox.h"
-#include "toolkit/SQLiteDatabase.h"
 
 namespace {
 
-// Runs the inventory list's unfiltered select on `db` and reads every field
-// as text, as a list would.
-qint64 RawSelect(toolkit::SQLiteDatabase& db) {
-  const QString sql = InventoryQuery::Statement(false, QString(), QString(), nullptr);
-  toolkit::RecordSet records = db.SQLSelect(sql);
-  qint64 chars = 0;
-  for (; !records.AtEOF(); records.MoveNext())
-    for (int f = 1; f <= records.FieldCount(); ++f) chars += records.IdxField(f).StringValue().size();
-  return chars;
+QString InventoryFile(const bench::Context& c) { return c.DataFolder() + QStringLiteral("/vodu.kvd"); }
+
+// The inventory list's select (every item, or the items of one entry of a list column).
+QString ListSelect() { return InventoryQuery::Statement(false, QString(), QString(), nullptr); }
+QString FilteredSelect(const QString& column) {
+  return ListSelect() + QStringLiteral(" WHERE ") + column + QStringLiteral(" = ?");
 }
 
 int RowOf(toolkit::ListBox* list, const QString& text) {
@@ -40,125 +34,133 @@ int RowOf(toolkit::ListBox* list, const QString& text) {
 void OpenFolder(qelmar_Window* w, const QString& caption) {
   toolkit::ListBox* nav = w->MainMenu_Listbox();
   const int row = RowOf(nav, caption);
-  if (row >= 0) nav->SetExpanded(row, true);
+  if (row >= 0 && !nav->Expanded(row)) nav->SetExpanded(row, true);
   bench::Settle();
 }
 
-bench::Row listLoad("lists", "inventory list load", [](const bench::Context&) {
-  qelmar_Window* w = bench::StartProgram();
-  const double select = bench::BestMs([] { RawSelect(*mod_DB::qelmar); });
-  const double load = bench::BestMs([w] { w->RefreshInventoryList(false); });
-  return QList<bench::Figure>{{.Name = QStringLiteral("list load with price pass, shown"),
-                               .Value = load,
-                               .BaselineName = QStringLiteral("raw select, 18 columns"),
-                               .Baseline = select,
-                               .MaxRatio = 3,
-                               .TargetSizes = {10000, 100000}}};
-});
-
-bench::Row actions("lists", "choices and save", [](const bench::Context&) {
-  qelmar_Window* w = bench::StartProgram();
-  toolkit::ListBox* list = w->InventoryList_Listbox();
-  toolkit::ListBox* nav = w->MainMenu_Listbox();
-  QList<bench::Figure> out;
-
-  // Choosing an item of the full list loads it into every pane.
-  int pick = 0;
-  const double choose = bench::BestMs([&] {
-    pick = (pick + 7) % qMax(1, list->ListCount());
-    list->SetListIndex(pick);
-  });
-  out << bench::Figure{.Name = QStringLiteral("choosing an item"), .Value = choose};
-
-  // One save of the chosen item, reloading the whole list and the navigation.
-  OpenFolder(w, QLatin1Char(' ') + mod_TranslateStrings::kCategory());
-  int round = 0;
-  const double save = bench::BestMs([&] {
-    w->tfItemName()->SetText(QStringLiteral("Renamed item %1").arg(++round));
-    w->SaveItem();
-  });
-  out << bench::Figure{.Name = QStringLiteral("item save with list reload"),
-                       .Value = save,
-                       .MaxValue = 100,
-                       .TargetSizes = {10000}};
-
-  // Choosing an entry under the open Category folder lists its items.
-  const QStringList entries = sampledata::Categories();
-  int next = 0;
-  const double choice = bench::BestMs([&] {
-    const int row = RowOf(nav, entries[next++ % entries.size()]);
-    nav->SetListIndex(row);
-  });
-  out << bench::Figure{.Name = QStringLiteral("choosing a navigation entry"),
-                       .Value = choice,
-                       .MaxValue = 100,
-                       .TargetSizes = {10000}};
-  if (bench::DialogsShown() > 0) out << bench::Figure{.Name = QStringLiteral("(dialogs shown: check the run)")};
-  return out;
-});
-
-// ---- start-up and memory ------------------------------------------------------
+// ---- start-up and memory --------------------------------------------------------------
 
 bench::Probe programStart("program start-up", [](const bench::Context&) {
   bench::StartProgram();
   bench::ProbeReady();
 });
 
-// The bare window: the same select through the same database layer, its text
-// in a table view over a minimal model, shown.
-class TextModel : public QAbstractTableModel {
-public:
-  QVector<QVector<QString>> Rows;
-  int Columns = 0;
-  int rowCount(const QModelIndex& = {}) const override { return int(Rows.size()); }
-  int columnCount(const QModelIndex& = {}) const override { return Columns; }
-  QVariant data(const QModelIndex& index, int role) const override {
-    if (role != Qt::DisplayRole) return {};
-    return Rows[index.row()][index.column()];
-  }
-};
-
-bench::Probe bareStart("bare window", [](const bench::Context& c) {
-  toolkit::SQLiteDatabase db;
-  db.SetDatabaseFile(c.DataFolder() + QStringLiteral("/vodu.kvd"));
-  db.Connect();
-  auto* model = new TextModel;
-  {
-    toolkit::RecordSet records = db.SQLSelect(InventoryQuery::Statement(false, QString(), QString(), nullptr));
-    model->Columns = records.FieldCount();
-    model->Rows.reserve(records.RecordCount());
-    for (; !records.AtEOF(); records.MoveNext()) {
-      QVector<QString> row(records.FieldCount());
-      for (int f = 1; f <= records.FieldCount(); ++f) row[f - 1] = records.IdxField(f).StringValue();
-      model->Rows << row;
+bench::Row startup("lists", "start-up and memory", [](const bench::Context& c) {
+  QList<double> programMs, bareMs, programMB, bareMB, programCpu, bareCpu;
+  for (int pair = 0; pair < 7; ++pair) {
+    // The order inside a pair alternates, so that neither always runs on a
+    // warmer machine.
+    for (int k = 0; k < 2; ++k) {
+      if ((pair + k) % 2 == 0) {
+        const bench::ProbeResult p = bench::RunProbe(QStringLiteral("program start-up"), c);
+        programMs << p.WallMs, programMB << p.PeakMB, programCpu << p.CpuMs;
+      } else {
+        const bench::ProbeResult b = bench::RunBareWindow(c);
+        bareMs << b.WallMs, bareMB << b.PeakMB, bareCpu << b.CpuMs;
+      }
     }
   }
-  auto* view = new QTableView;
-  view->verticalHeader()->setDefaultSectionSize(18);
-  view->setModel(model);
-  view->resize(990, 600);
-  view->show();
-  if (!QTest::qWaitForWindowExposed(view)) std::fprintf(stderr, "The bare window was not shown.\n");
-  bench::Settle();
-  bench::ProbeReady();
+  const QString bare = QStringLiteral("bare QTableView window, one copy");
+  bench::Figure start = bench::Timed({bench::Summarise(programMs), bench::Summarise(bareMs)},
+                                     QStringLiteral("start-up to the shown, filled window, wall time"), bare,
+                                     {.MaxRatio = 1.3});
+  const bench::Figure cpu = bench::Timed({bench::Summarise(programCpu), bench::Summarise(bareCpu)},
+                                         QStringLiteral("start-up, CPU time"), bare, {.MaxRatio = 1.3});
+  bench::Figure memory = bench::Timed({bench::Summarise(programMB), bench::Summarise(bareMB)},
+                                      QStringLiteral("peak memory"), bare, {.MaxRatio = 1.3});
+  memory.Unit = QStringLiteral("MB");
+  return QList<bench::Figure>{start, cpu, memory};
 });
 
-bench::Row startup("lists", "start-up and memory", [](const bench::Context& c) {
-  const bench::ProbeResult program = bench::RunProbe(QStringLiteral("program start-up"), c);
-  const bench::ProbeResult bare = bench::RunProbe(QStringLiteral("bare window"), c);
-  return QList<bench::Figure>{
-      {.Name = QStringLiteral("start-up to idle window, list filled"),
-       .Value = program.WallMs,
-       .BaselineName = QStringLiteral("bare Qt window, same select"),
-       .Baseline = bare.WallMs,
-       .MaxRatio = 2,
-       .TargetSizes = {100000}},
-      {.Name = QStringLiteral("peak memory"),
-       .Value = program.PeakMB,
-       .Unit = QStringLiteral("MB"),
-       .BaselineName = QStringLiteral("bare Qt window, same select"),
-       .Baseline = bare.PeakMB,
-       .MaxRatio = 2}};
+// ---- the list's load ---------------------------------------------------------------------
+
+bench::Row listLoad("lists", "inventory list load", [](const bench::Context& c) {
+  qelmar_Window* w = bench::StartProgram();
+  plain::Db db(InventoryFile(c));
+  const bench::PairTiming t =
+      bench::Pairs([w] { w->RefreshInventoryList(false); }, [&] { db.Select(ListSelect()); });
+  QList<bench::Figure> out{bench::Timed(t, QStringLiteral("every item listed, prices shown"),
+                                        QStringLiteral("plain select, 18 columns as text"), {.MaxRatio = 1.3})};
+  if (w->InventoryList_Listbox()->ListCount() < c.N)
+    out << bench::Figure{.Name = QStringLiteral("(not every item was listed: check the run)")};
+  return out;
+});
+
+// ---- saving and choosing -------------------------------------------------------------------
+
+bench::Row save("lists", "item save", [](const bench::Context& c) {
+  qelmar_Window* w = bench::StartProgram();
+  toolkit::ListBox* list = w->InventoryList_Listbox();
+  OpenFolder(w, QLatin1Char(' ') + mod_TranslateStrings::kCategory());
+  // An item in the middle of the whole list, chosen as a click would.
+  const int row = list->ListCount() / 2;
+  list->SetListIndex(row);
+  bench::Settle();
+  const QString id = list->Cell(row, 0);
+  plain::Db db(InventoryFile(c));
+  int round = 0;
+  const bench::PairTiming t = bench::Pairs(
+      [&] { w->SaveItem(); }, [&] {
+        db.Execute(QStringLiteral("UPDATE Items SET ItemName = ? WHERE ID = ?"),
+                   {QByteArray("Plain rename ") + QByteArray::number(round), id.toUtf8()});
+      },
+      7, [&] { w->tfItemName()->SetText(QStringLiteral("Renamed item %1").arg(++round)); });
+  QList<bench::Figure> out{bench::Timed(t, QStringLiteral("save of one item, whole list shown"),
+                                        QStringLiteral("plain update of its row"), {.MaxValue = 30})};
+  const int shown = list->FindRow(0, id);
+  if (shown < 0 || !list->Cell(shown, 1).startsWith(QLatin1String("Renamed item")) || list->ListCount() < c.N)
+    out << bench::Figure{.Name = QStringLiteral("(the saved item is not shown as saved: check the run)")};
+  if (bench::DialogsShown() > 0) out << bench::Figure{.Name = QStringLiteral("(dialogs shown: check the run)")};
+  return out;
+});
+
+bench::Row choices("lists", "navigation choices", [](const bench::Context& c) {
+  qelmar_Window* w = bench::StartProgram();
+  toolkit::ListBox* nav = w->MainMenu_Listbox();
+  toolkit::ListBox* list = w->InventoryList_Listbox();
+  OpenFolder(w, QLatin1Char(' ') + mod_TranslateStrings::kCategory());
+  plain::Db db(InventoryFile(c));
+  const QStringList entries = sampledata::Categories();
+  QList<bench::Figure> out;
+
+  // The first choice while every item is listed: the whole list goes.
+  int next = 0;
+  QString entry;
+  const bench::PairTiming fromAll = bench::Pairs(
+      [&] { nav->SetListIndex(RowOf(nav, entry)); },
+      [&] { db.Select(FilteredSelect(QStringLiteral("Category")), {entry.toUtf8()}); }, 7,
+      [&] {
+        nav->SetListIndex(-1);
+        w->RefreshInventoryList(false);
+        entry = entries[next++ % entries.size()];
+      });
+  out << bench::Timed(fromAll, QStringLiteral("a category chosen while every item is listed"),
+                      QStringLiteral("plain select of its items"), {.MaxRatio = 1.5});
+
+  // From one entry to the next.
+  const bench::PairTiming between = bench::Pairs(
+      [&] { nav->SetListIndex(RowOf(nav, entry)); },
+      [&] { db.Select(FilteredSelect(QStringLiteral("Category")), {entry.toUtf8()}); }, 7,
+      [&] { entry = entries[next++ % entries.size()]; });
+  out << bench::Timed(between, QStringLiteral("another category chosen"), QStringLiteral("plain select of its items"),
+                      {.MaxRatio = 1.5});
+
+  // Choosing an item of the list loads it into every pane.
+  int pick = 0;
+  const bench::PairTiming item = bench::Pairs(
+      [&] { list->SetListIndex(pick); },
+      [&] {
+        db.Select(QStringLiteral("SELECT * FROM Items WHERE ID = ?"), {list->Cell(pick, 0).toUtf8()});
+      },
+      7, [&] { pick = (pick + 7) % qMax(1, list->ListCount()); });
+  out << bench::Timed(item, QStringLiteral("an item chosen (every pane loaded)"),
+                      QStringLiteral("plain select of its row"), {});
+
+  // What every figure above includes: the window painted once.
+  const bench::PairTiming paint = bench::Pairs([w] { w->repaint(); }, [] {}, 7);
+  out << bench::Timed(paint, QStringLiteral("the whole window painted once (part of each figure)"), QString(), {});
+  if (bench::DialogsShown() > 0) out << bench::Figure{.Name = QStringLiteral("(dialogs shown: check the run)")};
+  return out;
 });
 
 } // namespace

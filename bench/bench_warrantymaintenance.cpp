@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "Bench.h"
+#include "PlainSqlite.h"
 #include "db/mod_DB.h"
 #include "mainwindow/qelmar_Window.h"
 #include "toolkit/ListBox.h"
@@ -32,22 +33,12 @@ bool AddMaintenance(toolkit::ListBox* list, const QString& heavy, const QString&
   }
   for (int i = 0; i < kRecords; ++i)
     if (!add(heavy, i)) return false;
-  return db.Commit();
+  if (db.Commit()) return true;
+  db.Rollback();
+  return false;
 }
 
-// The best of several choices of `row`, each after choosing `from` untimed.
-double BestChoice(toolkit::ListBox* list, int row, int from) {
-  double best = -1;
-  for (int run = 0; run < 5; ++run) {
-    list->SetListIndex(from);
-    bench::Settle();
-    const double ms = bench::TimeMs([&] { list->SetListIndex(row); });
-    if (best < 0 || ms < best) best = ms;
-  }
-  return best;
-}
-
-bench::Row choose("warranty and maintenance", "choosing an item with many records", [](const bench::Context&) {
+bench::Row choose("warranty and maintenance", "choosing an item with many records", [](const bench::Context& c) {
   qelmar_Window* w = bench::StartProgram();
   toolkit::ListBox* list = w->InventoryList_Listbox();
   w->ItemEditor_TabPanel()->SetValue(0);
@@ -56,14 +47,19 @@ bench::Row choose("warranty and maintenance", "choosing an item with many record
     out << bench::Figure{.Name = QStringLiteral("(the records could not be added)")};
     return out;
   }
-  const double heavy = BestChoice(list, 0, 2);
+  plain::Db db(c.DataFolder() + QStringLiteral("/vodu.kvd"));
+  const QByteArray heavy = list->Cell(0, 0).toUtf8();
+  // Each choice comes from another item, chosen untimed.
+  const bench::PairTiming t = bench::Pairs(
+      [&] { list->SetListIndex(0); },
+      [&] {
+        db.Select(QStringLiteral("SELECT * FROM Item_MaintenanceDetails WHERE ItemID = ?"), {heavy});
+        db.Select(QStringLiteral("SELECT * FROM Item_WarrantyDetails WHERE ItemID = ?"), {heavy});
+      },
+      5, [&] { list->SetListIndex(2); });
   const bool listed = w->lbMaintenance()->ListCount() == kRecords + 1;
-  const double bare = BestChoice(list, 1, 2);
-  out << bench::Figure{.Name = QStringLiteral("choosing an item with 1,000 maintenance records"),
-                       .Value = heavy,
-                       .BaselineName = QStringLiteral("choosing an item without records"),
-                       .Baseline = bare,
-                       .MaxValue = 100};
+  out << bench::Timed(t, QStringLiteral("choosing an item with 1,000 maintenance records"),
+                      QStringLiteral("plain select of its records"), {.MaxValue = 100});
   if (!listed) out << bench::Figure{.Name = QStringLiteral("(the maintenance list did not show every record)")};
   if (bench::DialogsShown() > 0) out << bench::Figure{.Name = QStringLiteral("(dialogs shown: check the run)")};
   return out;

@@ -88,6 +88,64 @@ private Q_SLOTS:
     QVERIFY(db->SQLExecute(QStringLiteral("create table t (v %1)").arg(type)));
     QVERIFY(db->SQLExecute("insert into t values (?)", {stored}));
     QCOMPARE(db->SQLSelect("select v from t").Field("v").StringValue(), text);
+    // Read row by row, the value is the same text.
+    toolkit::RowReader rows = db->SQLRead("select v from t");
+    QVERIFY(rows.Next());
+    QCOMPARE(rows.Text(0), text);
+    QVERIFY(!rows.Next());
+    QVERIFY(!rows.Failed());
+    QVERIFY(!db->Error());
+  }
+
+  // A select read row by row hands its column names and rows; a failure to
+  // make it, or one part way through its rows, is the connection's error.
+  void readingRowByRow_data() {
+    QTest::addColumn<QString>("sql");
+    QTest::addColumn<QVariantList>("values");
+    QTest::addColumn<bool>("made");
+    QTest::addColumn<QStringList>("read");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("every row") << "select n as Number, t from v order by n" << QVariantList() << true
+                               << QStringList{"Number,t", "-9223372036854775808,", "1,one", "2,two"} << "";
+    QTest::newRow("a bound value") << "select n, t from v where t = ?" << QVariantList{"two"} << true
+                                   << QStringList{"n,t", "2,two"} << "";
+    QTest::newRow("no row") << "select n from v where n > 5" << QVariantList() << true << QStringList{"n"} << "";
+    QTest::newRow("no such table") << "select n from missing" << QVariantList() << false << QStringList()
+                                   << "no such table: missing";
+    QTest::newRow("a value too many") << "select n from v" << QVariantList{1} << false << QStringList()
+                                      << "value 1 could not be bound: bind or column index out of range";
+    QTest::newRow("fails at its third row") << "select abs(n) from v" << QVariantList() << true
+                                            << QStringList{"abs(n)", "1", "2"} << "integer overflow";
+  }
+  void readingRowByRow() {
+    QFETCH(QString, sql);
+    QFETCH(QVariantList, values);
+    QFETCH(bool, made);
+    QFETCH(QStringList, read);
+    QFETCH(QString, error);
+    auto db = fresh(QTest::currentDataTag());
+    QVERIFY(db->SQLExecute("create table v (n integer, t varchar)"));
+    // Stored in this order, which a select without an order keeps.
+    QVERIFY(db->SQLExecute("insert into v values (1, 'one'), (2, 'two'), (-9223372036854775807 - 1, NULL)"));
+    QVERIFY(db->Commit());
+    toolkit::RowReader rows = db->SQLRead(sql, values);
+    QCOMPARE(rows.IsValid(), made);
+    QStringList got;
+    if (made) {
+      QStringList names;
+      for (int c = 0; c < rows.ColumnCount(); ++c) names << rows.ColumnName(c);
+      got << names.join(QLatin1Char(','));
+    }
+    while (rows.Next()) {
+      QStringList cells;
+      for (int c = 0; c < rows.ColumnCount(); ++c) cells << rows.Text(c);
+      got << cells.join(QLatin1Char(','));
+    }
+    QCOMPARE(got, read);
+    QCOMPARE(rows.Failed(), made && !error.isEmpty());
+    QCOMPARE(db->ErrorMessage(), error);
+    QCOMPARE(db->Error(), !error.isEmpty());
+    QVERIFY(!db->InTransaction());
   }
 
   void blobsRoundTrip() {

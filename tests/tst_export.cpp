@@ -2,7 +2,10 @@
 // the data sets written as comma- or tab-separated files on the desktop or in
 // its export folder, values that hold the separator, a quote or a line break,
 // and destinations that cannot be written.
+#include <sys/resource.h>
+
 #include <QtTest>
+#include <csignal>
 
 #include "TestSupport.h"
 #include "common/ccSaveClose.h"
@@ -356,6 +359,62 @@ private Q_SLOTS:
     QCOMPARE(w->isVisible(), written.isEmpty());
     for (const QString& f : written) QVERIFY2(QFileInfo(desktop() + "/" + f).isFile(), qPrintable(f));
     QVERIFY(QFileInfo(path).exists());
+  }
+
+  // A file that cannot be written in full leaves the earlier export of that
+  // name as it was: here every file may grow to 64 KB only (the process's
+  // file size limit), and the second export of a grown inventory needs more.
+  void aFailedRewriteKeepsThePreviousFile() {
+    addItem("Television");
+    winExportData* w = open();
+    exportSets(w, {0});
+    const QString file = desktop() + "/Inventory Items.csv";
+    const QByteArray before = readFile(file);
+    QVERIFY(before.startsWith(kItemsHeader));
+    for (int i = 0; i < 600; ++i) addItem(QStringLiteral("Bookshelf no. %1").arg(i), QString(80, QLatin1Char('x')));
+
+    rlimit saved{};
+    QVERIFY(getrlimit(RLIMIT_FSIZE, &saved) == 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 64 * 1024;
+    QVERIFY(setrlimit(RLIMIT_FSIZE, &small) == 0);
+    w = open();
+    exportSets(w, {0});
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+
+    QCOMPARE(messages().size(), 2);
+    QVERIFY2(messages().last().startsWith(QStringLiteral("The file \u201C%1\u201D could not be written (").arg(file)),
+             qPrintable(messages().last()));
+    QCOMPARE(readFile(file), before);
+    QCOMPARE(QDir(desktop()).entryList(QDir::Files | QDir::Hidden), QStringList{"Inventory Items.csv"});
+    QVERIFY(w->isVisible());
+    QVERIFY(w->chkReportTable(0)->Value());
+  }
+
+  // A data set whose query fails is named once, in the message that closes
+  // the export, and stays checked; the sets written are unchecked.
+  void aSetThatCannotBeReadIsNamed_data() {
+    QTest::addColumn<QList<int>>("sets");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<bool>("closed");
+    const QString unread = QStringLiteral("The data set \u201CInsurance\u201D could not be read (no such table: "
+                                          "item_insurancedetails), so no file was written for it.");
+    QTest::newRow("alone") << QList<int>{4} << unread << false;
+    QTest::newRow("beside a set written") << QList<int>{0, 4} << kMessage + "\n\n" + unread << true;
+  }
+  void aSetThatCannotBeReadIsNamed() {
+    QFETCH(QList<int>, sets);
+    QFETCH(QString, said);
+    QFETCH(bool, closed);
+    addItem("Television");
+    exec("DROP TABLE Item_InsuranceDetails");
+    winExportData* w = open();
+    exportSets(w, sets);
+    QCOMPARE(messages(), QStringList{said});
+    QCOMPARE(!w->isVisible(), closed);
+    for (int i = 0; i < ExportFiles::kDataSetCount; ++i) QCOMPARE(w->chkReportTable(i)->Value(), i == 4);
   }
 
   // A desktop folder that is missing is made.

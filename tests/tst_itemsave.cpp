@@ -17,6 +17,17 @@ namespace {
 
 int ItemCount() { return Scalar(QStringLiteral("SELECT COUNT(*) FROM Items")).toInt(); }
 
+// Every row of the inventory list as its cells joined by "|".
+QStringList Shown(toolkit::ListBox* list) {
+  QStringList out;
+  for (int r = 0; r < list->ListCount(); ++r) {
+    QStringList cells;
+    for (int c = 0; c < 18; ++c) cells << list->Cell(r, c);
+    out << cells.join(QLatin1Char('|'));
+  }
+  return out;
+}
+
 QStringList Rows(toolkit::ComboBox* box) {
   QStringList out;
   for (int i = 0; i < box->ListCount(); ++i) out << box->List(i);
@@ -235,6 +246,78 @@ private Q_SLOTS:
     QCOMPARE(list->ListIndex(), -1);
     QCOMPARE(Scalar(QStringLiteral("SELECT Location FROM Items WHERE ItemName = 'Toaster'")), QStringLiteral("Garage"));
     QCOMPARE(w->lblItemFeedback()->Text(), QStringLiteral("Item updated"));
+  }
+
+  // After a save the lists show what reloading them would show, with the
+  // saved item chosen; the inventory list is only reloaded when the item
+  // joined or left the rows it shows (a row's tag set before the save tells:
+  // a reload makes every row anew), and the navigation is rebuilt only when
+  // one of its lists gained an entry.
+  void saveShowsWhatAReloadShows_data() {
+    QTest::addColumn<QString>("entry");     // the Category entry chosen first; empty: every item
+    QTest::addColumn<QString>("pick");      // the item chosen; empty: a new item
+    QTest::addColumn<QString>("category");  // typed into the category box
+    QTest::addColumn<bool>("reloaded");
+    QTest::addColumn<bool>("listed");
+    QTest::addColumn<bool>("rebuilt");
+    QTest::newRow("renamed, every item listed") << "" << "Kettle" << "Appliances" << false << true << false;
+    QTest::newRow("renamed, one category listed") << "Appliances" << "Kettle" << "Appliances" << false << true << false;
+    QTest::newRow("moved out of the chosen category") << "Appliances" << "Kettle" << "Tools" << true << false << false;
+    QTest::newRow("new item in the chosen category") << "Appliances" << "" << "Appliances" << false << true << false;
+    QTest::newRow("new item of a new category") << "" << "" << "Lighting" << false << true << true;
+    QTest::newRow("new item of a new category, one listed") << "Appliances" << "" << "Lighting" << false << false << true;
+  }
+  void saveShowsWhatAReloadShows() {
+    QFETCH(QString, entry);
+    QFETCH(QString, pick);
+    QFETCH(QString, category);
+    QFETCH(bool, reloaded);
+    QFETCH(bool, listed);
+    QFETCH(bool, rebuilt);
+    Exec(QStringLiteral("INSERT INTO ListItems(ListName, ListItem) VALUES ('Category', 'Tools')"));
+    AddItem(QStringLiteral("Kettle"), {{"Category", "Appliances"}, {"Location", "Kitchen"}, {"Price", "1234.5"}});
+    AddItem(QStringLiteral("Drill"), {{"Category", "Tools"}, {"Location", "Garage"}, {"Price", "89"}});
+    AddItem(QStringLiteral("Toaster"), {{"Category", "Appliances"}, {"Location", "Kitchen"}, {"Price", ""}});
+    qelmar_Window* w = OpenWindow();
+    toolkit::ListBox* menu = w->MainMenu_Listbox();
+    toolkit::ListBox* list = w->InventoryList_Listbox();
+    menu->SetExpanded(RowWithText(menu, QStringLiteral(" Category")), true);
+    if (!entry.isEmpty()) ClickRow(menu, RowWithText(menu, entry), 0);
+    if (pick.isEmpty()) {
+      w->AddNewItem();
+      TypeInto(w->tfItemName(), QStringLiteral("Lamp"));
+      TypeInto(w->tfQuantity(), QStringLiteral("1"));
+      TypeInto(w->cbx_ItemLocation(), QStringLiteral("Kitchen"));
+    } else {
+      ClickRow(list, RowWithText(list, pick, 1));
+      TypeInto(w->tfItemName(), pick + QStringLiteral(" (renamed)"));
+    }
+    w->cbx_ItemCategory()->SetText(category);
+    const int marked = list->ListCount() - 1;
+    list->SetCellTag(marked, 0, QStringLiteral("marker"));
+    menu->SetCellTag(0, 0, QStringLiteral("marker"));
+    PressSave(w);
+
+    const QString id = w->ItemRecordID_String;
+    QVERIFY(!id.isEmpty());
+    QCOMPARE(fixture_->Dialogs.MessageTexts(), QStringList());
+    QCOMPARE(list->CellTag(marked, 0).isValid(), !reloaded);
+    QCOMPARE(menu->CellTag(0, 0).isValid(), !rebuilt);
+    const int row = RowWithText(list, id);
+    QCOMPARE(row >= 0, listed);
+    QCOMPARE(list->ListIndex(), row);
+    if (listed) QCOMPARE(w->tfItemName()->Text(), list->Cell(row, 1));
+    const QStringList afterSave = Shown(list);
+    QStringList navigation;
+    for (int r = 0; r < menu->ListCount(); ++r) navigation << menu->Cell(r, 0);
+    QCOMPARE(navigation.contains(QStringLiteral("Lighting")), category == QStringLiteral("Lighting"));
+
+    w->RefreshMainMenu();
+    w->RefreshInventoryList(!entry.isEmpty());
+    QCOMPARE(afterSave, Shown(list));
+    QStringList rebuiltNavigation;
+    for (int r = 0; r < menu->ListCount(); ++r) rebuiltNavigation << menu->Cell(r, 0);
+    QCOMPARE(navigation, rebuiltNavigation);
   }
 
   // A navigation choice whose select fails says so once, after emptying the

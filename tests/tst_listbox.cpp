@@ -363,6 +363,61 @@ private Q_SLOTS:
     QCOMPARE(f.list->ListCount(), 3);
   }
 
+  // A row's texts read back as they were given, whichever way they came in
+  // and however one of them is changed later; a row is found by a cell's
+  // exact text.
+  void cellTextsReadBackAsGiven_data() {
+    QTest::addColumn<QStringList>("cells");
+    QTest::newRow("plain") << QStringList{"17", "Lamp", "1234.5"};
+    QTest::newRow("empty cells") << QStringList{"", "x", "", ""};
+    QTest::newRow("non-ASCII and quotes") << QStringList{"Caf\u00e9 \"Oslo\"", "\u2013", "\U0001F600 ok"};
+    QTest::newRow("line breaks and tabs") << QStringList{"a\nb", "\tc", "d\r\n"};
+    QTest::newRow("no cell") << QStringList();
+  }
+  void cellTextsReadBackAsGiven() {
+    QFETCH(QStringList, cells);
+    ListBox list;
+    list.AddRow(cells);
+    QVector<QByteArray> utf8;
+    for (const QString& c : cells) utf8 << c.toUtf8();
+    QVector<QByteArrayView> views(utf8.begin(), utf8.end());
+    list.AddRowUtf8(views.constData(), int(views.size()));
+    for (int row = 0; row < 2; ++row)
+      for (int c = 0; c < cells.size() + 2; ++c) QCOMPARE(list.Cell(row, c), cells.value(c));
+
+    // One cell changed, one added past the end: the others stay.
+    list.SetCell(1, 1, QStringLiteral("changed \u00fc"));
+    const int late = cells.size() + 2;
+    list.SetCell(1, late, QStringLiteral("late"));
+    for (int c = 0; c <= late + 1; ++c)
+      QCOMPARE(list.Cell(1, c), c == 1      ? QStringLiteral("changed \u00fc")
+                                : c == late ? QStringLiteral("late")
+                                            : cells.value(c));
+    QCOMPARE(list.FindRow(1, QStringLiteral("changed \u00fc")), 1);
+    QCOMPARE(list.FindRow(1, cells.value(1)), 0);
+    QCOMPARE(list.FindRow(0, QStringLiteral("nowhere")), -1);
+  }
+
+  // A column shown through a format shows, sorts and is found by the
+  // formatted text; the texts it was given come back when the format goes.
+  void aColumnShownThroughAFormat() {
+    ListBox list;
+    list.SetColumnCount(2);
+    for (const char* price : {"1234.5", "", "89"}) list.AddRow({QStringLiteral("item"), QString::fromLatin1(price)});
+    list.SetColumnTextFormat(1, [](const QString& text) { return QStringLiteral("<%1>").arg(text); });
+    QCOMPARE(list.Cell(0, 1), QStringLiteral("<1234.5>"));
+    QCOMPARE(list.Cell(1, 1), QStringLiteral("<>"));
+    QCOMPARE(list.FindRow(1, QStringLiteral("<89>")), 2);
+    QCOMPARE(list.FindRow(1, QStringLiteral("89")), -1);
+    list.SetSortedColumn(1);
+    list.Sort();
+    QCOMPARE(list.Cell(0, 1), QStringLiteral("<1234.5>"));
+    QCOMPARE(list.Cell(1, 1), QStringLiteral("<89>"));
+    QCOMPARE(list.Cell(2, 1), QStringLiteral("<>"));
+    list.SetColumnTextFormat(1, nullptr);
+    QCOMPARE(list.Cell(1, 1), QStringLiteral("89"));
+  }
+
   void cellClickIsCellRelative_data() {
     QTest::addColumn<bool>("heading");
     QTest::addColumn<int>("scroll");

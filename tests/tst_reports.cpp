@@ -125,6 +125,34 @@ private Q_SLOTS:
     QCOMPARE(w->Picture().size(), canvas.size() - QSize(2, 2));
   }
 
+  // The preview picture is built once when the window opens and once more
+  // when a resize ends at another size; the steps of a live resize build
+  // nothing.
+  void thePreviewIsBuiltOncePerOpenAndResizeEnd_data() {
+    QTest::addColumn<QList<QSize>>("steps");
+    QTest::addColumn<int>("builds");
+    QTest::newRow("opened") << QList<QSize>() << 1;
+    QTest::newRow("dragged taller") << QList<QSize>{{460, 650}, {460, 700}, {470, 760}} << 2;
+    QTest::newRow("dragged and back") << QList<QSize>{{460, 650}, {460, 700}, {460, 600}} << 1;
+  }
+  void thePreviewIsBuiltOncePerOpenAndResizeEnd() {
+    QFETCH(QList<QSize>, steps);
+    QFETCH(int, builds);
+    AddItem(QStringLiteral("Kettle"), {{"Category", "Kitchen"}, {"Price", "20"}, {"Quantity", "1"}});
+    QPointer<winPrint> w = OpenReport(QStringLiteral("Category"));
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QApplication::processEvents();
+    w->FinishLiveResize();
+    for (const QSize& size : steps) {
+      w->resize(size);
+      QApplication::processEvents();
+    }
+    w->FinishLiveResize();
+    QApplication::processEvents();
+    QCOMPARE(w->PreviewsBuilt(), builds);
+    QCOMPARE(w->Picture().size(), w->cvDoc()->size() - QSize(2, 2));
+  }
+
   void oneWindowAndTitle() {
     winPrint* first = OpenReport(QStringLiteral("Category"));
     QCOMPARE(OpenReport(QStringLiteral("Category")), first);

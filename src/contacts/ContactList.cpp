@@ -22,15 +22,13 @@ void qelmar_Window::GetContacts(const QString& filter) {
     rows = QStringLiteral("Contacts WHERE GroupName = ?");
     values << filter;
   }
-  toolkit::RecordSet contacts = mod_DB::qelmar->SQLSelect(
+  toolkit::RowReader contacts = mod_DB::qelmar->SQLRead(
       QStringLiteral("Select ID,FirstName||' '||LastName, Phone_Home, Phone_Work, Cell_Home, Email_Home, GroupName "
                      "FROM ") +
           rows,
       values);
   // A failed select keeps the rows the list had, without a message.
-  if (mod_DB::qelmar->Error()) return;
   mod_DB::FillListbox(lbContacts(), contacts);
-  contacts.Close();
 }
 
 void qelmar_Window::RefreshContactsMainMenu() {

@@ -145,6 +145,11 @@ void ValidateDateField(QWidget* textField);
 // current row to its end, field n in column n - 1; sorts the list when it has a
 // sort column. The record set is left at its end, not closed.
 void FillListbox(toolkit::ListBox* listBox, toolkit::RecordSet& records);
+// The same from a reader, its rows going straight into the list's cells.
+// Returns the rows added, or -1 when the list was left as it was (no list,
+// or the first step failed). A failure later leaves the rows read so far;
+// the reader's Failed() and the connection's error tell.
+int FillListbox(toolkit::ListBox* listBox, toolkit::RowReader& rows);
 // Red for a date before today, black otherwise (and for a text that is no date).
 QColor ExpirationDateColor(const QString& dateText);
 

@@ -1,6 +1,7 @@
 // The inventory list: the item query, its loaders, the headings and widths,
 // the striped rows and the widths written back when the pointer leaves.
 #include <QColor>
+#include <QVarLengthArray>
 
 #include "common/Numbers.h"
 #include "common/mod_TranslateStrings.h"
@@ -35,6 +36,15 @@ const char* const kSelect =
 
 constexpr int kPriceColumn = 10;
 
+// The list remembers which select filled it (a property of the list), so a
+// saved item's row is only ever set beside rows of the same select.
+const char* const kShownSelect = "InventoryQuery.ShownSelect";
+QString ShownSelect(const QString& sql, const QVariantList& values) {
+  QStringList key{sql};
+  for (const QVariant& v : values) key << v.toString();
+  return key.join(QChar(0));
+}
+
 } // namespace
 
 QString FilterColumn(const QString& folderCaption) {
@@ -59,44 +69,79 @@ QString Statement(bool filtered, const QString& folderCaption, const QString& en
   return sql + QStringLiteral("FROM Items WHERE ") + column + QStringLiteral(" = ?");
 }
 
-bool Load(qelmar_Window* window, bool filtered, bool reportErrors) {
+QString PriceText(const QString& stored) { return Numbers::Format(Numbers::Val(stored), QStringLiteral("###,##0.00")); }
+
+namespace {
+
+// The select's rows straight into the list. With `prices` the price column
+// shows its stored texts as PriceText.
+bool Fill(qelmar_Window* window, bool filtered, bool reportErrors, bool prices) {
   toolkit::ListBox* list = window->InventoryList_Listbox();
   if (!list || !mod_DB::qelmar) return false;
   QVariantList values;
   const QString sql = Statement(filtered, window->ParentListItem_String, window->ChildListItem_String, &values);
   if (sql.isEmpty()) return false;  // a folder that is no list column: nothing to run
 
-  toolkit::RecordSet records = mod_DB::qelmar->SQLSelect(sql, values);
-  if (mod_DB::qelmar->Error()) {
-    if (reportErrors) mod_DB::ShowDatabaseError(false, QString());
-    return false;
+  toolkit::RowReader rows = mod_DB::qelmar->SQLRead(sql, values);
+  bool ok = rows.IsValid();
+  if (ok) {
+    // One fill: headings, widths and rows show once, together.
+    toolkit::ListBox::Fill fill(list);
+    list->SetColumnCount(rows.ColumnCount());
+    window->Header_InventoryList_Listbox();
+    if (mod_DB::FillListbox(list, rows) >= 0) {
+      list->SetColumnTextFormat(kPriceColumn, prices ? &PriceText : nullptr);
+      // A select that failed part way left only some of its rows.
+      list->setProperty(kShownSelect, rows.Failed() ? QString() : ShownSelect(sql, values));
+    }
+    ok = !rows.Failed();
   }
-  list->SetColumnCount(records.FieldCount());
-  window->Header_InventoryList_Listbox();
-  mod_DB::FillListbox(list, records);
-  records.Close();
-  return true;
+  if (!ok && reportErrors) mod_DB::ShowDatabaseError(false, QString());
+  return ok;
 }
 
-void PricePass(qelmar_Window* window) {
-  toolkit::ListBox* list = window->InventoryList_Listbox();
-  if (!list) return;
-  toolkit::ListBox::Fill fill(list);  // the prices show at once, when all are written
-  for (int row = 0; row < list->ListCount(); ++row) {
-    const double price = Numbers::Val(list->Cell(row, kPriceColumn));
-    list->SetCell(row, kPriceColumn, Numbers::Format(price, QStringLiteral("###,##0.00")));
-    toolkit::YieldToEventLoop();
-  }
-}
+} // namespace
+
+bool Load(qelmar_Window* window, bool filtered, bool reportErrors) { return Fill(window, filtered, reportErrors, false); }
 
 bool LoadWithPrices(qelmar_Window* window, bool filtered, bool reportErrors) {
-  // One fill for both steps: the list is shown again once, with its prices.
-  toolkit::ListBox::Fill fill(window->InventoryList_Listbox());
-  // A failed select leaves the earlier rows, whose prices are formatted
-  // already: reading "1,234.50" again would make it "1.00", so the pass only
-  // follows a load.
-  if (!Load(window, filtered, reportErrors)) return false;
-  PricePass(window);
+  return Fill(window, filtered, reportErrors, true);
+}
+
+int RowOfItem(const toolkit::ListBox* list, const QString& id) {
+  const int chosen = list->ListIndex();
+  if (chosen >= 0 && list->Cell(chosen, 0) == id) return chosen;
+  return list->FindRow(0, id);
+}
+
+bool ShowSavedItem(qelmar_Window* window, const QString& id, bool filtered) {
+  toolkit::ListBox* list = window->InventoryList_Listbox();
+  if (!list || !mod_DB::qelmar || list->SortedColumn() >= 0) return false;
+  QVariantList values;
+  QString sql = Statement(filtered, window->ParentListItem_String, window->ChildListItem_String, &values);
+  // Only rows of the very select that would reload the list are kept.
+  if (sql.isEmpty() || list->property(kShownSelect).toString() != ShownSelect(sql, values)) return false;
+  // The item's row as that select gives it, when it is one of its rows.
+  sql += filtered ? QStringLiteral(" AND ID = ?") : QStringLiteral(" WHERE ID = ?");
+  values << id;
+  toolkit::RowReader rows = mod_DB::qelmar->SQLRead(sql, values);
+  const bool member = rows.Next();
+  if (rows.Failed()) return false;
+  int row = RowOfItem(list, id);
+  if (member && row < 0) {
+    // A new item: the select lists it after every older one.
+    const int last = list->ListCount() - 1;
+    if (last >= 0 && list->Cell(last, 0).toLongLong() >= id.toLongLong()) return false;
+    QVarLengthArray<QByteArrayView, 32> cells(rows.ColumnCount());
+    for (int c = 0; c < rows.ColumnCount(); ++c) cells[c] = rows.Utf8(c);
+    list->AddRowUtf8(cells.constData(), int(cells.size()));
+  } else if (member) {
+    for (int c = 0; c < rows.ColumnCount(); ++c) list->SetCell(row, c, rows.Text(c));
+  } else if (row >= 0) {
+    return false;  // it left the list: the reload shows that
+  }
+  // The prices as a reload shows them.
+  list->SetColumnTextFormat(kPriceColumn, &PriceText);
   return true;
 }
 
@@ -130,6 +175,8 @@ void qelmar_Window::InventoryList_Listbox_Open(toolkit::ListBox* control) {
                     {QStringLiteral("Left"), left},
                     {QStringLiteral("Width"), Content()->width() - left}});
   control->DeleteAllRows();
+  control->SetColumnTextFormat(10, nullptr);
+  control->setProperty(InventoryQuery::kShownSelect, QString());
   control->AddRow(QStringList{QStringLiteral("Select an item from the list on the left.")});
 }
 

@@ -6,6 +6,9 @@
 #include <QVariantList>
 
 class qelmar_Window;
+namespace toolkit {
+class ListBox;
+}
 
 namespace InventoryQuery {
 
@@ -26,10 +29,20 @@ QString Statement(bool filtered, const QString& folderCaption, const QString& en
 // shown as a database error.
 bool Load(qelmar_Window* window, bool filtered, bool reportErrors);
 
-// Column 10 of every row rewritten as "###,##0.00".
-void PricePass(qelmar_Window* window);
+// A stored price as the list shows it after a reload: "###,##0.00".
+QString PriceText(const QString& stored);
 
-// Load, and the price pass when the load succeeded, as one fill of the list.
+// Load, with column 10 (the price) shown as PriceText.
 bool LoadWithPrices(qelmar_Window* window, bool filtered, bool reportErrors);
+
+// The inventory list's row of item `id` (the chosen row first), -1 for none.
+int RowOfItem(const toolkit::ListBox* list, const QString& id);
+
+// After a save of item `id`: shows the list as LoadWithPrices(filtered) would,
+// without reloading it, when the list holds the rows of that select and the
+// item's membership of it did not change (its row is rewritten, or a new
+// item's row added at the end). False, with the list untouched, when only a
+// reload shows it right.
+bool ShowSavedItem(qelmar_Window* window, const QString& id, bool filtered);
 
 } // namespace InventoryQuery

@@ -7,7 +7,9 @@
 #include "common/ccSaveClose.h"
 #include "db/UserPrefs.h"
 #include "db/mod_DB.h"
+#include "items/InventoryQuery.h"
 #include "items/LoadedItem.h"
+#include "mainwindow/Navigation.h"
 #include "mainwindow/qelmar_Window.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/EventLoop.h"
@@ -132,19 +134,21 @@ void qelmar_Window::SaveItem() {
     toolkit::YieldToEventLoop();
   }
 
-  // 10. Both lists again, the inventory with the same filter.
-  RefreshMainMenu();
-  RefreshInventoryList(!ParentListItem_String.isEmpty() && !ChildListItem_String.isEmpty());
+  // 10. Both lists again, the inventory with the same filter: the navigation
+  // is rebuilt when a list it shows changed, and the inventory list shows the
+  // saved row in place unless only a reload shows the list right.
+  if (!NavigationIsCurrent(menu)) RefreshMainMenu();
+  const bool filtered = !ParentListItem_String.isEmpty() && !ChildListItem_String.isEmpty();
+  if (!InventoryQuery::ShowSavedItem(this, ItemRecordID_String, filtered)) RefreshInventoryList(filtered);
 
   // 11. The saved item's row, found by its ID; selecting it loads it into
-  // every pane. When it is not listed (it left the filter) nothing is chosen.
-  const QString savedID = ItemRecordID_String;
+  // every pane (also when it was the chosen row already). When it is not
+  // listed (it left the filter) nothing is chosen.
   toolkit::ListBox* list = InventoryList_Listbox();
-  for (int row = 0; row < list->ListCount(); ++row) {
-    if (list->Cell(row, 0) == savedID) {
-      list->SetListIndex(row);
-      break;
-    }
+  const int row = InventoryQuery::RowOfItem(list, ItemRecordID_String);
+  if (row >= 0) {
+    list->SetListIndex(-1);
+    list->SetListIndex(row);
   }
 
   // 12.

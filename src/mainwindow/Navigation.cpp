@@ -50,6 +50,25 @@ QImage NavigationFolderPicture(const QString& folderCaption) {
   return QImage();
 }
 
+bool NavigationIsCurrent(const toolkit::ListBox* list) {
+  const auto& db = mod_DB::qelmar;
+  if (!list || !db) return false;
+  QStringList shown;
+  QList<int> counts;
+  for (int row = 0; row < list->ListCount(); ++row) {
+    if (!IsParentTag(list->RowTag(row))) continue;
+    shown << list->Cell(row, 0).mid(1);  // the caption is the name after a blank
+    counts << int(FolderEntries(list, row).size());
+  }
+  toolkit::RecordSet lists = db->SQLSelect(
+      QStringLiteral("SELECT Lists.ListName, (SELECT COUNT(*) FROM ListItems WHERE ListItems.ListName = "
+                     "Lists.ListName) FROM Lists WHERE MainList = 1"));
+  if (db->Error() || lists.RecordCount() != shown.size()) return false;
+  for (int i = 0; !lists.AtEOF(); lists.MoveNext(), ++i)
+    if (lists.IdxField(1).StringValue() != shown[i] || lists.IdxField(2).IntegerValue() != counts[i]) return false;
+  return true;
+}
+
 // --- rebuilding ------------------------------------------------------------------
 
 void qelmar_Window::RefreshMainMenu() {

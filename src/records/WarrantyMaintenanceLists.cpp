@@ -57,13 +57,12 @@ using WarrantyMaintenance::Kind;
 // select failed (the list keeps its rows).
 bool LoadList(qelmar_Window& w, toolkit::ListBox* list, const QString& select) {
   if (!list || !mod_DB::qelmar) return false;
-  toolkit::RecordSet records = mod_DB::qelmar->SQLSelect(select, {w.ItemRecordID_String});
-  if (mod_DB::qelmar->Error()) {
+  toolkit::RowReader records = mod_DB::qelmar->SQLRead(select, {w.ItemRecordID_String});
+  mod_DB::FillListbox(list, records);
+  if (!records.IsValid() || records.Failed()) {
     mod_DB::ShowDatabaseError(false, QString());
     return false;
   }
-  mod_DB::FillListbox(list, records);
-  records.Close();
   return true;
 }
 

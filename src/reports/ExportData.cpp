@@ -48,29 +48,45 @@ void winExportData::ExportData() {
   }
 
   int written = 0;
+  QStringList unread;  // the data sets whose query failed, each with the reason
   for (int i = 0; i < ExportFiles::kDataSetCount; ++i) {
     const ExportFiles::DataSet& set = ExportFiles::DataSets()[i];
-    if (folderOk && chkReportTable(i)->Value() && !set.Query.isEmpty() && mod_DB::qelmar) {
-      toolkit::RecordSet result = mod_DB::qelmar->SQLSelect(set.Query);
-      // A failed query or an empty result writes nothing, unsaid.
-      if (!mod_DB::qelmar->Error() && result.RecordCount() > 0) {
-        const QString path =
-            QDir(folder).filePath(ExportFiles::FileName(chkReportTable(i)->Caption(), dateStamp, day, extension));
+    const bool wanted = chkReportTable(i)->Value() && !set.Query.isEmpty() && mod_DB::qelmar;
+    bool done = !wanted || folderOk;  // a set that failed stays checked, to be tried again
+    if (wanted && folderOk) {
+      const QString caption = chkReportTable(i)->Caption();
+      // Each row is written as it is read; an empty result writes nothing.
+      toolkit::RowReader rows = mod_DB::qelmar->SQLRead(set.Query);
+      if (rows.IsValid() && rows.Next()) {
+        const QString path = QDir(folder).filePath(ExportFiles::FileName(caption, dateStamp, day, extension));
         QString reason;
-        if (ExportFiles::WriteDelimitedFile(path, result, separator, &reason))
+        if (ExportFiles::WriteDelimitedFile(path, rows, separator, &reason)) {
           ++written;
-        else
-          toolkit::MsgBox(QStringLiteral("The file %1 could not be written (%2).")
-                              .arg(mod_DB::QuotedPath(path), reason));
+        } else {
+          done = false;
+          if (!rows.Failed())
+            toolkit::MsgBox(QStringLiteral("The file %1 could not be written (%2).")
+                                .arg(mod_DB::QuotedPath(path), reason));
+        }
       }
-      result.Close();
+      if (!rows.IsValid() || rows.Failed()) {
+        done = false;
+        unread << QStringLiteral("The data set \u201C%1\u201D could not be read (%2), so no file was written for it.")
+                      .arg(caption, mod_DB::qelmar->ErrorMessage());
+      }
     }
-    chkReportTable(i)->SetValue(false);
+    if (done) chkReportTable(i)->SetValue(false);
     toolkit::YieldToEventLoop();
   }
 
+  // The data sets that could not be read are named once, in the closing
+  // message when files were written.
+  const QString failures = unread.join(QLatin1Char('\n'));
   if (written > 0) {
-    toolkit::MsgBox(QStringLiteral("Files have been created and saved to your desktop"));
+    toolkit::MsgBox(QStringLiteral("Files have been created and saved to your desktop") +
+                    (failures.isEmpty() ? QString() : QStringLiteral("\n\n") + failures));
     close();
+  } else if (!failures.isEmpty()) {
+    toolkit::MsgBox(failures);
   }
 }

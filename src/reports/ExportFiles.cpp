@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include "toolkit/EventLoop.h"
 #include "toolkit/SQLiteDatabase.h"
@@ -68,35 +69,35 @@ QString FileName(const QString& caption, bool dateStamp, const QDate& day, const
   return caption + (dateStamp ? QLatin1Char('_') + DateStamp(day) : QString()) + QLatin1Char('.') + extension;
 }
 
-void AppendField(QByteArray& line, const QString& value, char separator) {
+void AppendField(QByteArray& line, QByteArrayView utf8, char separator) {
+  // The characters that call for quotes are ASCII, so the UTF-8 bytes tell.
   bool quote = false;
-  for (const QChar c : value) {
-    const char16_t u = c.unicode();
-    if (u == separator || u == u'"' || u == u'\n' || u == u'\r') {
+  for (const char c : utf8) {
+    if (c == separator || c == '"' || c == '\n' || c == '\r') {
       quote = true;
       break;
     }
   }
   if (!quote) {
-    line += value.toUtf8();
+    line += utf8;
   } else {
     line += '"';
-    line += value.toUtf8().replace('"', QByteArrayLiteral("\"\""));
+    for (const char c : utf8) {
+      if (c == '"') line += '"';
+      line += c;
+    }
     line += '"';
   }
   line += separator;
 }
 
-bool WriteDelimitedFile(const QString& path, const toolkit::RecordSet& result, char separator, QString* reason) {
+bool WriteDelimitedFile(const QString& path, toolkit::RowReader& rows, char separator, QString* reason) {
   if (QFileInfo(path).isDir()) {
     *reason = QStringLiteral("a folder of that name is in the way");
     return false;
   }
-  const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
-  QFile file(path);
-  // A file being replaced is closed to others before it takes the new data.
-  if (file.exists()) file.setPermissions(ownerOnly);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate, ownerOnly)) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner)) {
     *reason = file.errorString();
     return false;
   }
@@ -108,31 +109,32 @@ bool WriteDelimitedFile(const QString& path, const toolkit::RecordSet& result, c
     chunk.clear();
   };
 
-  for (const QString& column : result.Columns()) {
-    AppendField(chunk, column, separator);
-    toolkit::YieldToEventLoop();
-  }
+  for (int c = 0; c < rows.ColumnCount(); ++c) AppendField(chunk, rows.ColumnName(c).toUtf8(), separator);
   chunk += '\n';
-  for (const auto& row : result.Rows()) {
-    for (const toolkit::DatabaseField& field : row) {
-      AppendField(chunk, field.StringValue(), separator);
-      toolkit::YieldToEventLoop();
-    }
+  const int fields = rows.ColumnCount();
+  do {
+    for (int c = 0; c < fields; ++c) AppendField(chunk, rows.Utf8(c), separator);
     chunk += '\n';
     if (chunk.size() >= kWriteChunk) flush();
     toolkit::YieldToEventLoop();
-    if (!ok) break;
-  }
-  flush();
-  ok = ok && file.flush();
-  if (!ok) *reason = file.errorString();
-  file.close();
-  if (ok && file.error() != QFileDevice::NoError) {
-    ok = false;
+  } while (ok && rows.Next());
+  if (ok) flush();
+  // A file not committed is thrown away when `file` goes; the earlier file
+  // of that name stays as it was.
+  if (!ok) {
     *reason = file.errorString();
+    file.cancelWriting();
+    return false;
   }
-  if (!ok) file.remove();
-  return ok;
+  if (rows.Failed()) {
+    file.cancelWriting();
+    return false;
+  }
+  if (!file.commit()) {
+    *reason = file.errorString();
+    return false;
+  }
+  return true;
 }
 
 } // namespace ExportFiles

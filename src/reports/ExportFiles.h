@@ -1,12 +1,13 @@
 // The data sets the export window offers and the delimited files it writes.
 #pragma once
 
+#include <QByteArrayView>
 #include <QDate>
 #include <QString>
 #include <QVector>
 
 namespace toolkit {
-class RecordSet;
+class RowReader;
 }
 
 namespace ExportFiles {
@@ -34,17 +35,20 @@ QString DateStamp(const QDate& day);
 // The caption, "_" and the date when stamped, "." and the extension.
 QString FileName(const QString& caption, bool dateStamp, const QDate& day, const QString& extension);
 
-// Appends one field and the separator. A value that holds the separator, a
-// double quote or a line break goes between double quotes with its quotes
-// doubled, so that it stays one field of one line; any other is written as
-// it is, in UTF-8.
-void AppendField(QByteArray& line, const QString& value, char separator);
+// Appends one field (UTF-8) and the separator. A value that holds the
+// separator, a double quote or a line break goes between double quotes with
+// its quotes doubled, so that it stays one field of one line; any other is
+// written as it is.
+void AppendField(QByteArray& line, QByteArrayView utf8, char separator);
 
-// Writes the result's header line (its column names) and one line per row,
-// in the order given, each field followed by the separator and each line by
-// the end of line. The file is created or replaced, readable and writable by
-// its owner only. False, with the reason, when it could not be written; a
-// file left half-written is removed.
-bool WriteDelimitedFile(const QString& path, const toolkit::RecordSet& result, char separator, QString* reason);
+// Writes the header line (the reader's column names) and one line per row,
+// from the row the reader stands on to its last, in the order read, each
+// field followed by the separator and each line by the end of line. Rows are
+// written as they are read, never gathered. The new file is written beside
+// the old one under another name and takes its place only when complete,
+// readable and writable by its owner only: a failure leaves any earlier file
+// of that name as it was. False, with the reason, when the file could not be
+// written; false with the reader's Failed() when reading failed part way.
+bool WriteDelimitedFile(const QString& path, toolkit::RowReader& rows, char separator, QString* reason);
 
 } // namespace ExportFiles

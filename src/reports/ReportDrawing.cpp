@@ -29,13 +29,13 @@ QString GroupTotalText(const reports::ReportGroup& group) {
                                      gCurrencySymbol);
 }
 
-QString SubTotalText(const toolkit::RecordSet& items) {
-  return Numbers::Format(Numbers::Val(items.Field(QStringLiteral("SubTotal")).StringValue().trimmed()),
+QString SubTotalText(const toolkit::RowReader& items) {
+  return Numbers::Format(Numbers::Val(items.Text(reports::ReportQueries::kSubTotal).trimmed()),
                          QStringLiteral("###,##0.00"));
 }
 
-QString ItemNameOf(const toolkit::RecordSet& items) {
-  return items.Field(QStringLiteral("ItemName")).StringValue().trimmed();
+QString ItemNameOf(const toolkit::RowReader& items) {
+  return items.Text(reports::ReportQueries::kItemName).trimmed();
 }
 
 } // namespace
@@ -82,11 +82,12 @@ QImage winPrint::DoReport() {
         g.DrawString(total, right - g.StringWidth(total) - 4, int(y));
         y += g.TextHeight();
 
-        if (std::optional<toolkit::RecordSet> items = queries->Items(group)) {
+        // Only the rows that reach the page are read.
+        if (toolkit::RowReader items = queries->Items(group); items.IsValid()) {
           g.SetBold(false);
-          for (; !items->AtEOF() && y - g.TextHeight() < H; items->MoveNext()) {
-            const QString subtotal = SubTotalText(*items);
-            g.DrawString(ItemNameOf(*items), itemLeft, int(y));
+          while (y - g.TextHeight() < H && items.Next()) {
+            const QString subtotal = SubTotalText(items);
+            g.DrawString(ItemNameOf(items), itemLeft, int(y));
             g.DrawString(subtotal, right - g.StringWidth(subtotal) - 4, int(y));
             y += g.TextHeight();
             toolkit::YieldToEventLoop();
@@ -107,6 +108,8 @@ QImage winPrint::DoReport() {
 void winPrint::ScreenOrPrint() {
   if (ReportKind.compare(QLatin1String("w"), Qt::CaseInsensitive) == 0) {
     QImage picture = DoReport();
+    ++previewsBuilt_;
+    builtFor_ = QSize(int(PreviewPageWidth), int(PreviewPageHeight));
     res = cvDPI;
     mPicture = picture;
     if (toolkit::Canvas* canvas = cvDoc()) canvas->Refresh();
@@ -209,12 +212,12 @@ void winPrint::PrintExample(toolkit::Graphics& g, QPrinter& setup) {
     mod_DB::ShowDatabaseError(false, QString());
   } else if (queries) {
     for (const reports::ReportGroup& group : groups) {
-      std::optional<toolkit::RecordSet> items = queries->Items(group);
+      toolkit::RowReader items = queries->Items(group);
       // A heading starts a new page when it would not fit there with its
       // first row.
       g.SetBold(true);
       g.SetTextSize(kBody);
-      const bool hasRows = items && !items->AtEOF();
+      const bool hasRows = items.IsValid() && items.Next();
       if (!fits(line, hasRows ? 2 : 1) && line > titleBaseline + 3 * g.TextHeight()) newPage();
       g.SetBold(true);
       SubTitleBox(g, kBandGrey, int(pt), int(line - g.TextHeight()), int(W - pt / 2), g.TextHeight());
@@ -223,16 +226,16 @@ void winPrint::PrintExample(toolkit::Graphics& g, QPrinter& setup) {
       if (!queries->CompanyGrouping()) rightAligned(GroupTotalText(group), line);
       line += g.TextHeight();
 
-      if (items) {
-        for (; !items->AtEOF(); items->MoveNext()) {
-          const QString subtotal = SubTotalText(*items);
+      if (hasRows) {
+        do {
+          const QString subtotal = SubTotalText(items);
           g.SetBold(false);
           if (!fits(line, 1)) newPage();
-          g.DrawString(ItemNameOf(*items), int(10 * xScaleFactor + xScaleFactor), int(line));
+          g.DrawString(ItemNameOf(items), int(10 * xScaleFactor + xScaleFactor), int(line));
           rightAligned(subtotal, line);
           line += g.TextHeight();
           toolkit::YieldToEventLoop();
-        }
+        } while (items.Next());
       }
       line += g.TextHeight();
       toolkit::YieldToEventLoop();

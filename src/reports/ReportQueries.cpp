@@ -75,10 +75,8 @@ bool ReportQueries::Groups(QList<ReportGroup>* out) const {
   return true;
 }
 
-std::optional<toolkit::RecordSet> ReportQueries::Items(const ReportGroup& group) const {
-  toolkit::RecordSet rs = group.IsNull ? mod_DB::qelmar->SQLSelect(itemNullSql_) : mod_DB::qelmar->SQLSelect(itemSql_, {group.Value});
-  if (mod_DB::qelmar->Error()) return std::nullopt;
-  return rs;
+toolkit::RowReader ReportQueries::Items(const ReportGroup& group) const {
+  return group.IsNull ? mod_DB::qelmar->SQLRead(itemNullSql_) : mod_DB::qelmar->SQLRead(itemSql_, {group.Value});
 }
 
 } // namespace reports

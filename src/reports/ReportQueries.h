@@ -34,9 +34,12 @@ public:
   // Runs the group query on qelmar. False when it failed (qelmar keeps the
   // error); the groups come in the query's order.
   bool Groups(QList<ReportGroup>* out) const;
-  // Runs the item query of one group; nothing when it failed. Each row has
-  // the columns ItemName and SubTotal (quantity times price).
-  std::optional<toolkit::RecordSet> Items(const ReportGroup& group) const;
+  // Runs the item query of one group, its rows read as they are drawn; an
+  // invalid reader when it failed. Each row has the item's name in column
+  // kItemName and quantity times price in column kSubTotal.
+  static constexpr int kItemName = 0;
+  static constexpr int kSubTotal = 3;
+  toolkit::RowReader Items(const ReportGroup& group) const;
 
 private:
   bool company_ = false;

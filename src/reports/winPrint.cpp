@@ -142,7 +142,11 @@ void winPrint::Event_Resized() {
   if (!canvas) return;
   canvas->hide();
   ResizeCanvas();
-  ScreenOrPrint();
+  // A resize that ends at the size the preview was built for (the window
+  // settling as it opens) keeps the picture it has.
+  const bool preview = ReportKind.compare(QLatin1String("w"), Qt::CaseInsensitive) == 0;
+  if (!preview || mPicture.isNull() || builtFor_ != QSize(int(PreviewPageWidth), int(PreviewPageHeight)))
+    ScreenOrPrint();
   canvas->show();
 }
 

@@ -56,6 +56,8 @@ public:
 
   // The preview picture the canvas shows; null until the first build.
   const QImage& Picture() const { return mPicture; }
+  // How many times the preview picture was built since the window was made.
+  int PreviewsBuilt() const { return previewsBuilt_; }
   double XScaleFactor() const { return xScaleFactor; }
   double YScaleFactor() const { return yScaleFactor; }
 
@@ -82,6 +84,8 @@ private:
   void PrintExample(toolkit::Graphics& g, QPrinter& setup);
 
   QImage mPicture;
+  int previewsBuilt_ = 0;
+  QSize builtFor_;  // the page size of the picture built last
   double xScaleFactor = 1.0;
   double yScaleFactor = 1.0;
 };

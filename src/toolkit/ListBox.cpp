@@ -10,7 +10,11 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QVarLengthArray>
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
 #include <functional>
 
 #include "toolkit/Graphics.h"
@@ -83,15 +87,17 @@ void ListBox::insertRows(int at, RowData&& row) {
     if (f.insertAt >= at) ++f.insertAt;
   if (editor_ && editRow_ >= at) ++editRow_;
   if (anchorRow_ >= at) ++anchorRow_;
+  if (selectedHint_ >= at) ++selectedHint_;
+  if (rows_[at].selected) ++selectedCount_, selectedHint_ = at;
   lastIndex_ = at;
   relayout();
   refreshRows(at, ListCount());
 }
 
-int ListBox::addRow(const QStringList& cells, bool folder) {
+int ListBox::addRow(CellTexts&& cells, bool folder) {
   RowData row;
   row.folder = folder;
-  row.texts = cells;
+  row.texts = std::move(cells);
   int at = ListCount();
   if (!expanding_.isEmpty()) {
     ExpandFrame& f = expanding_.last();
@@ -103,13 +109,14 @@ int ListBox::addRow(const QStringList& cells, bool folder) {
   return lastIndex_;
 }
 
-int ListBox::AddRow(const QStringList& cells) { return addRow(cells, false); }
-int ListBox::AddFolder(const QStringList& cells) { return addRow(cells, true); }
+int ListBox::AddRow(const QStringList& cells) { return addRow(CellTexts(cells), false); }
+int ListBox::AddFolder(const QStringList& cells) { return addRow(CellTexts(cells), true); }
+int ListBox::AddRowUtf8(const QByteArrayView* cells, int count) { return addRow(CellTexts(cells, count), false); }
 
 void ListBox::InsertRow(int row, const QStringList& cells, int indent) {
   RowData r;
   r.depth = qMax(0, indent);
-  r.texts = cells;
+  r.texts = CellTexts(cells);
   insertRows(row, std::move(r));
 }
 
@@ -125,6 +132,14 @@ void ListBox::removeRange(int first, int end) {
   const int n = end - first;
   if (n == 0) return;
   if (editor_ && editRow_ >= first && editRow_ < end) cancelEditor();
+  if (first == 0 && end == ListCount()) {
+    selectedCount_ = 0;
+  } else {
+    for (int i = first; i < end && selectedCount_ > 0; ++i)
+      if (rows_[i].selected) --selectedCount_;
+  }
+  if (selectedHint_ >= end) selectedHint_ -= n;
+  else if (selectedHint_ >= first) selectedHint_ = -1;
   rows_.remove(first, n);
   auto shift = [&](int& index) {
     if (index >= end) index -= n;
@@ -171,26 +186,171 @@ void ListBox::DeleteAllRows() {
 
 ListBox::CellExtra* ListBox::extraFor(int row, int column) {
   if (!validRow(row) || column < 0) return nullptr;
-  QVector<CellExtra>& extras = rows_[row].extras;
+  QVector<CellExtra>& extras = rows_[row].extras.make().cells;
   if (column >= extras.size()) extras.resize(column + 1);
   return &extras[column];
 }
 
 const ListBox::CellExtra* ListBox::extraAt(int row, int column) const {
-  if (!validRow(row) || column < 0 || column >= rows_[row].extras.size()) return nullptr;
-  return &rows_[row].extras[column];
+  if (!validRow(row) || column < 0) return nullptr;
+  const RowExtras* extras = rows_[row].extras.get();
+  if (!extras || column >= extras->cells.size()) return nullptr;
+  return &extras->cells[column];
+}
+
+QString ListBox::shownText(const RowData& row, int column) const {
+  const TextFormat format = columnFormat_.value(column);
+  return format ? format(row.texts.value(column)) : row.texts.value(column);
 }
 
 QString ListBox::Cell(int row, int column) const {
-  return validRow(row) && column >= 0 ? rows_[row].texts.value(column) : QString();
+  return validRow(row) && column >= 0 ? shownText(rows_[row], column) : QString();
+}
+
+void ListBox::SetColumnTextFormat(int column, TextFormat format) {
+  if (column < 0) return;
+  if (columnFormat_.size() <= column) columnFormat_.resize(column + 1);
+  columnFormat_[column] = format;
+  refreshView();
 }
 
 void ListBox::SetCell(int row, int column, const QString& text) {
   if (!validRow(row) || column < 0) return;
-  QStringList& texts = rows_[row].texts;
-  if (column >= texts.size()) texts.resize(column + 1);
-  texts[column] = text;
+  rows_[row].texts.set(column, text);
   refreshRows(row, row + 1);
+}
+
+int ListBox::FindRow(int column, const QString& text, int from) const {
+  if (column < 0) return -1;
+  if (columnFormat_.value(column)) {
+    for (int row = qMax(0, from); row < ListCount(); ++row)
+      if (shownText(rows_[row], column) == text) return row;
+    return -1;
+  }
+  // The texts compared as they are kept, none of them made into a string.
+  const QByteArray wanted = text.toUtf8();
+  for (int row = qMax(0, from); row < ListCount(); ++row)
+    if (rows_[row].texts.utf8(column) == QByteArrayView(wanted)) return row;
+  return -1;
+}
+
+// ---- a row's texts -------------------------------------------------------------------
+
+namespace {
+constexpr qsizetype kWord = sizeof(qint32);
+constexpr qsizetype kChunkSize = 64 * 1024;
+
+qint32 wordAt(const char* at) {
+  qint32 v;
+  std::memcpy(&v, at, kWord);
+  return v;
+}
+} // namespace
+
+// A piece of memory the blocks of rows are cut from, one after the other;
+// it goes when nothing uses it. List boxes live in the program's one GUI
+// thread, so the count needs no lock.
+struct ListBox::TextChunk {
+  int uses = 0;
+  qsizetype used = 0;
+  qsizetype capacity = 0;
+  char* data() { return reinterpret_cast<char*>(this + 1); }
+
+  static void release(TextChunk* chunk) {
+    if (chunk && --chunk->uses == 0) std::free(chunk);
+  }
+  // Room for `bytes` (aligned for the block's counts), in the chunk being
+  // filled or a new one; the chunk gets one more use.
+  static char* allocate(qsizetype bytes, TextChunk** chunk) {
+    static TextChunk* filling = nullptr;  // has a use of its own while filling
+    bytes = (bytes + kWord - 1) / kWord * kWord;
+    if (!filling || filling->capacity - filling->used < bytes) {
+      release(filling);
+      const qsizetype capacity = std::max(kChunkSize, bytes);
+      filling = static_cast<TextChunk*>(std::malloc(sizeof(TextChunk) + size_t(capacity)));
+      if (!filling) qFatal("Out of memory for a list's texts");
+      *filling = TextChunk{1, 0, capacity};
+    }
+    char* at = filling->data() + filling->used;
+    filling->used += bytes;
+    ++filling->uses;
+    *chunk = filling;
+    return at;
+  }
+};
+
+ListBox::CellTexts::CellTexts(const QByteArrayView* cells, int count) {
+  if (count <= 0) return;
+  qsizetype bytes = 0;
+  for (int i = 0; i < count; ++i) bytes += cells[i].size();
+  const qsizetype head = kWord * (count + 1);
+  char* d = TextChunk::allocate(head + bytes, &chunk_);
+  block_ = d;
+  const qint32 n = count;
+  std::memcpy(d, &n, kWord);
+  qint32 end = 0;
+  for (int i = 0; i < count; ++i) {
+    if (!cells[i].isEmpty()) std::memcpy(d + head + end, cells[i].data(), size_t(cells[i].size()));
+    end += qint32(cells[i].size());
+    std::memcpy(d + kWord * (i + 1), &end, kWord);
+  }
+}
+
+ListBox::CellTexts::CellTexts(const QStringList& cells) {
+  QVarLengthArray<QByteArray, 24> utf8;
+  QVarLengthArray<QByteArrayView, 24> views;
+  for (const QString& cell : cells) utf8.append(cell.toUtf8());
+  for (const QByteArray& cell : utf8) views.append(cell);
+  *this = CellTexts(views.constData(), int(views.size()));
+}
+
+// A copy shares the block, which never changes: set() makes a new one.
+ListBox::CellTexts::CellTexts(const CellTexts& other) : chunk_(other.chunk_), block_(other.block_) {
+  if (chunk_) ++chunk_->uses;
+}
+
+ListBox::CellTexts::CellTexts(CellTexts&& other) noexcept
+    : chunk_(std::exchange(other.chunk_, nullptr)), block_(std::exchange(other.block_, nullptr)) {}
+
+ListBox::CellTexts& ListBox::CellTexts::operator=(const CellTexts& other) {
+  if (this != &other) *this = CellTexts(other);
+  return *this;
+}
+
+ListBox::CellTexts& ListBox::CellTexts::operator=(CellTexts&& other) noexcept {
+  if (this != &other) {
+    TextChunk::release(chunk_);
+    chunk_ = std::exchange(other.chunk_, nullptr);
+    block_ = std::exchange(other.block_, nullptr);
+  }
+  return *this;
+}
+
+ListBox::CellTexts::~CellTexts() { TextChunk::release(chunk_); }
+
+int ListBox::CellTexts::size() const { return block_ ? wordAt(block_) : 0; }
+
+QByteArrayView ListBox::CellTexts::utf8(int column) const {
+  const int n = size();
+  if (column < 0 || column >= n) return {};
+  const char* d = block_;
+  const qint32 start = column == 0 ? 0 : wordAt(d + kWord * column);
+  const qint32 end = wordAt(d + kWord * (column + 1));
+  return QByteArrayView(d + kWord * (n + 1) + start, end - start);
+}
+
+QString ListBox::CellTexts::value(int column) const {
+  if (column < 0 || column >= size()) return QString();
+  return QString::fromUtf8(utf8(column));
+}
+
+void ListBox::CellTexts::set(int column, const QString& text) {
+  if (column < 0) return;
+  const QByteArray bytes = text.toUtf8();
+  const int n = qMax(size(), column + 1);
+  QVarLengthArray<QByteArrayView, 24> views(n);
+  for (int i = 0; i < n; ++i) views[i] = i == column ? QByteArrayView(bytes) : utf8(i);
+  *this = CellTexts(views.constData(), n);  // the views read the old block, which lives until here
 }
 
 QVariant ListBox::CellTag(int row, int column) const {
@@ -264,17 +424,23 @@ void ListBox::SetCellAlignment(int row, int column, int alignment) {
 
 // ---- rows' own values ------------------------------------------------------------
 
-QVariant ListBox::RowTag(int row) const { return validRow(row) ? rows_[row].tag : QVariant(); }
-
-void ListBox::SetRowTag(int row, const QVariant& tag) {
-  if (validRow(row)) rows_[row].tag = tag;
+QVariant ListBox::RowTag(int row) const {
+  const RowExtras* extras = validRow(row) ? rows_[row].extras.get() : nullptr;
+  return extras ? extras->tag : QVariant();
 }
 
-QImage ListBox::RowPicture(int row) const { return validRow(row) ? rows_[row].picture : QImage(); }
+void ListBox::SetRowTag(int row, const QVariant& tag) {
+  if (validRow(row)) rows_[row].extras.make().tag = tag;
+}
+
+QImage ListBox::RowPicture(int row) const {
+  const RowExtras* extras = validRow(row) ? rows_[row].extras.get() : nullptr;
+  return extras ? extras->picture : QImage();
+}
 
 void ListBox::SetRowPicture(int row, const QImage& picture) {
   if (!validRow(row)) return;
-  rows_[row].picture = picture;
+  rows_[row].extras.make().picture = picture;
   refreshRows(row, row + 1);
 }
 
@@ -309,9 +475,32 @@ void ListBox::SetExpanded(int row, bool expanded) {
 
 // ---- selection -----------------------------------------------------------------
 
+void ListBox::setSelectedFlag(int row, bool selected) {
+  RowData& r = rows_[row];
+  if (r.selected == selected) return;
+  r.selected = selected;
+  selectedCount_ += selected ? 1 : -1;
+  if (selected) selectedHint_ = row;
+  else if (selectedHint_ == row) selectedHint_ = -1;
+}
+
+void ListBox::clearSelectedFlags() {
+  if (selectedCount_ == 0) return;
+  if (selectedCount_ == 1 && validRow(selectedHint_) && rows_[selectedHint_].selected) {
+    rows_[selectedHint_].selected = false;
+  } else {
+    for (RowData& r : rows_) r.selected = false;
+  }
+  selectedCount_ = 0;
+  selectedHint_ = -1;
+}
+
 QVector<int> ListBox::selectedRows() const {
+  // The usual cases, no row or one known row, without a walk over every row.
+  if (selectedCount_ == 0) return {};
+  if (selectedCount_ == 1 && validRow(selectedHint_) && rows_[selectedHint_].selected) return {selectedHint_};
   QVector<int> out;
-  for (int i = 0; i < ListCount(); ++i)
+  for (int i = 0; i < ListCount() && out.size() < selectedCount_; ++i)
     if (rows_[i].selected) out.append(i);
   return out;
 }
@@ -323,6 +512,8 @@ void ListBox::notifyIfSelectionChanged(const QVector<int>& before) {
 }
 
 int ListBox::ListIndex() const {
+  if (selectedCount_ == 0) return -1;
+  if (selectedCount_ == 1 && validRow(selectedHint_) && rows_[selectedHint_].selected) return selectedHint_;
   for (int i = 0; i < ListCount(); ++i)
     if (rows_[i].selected) return i;
   return -1;
@@ -330,9 +521,9 @@ int ListBox::ListIndex() const {
 
 void ListBox::SetListIndex(int row) {
   const QVector<int> before = selectedRows();
-  for (RowData& r : rows_) r.selected = false;
+  clearSelectedFlags();
   if (validRow(row)) {
-    rows_[row].selected = true;
+    setSelectedFlag(row, true);
     anchorRow_ = row;
   }
   notifyIfSelectionChanged(before);
@@ -343,14 +534,13 @@ bool ListBox::Selected(int row) const { return validRow(row) && rows_[row].selec
 void ListBox::SetSelected(int row, bool selected) {
   if (!validRow(row)) return;
   const QVector<int> before = selectedRows();
-  if (selected && selectionType_ == 0)
-    for (RowData& r : rows_) r.selected = false;
-  rows_[row].selected = selected;
+  if (selected && selectionType_ == 0) clearSelectedFlags();
+  setSelectedFlag(row, selected);
   if (selected) anchorRow_ = row;
   notifyIfSelectionChanged(before);
 }
 
-int ListBox::SelCount() const { return int(selectedRows().size()); }
+int ListBox::SelCount() const { return selectedCount_; }
 
 void ListBox::SetSelectionType(int type) {
   selectionType_ = type == 1 ? 1 : 0;
@@ -361,15 +551,15 @@ void ListBox::clickSelect(int row, Qt::KeyboardModifiers mods) {
   const QVector<int> before = selectedRows();
   if (selectionType_ == 1 && (mods & Qt::ControlModifier)) {
     const bool last = rows_[row].selected && before.size() == 1;
-    if (!(last && requiresSelection_)) rows_[row].selected = !rows_[row].selected;
+    if (!(last && requiresSelection_)) setSelectedFlag(row, !rows_[row].selected);
     anchorRow_ = row;
   } else if (selectionType_ == 1 && (mods & Qt::ShiftModifier) && validRow(anchorRow_)) {
-    for (RowData& r : rows_) r.selected = false;
+    clearSelectedFlags();
     const int lo = qMin(anchorRow_, row), hi = qMax(anchorRow_, row);
-    for (int i = lo; i <= hi; ++i) rows_[i].selected = true;
+    for (int i = lo; i <= hi; ++i) setSelectedFlag(i, true);
   } else {
-    for (RowData& r : rows_) r.selected = false;
-    rows_[row].selected = true;
+    clearSelectedFlags();
+    setSelectedFlag(row, true);
     anchorRow_ = row;
   }
   notifyIfSelectionChanged(before);
@@ -565,7 +755,7 @@ void ListBox::Sort() {
       else blocks.last().append(r);
     }
     std::stable_sort(blocks.begin(), blocks.end(), [&](const QVector<RowData>& a, const QVector<RowData>& b) {
-      const QString ta = a.first().texts.value(column), tb = b.first().texts.value(column);
+      const QString ta = shownText(a.first(), column), tb = shownText(b.first(), column);
       const int c = QString::compare(ta, tb, Qt::CaseInsensitive);
       return descending ? c > 0 : c < 0;
     });
@@ -578,6 +768,7 @@ void ListBox::Sort() {
   };
   cancelEditor();
   rows_ = sortLevel(rows_);
+  selectedHint_ = -1;
   anchorRow_ = -1;
   refreshView();
 }
@@ -804,7 +995,7 @@ void ListBox::paintCell(QPainter& p, int row, int column, const QRect& r) {
 
   if (exists) {
     const CellExtra* cell = extraAt(row, column);
-    const QString text = rows_[row].texts.value(column);
+    const QString text = shownText(rows_[row], column);
     // The list's own parts of the cell: disclosure triangle, row picture, check box.
     if (column == 0 && hierarchical_ && rows_[row].folder) {
       const int cx = rows_[row].depth * kIndent + kIndent / 2, cy = r.height() / 2;
@@ -817,8 +1008,9 @@ void ListBox::paintCell(QPainter& p, int row, int column, const QRect& r) {
       p.setBrush(Qt::NoBrush);
     }
     int partX = hierarchical_ && column == 0 ? (RowDepth(row) + 1) * kIndent + 2 : kTextInset;
-    if (column == 0 && !rows_[row].picture.isNull()) {
-      const QImage& pic = rows_[row].picture;
+    const RowExtras* extras = rows_[row].extras.get();
+    if (column == 0 && extras && !extras->picture.isNull()) {
+      const QImage& pic = extras->picture;
       p.drawImage(partX, (r.height() - pic.height()) / 2, pic);
       partX += pic.width() + kTextInset;
     }
@@ -1047,6 +1239,7 @@ void ListBox::moveRows(int from, int to) {
   const QVector<RowData> block = rows_.mid(from, n);
   rows_.remove(from, n);
   for (int i = 0; i < n; ++i) rows_.insert(newPosition + i, block[i]);
+  selectedHint_ = -1;
   // Moved rows join the level they were dropped into.
   const int depth = newPosition > 0 && newPosition + n < ListCount() ? rows_[newPosition + n].depth : 0;
   const int delta = depth - block.first().depth;

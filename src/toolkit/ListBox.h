@@ -29,11 +29,13 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QByteArrayView>
 #include <QImage>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <memory>
 
 class QLineEdit;
 class QMimeData;
@@ -90,6 +92,9 @@ public:
   // Inserts a row before `row` (at the end when row >= ListCount) at the given
   // depth below the top level.
   void InsertRow(int row, const QStringList& cells, int indent = 0);
+  // AddRow from UTF-8 texts (as a database hands them), without a text
+  // object per cell on the way: what a fill from a query uses.
+  int AddRowUtf8(const QByteArrayView* cells, int count);
   // Removes a row, with its child rows when it is an open folder.
   void RemoveRow(int row);
   void DeleteAllRows();
@@ -100,6 +105,9 @@ public:
   // A row keeps every cell it was given, also beyond ColumnCount (hidden cells).
   QString Cell(int row, int column) const;
   void SetCell(int row, int column, const QString& text);
+  // The first row from `from` on whose cell in `column` is exactly `text`;
+  // -1 when none is.
+  int FindRow(int column, const QString& text, int from = 0) const;
   QString List(int row) const { return Cell(row, 0); }
   void SetList(int row, const QString& text) { SetCell(row, 0, text); }
   QVariant CellTag(int row, int column) const;
@@ -153,6 +161,13 @@ public:
   void SetColumnAlignment(int column, int alignment);
   int ColumnType(int column) const;
   void SetColumnType(int column, int type);
+  // A column may show its cells through a format: Cell(), painting and
+  // sorting then give format(the text the cell was given), computed when
+  // asked for, so switching a format on or off costs nothing per row.
+  // Null: the cells show their own texts.
+  using TextFormat = QString (*)(const QString& text);
+  TextFormat ColumnTextFormat(int column) const { return columnFormat_.value(column); }
+  void SetColumnTextFormat(int column, TextFormat format);
   bool ColumnsResizable() const { return columnsResizable_; }
   void SetColumnsResizable(bool b) { columnsResizable_ = b; }
 
@@ -306,11 +321,59 @@ private:
     bool bold = false;
     bool italic = false;
   };
-  struct RowData {
-    QStringList texts;
-    QVector<CellExtra> extras;
+  // A row's cell texts kept in one block of UTF-8: the number of cells and
+  // where each ends, then the texts back to back. The blocks are cut from
+  // large shared chunks, each freed when the last row using it goes, so a
+  // list of 100,000 rows fills and empties with a few hundred allocations.
+  struct TextChunk;
+  class CellTexts {
+  public:
+    CellTexts() = default;
+    explicit CellTexts(const QStringList& cells);
+    CellTexts(const QByteArrayView* cells, int count);
+    CellTexts(const CellTexts& other);
+    CellTexts(CellTexts&& other) noexcept;
+    CellTexts& operator=(const CellTexts& other);
+    CellTexts& operator=(CellTexts&& other) noexcept;
+    ~CellTexts();
+    int size() const;
+    QString value(int column) const;
+    QByteArrayView utf8(int column) const;
+    void set(int column, const QString& text);
+
+  private:
+    TextChunk* chunk_ = nullptr;
+    const char* block_ = nullptr;
+  };
+  // What few rows have: cells with more than a text, a tag, a picture. Kept
+  // apart, so that a row of a long list is small to make, move and free.
+  struct RowExtras {
+    QVector<CellExtra> cells;
     QVariant tag;
     QImage picture;
+  };
+  class ExtrasPointer {
+  public:
+    ExtrasPointer() = default;
+    ExtrasPointer(const ExtrasPointer& o) : p_(o.p_ ? std::make_unique<RowExtras>(*o.p_) : nullptr) {}
+    ExtrasPointer(ExtrasPointer&&) noexcept = default;
+    ExtrasPointer& operator=(const ExtrasPointer& o) {
+      p_ = o.p_ ? std::make_unique<RowExtras>(*o.p_) : nullptr;
+      return *this;
+    }
+    ExtrasPointer& operator=(ExtrasPointer&&) noexcept = default;
+    const RowExtras* get() const { return p_.get(); }
+    RowExtras& make() {
+      if (!p_) p_ = std::make_unique<RowExtras>();
+      return *p_;
+    }
+
+  private:
+    std::unique_ptr<RowExtras> p_;
+  };
+  struct RowData {
+    CellTexts texts;
+    ExtrasPointer extras;
     int depth = 0;
     bool folder = false;
     bool expanded = false;
@@ -322,16 +385,21 @@ private:
   };
 
   bool validRow(int row) const { return row >= 0 && row < int(rows_.size()); }
+  QString shownText(const RowData& row, int column) const;
   CellExtra* extraFor(int row, int column);
   const CellExtra* extraAt(int row, int column) const;
   void refreshView();                   // repaints, unless a fill holds it
   void refreshRows(int first, int end); // repaints when one of the rows is in sight
   void parseWidths();
-  int addRow(const QStringList& cells, bool folder);
+  int addRow(CellTexts&& cells, bool folder);
   void insertRows(int at, RowData&& row);
   int subtreeEnd(int row) const;  // one past the last descendant
   void removeRange(int first, int end);
   QVector<int> selectedRows() const;
+  // Every change of a row's selection goes through these, which keep the
+  // count of selected rows and one of them at hand.
+  void setSelectedFlag(int row, bool selected);
+  void clearSelectedFlags();
   bool anySelected(int first, int end) const;
   void notifyIfSelectionChanged(const QVector<int>& before);
   void clickSelect(int row, Qt::KeyboardModifiers mods);
@@ -369,6 +437,7 @@ private:
   QString initialValue_;
   QVector<int> columnAlignment_;
   QVector<int> columnType_;
+  QVector<TextFormat> columnFormat_;
   QVector<int> sortDirection_;
   int sortColumn_ = -1;
   bool hasHeading_ = false;
@@ -387,6 +456,8 @@ private:
   bool useFocusRing_ = true;
   bool opened_ = false;
   int anchorRow_ = -1;
+  int selectedCount_ = 0;
+  int selectedHint_ = -1;  // a selected row, when known
   // Mouse state.
   bool pressed_ = false;
   bool pressTaken_ = false;  // a MouseDown handler took the press

@@ -7,6 +7,7 @@
 #include <clocale>
 #include <cstdlib>
 #include <locale.h>
+#include <utility>
 
 namespace toolkit {
 
@@ -107,6 +108,9 @@ bool SQLiteDatabase::open(int flags) {
     Close();
     return false;
   }
+  // Pages read stay in memory up to this much (SQLite keeps 2 MB unless told),
+  // so that a list of every item, read again, comes from memory.
+  sqlite3_exec(db_, "PRAGMA cache_size = -32768", nullptr, nullptr, nullptr);
   clearError();
   return true;
 }
@@ -212,6 +216,37 @@ static DatabaseField readField(sqlite3_stmt* stmt, int col, const QString& name)
   }
 }
 
+sqlite3_stmt* SQLiteDatabase::prepare(const char** tail, const char* end, const QVariantList* values) {
+  sqlite3_stmt* stmt = nullptr;
+  int rc = sqlite3_prepare_v2(db_, *tail, static_cast<int>(end - *tail), &stmt, tail);
+  if (rc != SQLITE_OK) {
+    setError(rc & 0xff, QString::fromUtf8(sqlite3_errmsg(db_)));
+    return nullptr;
+  }
+  if (!stmt) {
+    clearError();  // only blanks or a comment were left
+    return nullptr;
+  }
+  if (values) {
+    // Every value must reach its placeholder: one too many is a failure too.
+    for (int i = 0; i < values->size(); ++i) {
+      rc = bindValue(stmt, i + 1, (*values)[i]);
+      if (rc != SQLITE_OK) {
+        setError(rc & 0xff, QStringLiteral("value %1 could not be bound: %2")
+                                .arg(i + 1)
+                                .arg(QString::fromUtf8(sqlite3_errstr(rc))));
+        sqlite3_finalize(stmt);
+        return nullptr;
+      }
+    }
+  }
+  if (!sqlite3_stmt_readonly(stmt) && !beginIfNeeded()) {
+    sqlite3_finalize(stmt);
+    return nullptr;
+  }
+  return stmt;
+}
+
 bool SQLiteDatabase::run(const QString& sql, const QVariantList& values, RecordSet* out) {
   if (!db_) {
     setError(SQLITE_MISUSE, QStringLiteral("The database is not connected"));
@@ -224,34 +259,16 @@ bool SQLiteDatabase::run(const QString& sql, const QVariantList& values, RecordS
   QStringList columns;
   QVector<QVector<DatabaseField>> rows;
   while (tail < end) {
-    sqlite3_stmt* stmt = nullptr;
-    int rc = sqlite3_prepare_v2(db_, tail, static_cast<int>(end - tail), &stmt, &tail);
-    if (rc != SQLITE_OK) {
-      setError(rc & 0xff, QString::fromUtf8(sqlite3_errmsg(db_)));
-      return false;
-    }
-    if (!stmt) break; // only blanks or a comment were left
-    if (first) {
-      // Every value must reach its placeholder: one too many is a failure too.
-      for (int i = 0; i < values.size(); ++i) {
-        rc = bindValue(stmt, i + 1, values[i]);
-        if (rc != SQLITE_OK) {
-          setError(rc & 0xff, QStringLiteral("value %1 could not be bound: %2")
-                                  .arg(i + 1)
-                                  .arg(QString::fromUtf8(sqlite3_errstr(rc))));
-          sqlite3_finalize(stmt);
-          return false;
-        }
-      }
-    }
-    if (!sqlite3_stmt_readonly(stmt) && !beginIfNeeded()) {
-      sqlite3_finalize(stmt);
-      return false;
+    sqlite3_stmt* stmt = prepare(&tail, end, first ? &values : nullptr);
+    if (!stmt) {
+      if (Error()) return false;
+      break;
     }
     const int cols = sqlite3_column_count(stmt);
     if (first && out) {
       for (int c = 0; c < cols; ++c) columns << QString::fromUtf8(sqlite3_column_name(stmt, c));
     }
+    int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
       if (!first || !out) continue;
       QVector<DatabaseField> row;
@@ -270,6 +287,81 @@ bool SQLiteDatabase::run(const QString& sql, const QVariantList& values, RecordS
   if (out) *out = RecordSet(columns, rows);
   clearError();
   return true;
+}
+
+RowReader SQLiteDatabase::SQLRead(const QString& sql, const QVariantList& values) {
+  if (!db_) {
+    setError(SQLITE_MISUSE, QStringLiteral("The database is not connected"));
+    return {};
+  }
+  const QByteArray text = sql.toUtf8();
+  const char* tail = text.constData();
+  sqlite3_stmt* stmt = prepare(&tail, text.constData() + text.size(), &values);
+  if (!stmt) {
+    if (!Error()) setError(SQLITE_MISUSE, QStringLiteral("The statement is empty"));
+    return {};
+  }
+  clearError();
+  return RowReader(this, stmt);
+}
+
+// ---- RowReader ---------------------------------------------------------------------
+
+RowReader::RowReader(SQLiteDatabase* db, sqlite3_stmt* stmt)
+    : db_(db), stmt_(stmt), columns_(sqlite3_column_count(stmt)) {}
+
+RowReader::RowReader(RowReader&& other) noexcept
+    : db_(std::exchange(other.db_, nullptr)), stmt_(std::exchange(other.stmt_, nullptr)),
+      columns_(std::exchange(other.columns_, -1)), failed_(std::exchange(other.failed_, false)) {}
+
+RowReader& RowReader::operator=(RowReader&& other) noexcept {
+  if (this != &other) {
+    Close();
+    db_ = std::exchange(other.db_, nullptr);
+    stmt_ = std::exchange(other.stmt_, nullptr);
+    columns_ = std::exchange(other.columns_, -1);
+    failed_ = std::exchange(other.failed_, false);
+  }
+  return *this;
+}
+
+RowReader::~RowReader() { Close(); }
+
+void RowReader::Close() {
+  if (stmt_) sqlite3_finalize(stmt_);
+  stmt_ = nullptr;
+}
+
+QString RowReader::ColumnName(int column) const {
+  if (!stmt_ || column < 0 || column >= columns_) return QString();
+  return QString::fromUtf8(sqlite3_column_name(stmt_, column));
+}
+
+void RowReader::finish(int rc) {
+  if (rc == SQLITE_DONE) {
+    db_->clearError();
+  } else {
+    failed_ = true;
+    sqlite3* handle = sqlite3_db_handle(stmt_);
+    db_->setError(sqlite3_errcode(handle) & 0xff, QString::fromUtf8(sqlite3_errmsg(handle)));
+  }
+  Close();
+}
+
+bool RowReader::Next() {
+  if (!stmt_) return false;
+  const int rc = sqlite3_step(stmt_);
+  if (rc == SQLITE_ROW) return true;
+  finish(rc);
+  return false;
+}
+
+QByteArrayView RowReader::Utf8(int column) const {
+  if (!stmt_ || column < 0 || column >= columns_) return {};
+  // The text first, then its length: asking for the length first could
+  // leave it counted in another encoding.
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+  return text ? QByteArrayView(text, sqlite3_column_bytes(stmt_, column)) : QByteArrayView();
 }
 
 RecordSet SQLiteDatabase::SQLSelect(const QString& sql, const QVariantList& values) {

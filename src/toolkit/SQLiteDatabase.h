@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -15,6 +16,7 @@
 #include <memory>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace toolkit {
 
@@ -97,6 +99,48 @@ private:
   QVariantList values_;
 };
 
+class SQLiteDatabase;
+
+// A select read row by row straight from its statement: only the current row
+// exists, and nothing of it is copied until the caller takes it. Made by
+// SQLiteDatabase::SQLRead; the statement ends at the last row, on a failure,
+// at Close or when the reader goes.
+class RowReader {
+public:
+  RowReader() = default;
+  RowReader(RowReader&& other) noexcept;
+  RowReader& operator=(RowReader&& other) noexcept;
+  RowReader(const RowReader&) = delete;
+  RowReader& operator=(const RowReader&) = delete;
+  ~RowReader();
+
+  // False when the statement could not be made (the connection says why).
+  bool IsValid() const { return columns_ >= 0; }
+  int ColumnCount() const { return qMax(0, columns_); }
+  // A column's name, the alias where the statement gives one; from 0.
+  QString ColumnName(int column) const;
+  // Steps to the next row. False after the last row and on a failure; the
+  // connection's Error() tells them apart.
+  bool Next();
+  // The current row's value of a column as text, NULL as the empty text, in
+  // the connection's UTF-8; valid until the next step. From 0.
+  QByteArrayView Utf8(int column) const;
+  QString Text(int column) const { return QString::fromUtf8(Utf8(column)); }
+  // True when a step failed (the rows read before it were real rows).
+  bool Failed() const { return failed_; }
+  void Close();
+
+private:
+  friend class SQLiteDatabase;
+  RowReader(SQLiteDatabase* db, sqlite3_stmt* stmt);
+  void finish(int rc);
+
+  SQLiteDatabase* db_ = nullptr;
+  sqlite3_stmt* stmt_ = nullptr;
+  int columns_ = -1;
+  bool failed_ = false;
+};
+
 class SQLiteDatabase {
 public:
   SQLiteDatabase();
@@ -125,6 +169,10 @@ public:
   // Runs one statement with its bound values; returns the rows (empty on failure).
   // Check Error() afterwards.
   RecordSet SQLSelect(const QString& sql, const QVariantList& values = {});
+  // Runs one select with its bound values and hands its rows one at a time:
+  // for a result too large to hold twice, or that goes straight to a list or
+  // a file. Check IsValid() (and, after the last Next(), Error()).
+  RowReader SQLRead(const QString& sql, const QVariantList& values = {});
   // Runs one or more statements; values bind to the first.
   bool SQLExecute(const QString& sql, const QVariantList& values = {});
   // Inserts one row of named values into a table whose name the caller fixes.
@@ -143,7 +191,12 @@ public:
   const QString& ErrorMessage() const { return errorMessage_; }
 
 private:
+  friend class RowReader;
   bool open(int flags);
+  // Prepares the next statement of [*tail, end), binding `values` when given;
+  // null with the error set on a failure, or with no error when only blanks
+  // were left.
+  sqlite3_stmt* prepare(const char** tail, const char* end, const QVariantList* values);
   bool run(const QString& sql, const QVariantList& values, RecordSet* out);
   bool beginIfNeeded();
   void setError(int code, const QString& message);
