@@ -682,7 +682,8 @@ private Q_SLOTS:
                  qPrintable(QStringLiteral("%1 at %2").arg(got.name()).arg(at)));
       }
     }
-    testsupport::SaveScreen(w->cvContactImage(), QStringLiteral("contacts-palette-picture"));
+    testsupport::SaveScreen(w, QStringLiteral("contacts-palette-picture-") +
+                                   QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression("[^a-z]+"), "-"));
   }
 
   // A chosen file that is no picture changes nothing and says so; a cancelled
