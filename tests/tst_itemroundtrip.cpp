@@ -281,6 +281,9 @@ private Q_SLOTS:
     QCOMPARE(line->cursorPosition(), 0);
     const QRect cursor = line->inputMethodQuery(Qt::ImCursorRectangle).toRect();
     QVERIFY2(cursor.left() < 10, qPrintable(QString::number(cursor.left())));
+    testsupport::SaveScreen(w->ItemEditor_TabPanel(),
+                            QStringLiteral("items-long-value-") + QString::fromLatin1(QTest::currentDataTag())
+                                                                     .replace(QRegularExpression("[^a-z]+"), "-"));
   }
 
   // An entry renamed while the item is shown (the list editor renames it in
