@@ -646,6 +646,66 @@ private Q_SLOTS:
     QCOMPARE(del->Backdrop(), ProjectPictures::picDeleteLite());
   }
 
+  // A palette picture keeps its colours when it is fitted to the canvas:
+  // left half one colour, right half the other, in the canvas and in the
+  // stored JPEG (within its loss), whether the file holds one bit a pixel or
+  // eight, and whether it is shrunk or enlarged. A transparent palette colour
+  // is stored white.
+  void palettePictureKeepsItsColours_data() {
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("transparent");  // the left colour is transparent
+    QTest::addColumn<QSize>("shown");
+    QTest::newRow("one bit, shrunk") << int(QImage::Format_Mono) << QSize(600, 400) << false << QSize(147, 98);
+    QTest::newRow("one bit, enlarged") << int(QImage::Format_Mono) << QSize(60, 40) << false << QSize(147, 98);
+    QTest::newRow("one bit, tall") << int(QImage::Format_Mono) << QSize(200, 500) << false << QSize(70, 174);
+    QTest::newRow("one bit, a transparent colour") << int(QImage::Format_Mono) << QSize(600, 400) << true
+                                                   << QSize(147, 98);
+    QTest::newRow("eight bits, two colours") << int(QImage::Format_Indexed8) << QSize(600, 400) << false
+                                             << QSize(147, 98);
+  }
+  void palettePictureKeepsItsColours() {
+    QFETCH(int, format);
+    QFETCH(QSize, size);
+    QFETCH(bool, transparent);
+    QFETCH(QSize, shown);
+    const QRgb left = transparent ? qRgba(0, 0, 0, 0) : qRgb(200, 40, 40);
+    const QRgb right = qRgb(40, 60, 200);
+    QImage palette(size, QImage::Format(format));
+    palette.setColorTable({left, right});
+    palette.fill(0);
+    for (int y = 0; y < size.height(); ++y)
+      for (int x = size.width() / 2; x < size.width(); ++x) palette.setPixel(x, y, 1);
+    const QString path = pictureDir_.filePath(QStringLiteral("palette.png"));
+    QVERIFY(palette.save(path, "PNG"));
+    QVERIFY(QImage(path).colorCount() == 2); // read back as a palette picture
+
+    qelmar_Window* w = ContactsWindow();
+    Choose(w, QStringLiteral("Ann O'Neil"));
+    fixture_->Dialogs.AnswerPath(path);
+    QTest::mouseClick(w->cvAddContactImage(), Qt::LeftButton);
+    QCOMPARE(w->lblImageMessage()->Text(), QStringLiteral("image saved"));
+    const QImage canvas = w->cvContactImage()->Backdrop();
+    QCOMPARE(canvas.size(), shown);
+    const QImage stored = QImage::fromData(QByteArray::fromHex(
+        Scalar(QStringLiteral("SELECT hex(ImageFile) FROM ContactImages WHERE ContactID = '1'")).toLatin1()));
+    QCOMPARE(stored.size(), shown);
+    const QColor storedLeft = transparent ? QColor(Qt::white) : QColor(left);
+    const int y = shown.height() / 2;
+    for (int x : {4, shown.width() / 4, shown.width() / 2 - 6}) {
+      QCOMPARE(QColor::fromRgba(canvas.pixel(x, y)), QColor::fromRgba(left));
+      QCOMPARE(QColor::fromRgba(canvas.pixel(shown.width() - 1 - x, y)), QColor(right));
+      for (const auto& [at, expected] : {std::pair{x, storedLeft}, std::pair{shown.width() - 1 - x, QColor(right)}}) {
+        const QColor got(stored.pixel(at, y));
+        QVERIFY2(qAbs(got.red() - expected.red()) < 12 && qAbs(got.green() - expected.green()) < 12 &&
+                     qAbs(got.blue() - expected.blue()) < 12,
+                 qPrintable(QStringLiteral("%1 at %2").arg(got.name()).arg(at)));
+      }
+    }
+    testsupport::SaveScreen(w, QStringLiteral("contacts-palette-picture-") +
+                                   QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression("[^a-z]+"), "-"));
+  }
+
   // A chosen file that is no picture changes nothing and says so; a cancelled
   // dialog changes nothing and says nothing.
   void pictureFileThatIsNoPicture() {

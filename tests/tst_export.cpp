@@ -105,6 +105,40 @@ private Q_SLOTS:
 
   // ---- the window ----------------------------------------------------------------
 
+  // The labels are drawn on the window's own background: the free part of
+  // each label has the colour of the window beside it, and its text shows.
+  void labelsOnTheWindowsBackground_data() {
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<bool>("opaque");
+    QTest::newRow("File Type") << "Label1" << false;
+    QTest::newRow("separate files") << "Label2" << true;
+    QTest::newRow("desktop folder") << "Label3" << true;
+    QTest::newRow("example name") << "lblAddDateStamp" << true;
+  }
+  void labelsOnTheWindowsBackground() {
+    QFETCH(QString, label);
+    QFETCH(bool, opaque);
+    winExportData* w = open();
+    auto* l = testsupport::Find<toolkit::Label>(w, label);
+    QVERIFY(l);
+    QCOMPARE(!l->Transparent(), opaque);
+    const QImage shot = w->grab().toImage();
+    const QColor window(shot.pixel(5, 5));
+    QVERIFY(window != QColor(Qt::white));
+    // Every pixel of the label is the window's colour or the text's ink over
+    // it, which is darker; none is lighter, as a white box would be.
+    const QRect r = l->geometry();
+    int ink = 0;
+    for (int x = r.left(); x <= r.right(); ++x) {
+      for (int y = r.top(); y <= r.bottom(); ++y) {
+        const QColor c(shot.pixel(x, y));
+        QVERIFY2(c.lightness() <= window.lightness(), qPrintable(QStringLiteral("%1 at %2,%3").arg(c.name()).arg(x).arg(y)));
+        ink += c != window;
+      }
+    }
+    QVERIFY2(ink > 20, qPrintable(QString::number(ink)));
+  }
+
   void theWindowOpensWithItsDesignValues() {
     winExportData* w = open();
     QCOMPARE(w->windowTitle(), QString("Untitled"));

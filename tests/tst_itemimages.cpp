@@ -271,6 +271,44 @@ private Q_SLOTS:
     QVERIFY(Near(strip.pixel(broken.left() + 50, broken.top() + 50), Qt::white));
   }
 
+  // Each thumbnail is wholly in sight above the strip's scroll bar: the band
+  // at the foot of the picture shows in the strip, the picture's ground
+  // above it, and nothing of it is drawn where the bar begins.
+  void thumbnailsWhollyInSight_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("square") << QSize(400, 400);
+    QTest::newRow("tall") << QSize(300, 600);
+    QTest::newRow("wide") << QSize(600, 300);
+  }
+  void thumbnailsWhollyInSight() {
+    QFETCH(QSize, size);
+    const QColor ground(250, 230, 120), foot(40, 60, 200);
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(ground);
+    QPainter(&picture).fillRect(0, size.height() * 90 / 100, size.width(), size.height(), foot);
+    AddItem("Banded box", {{"Category", "Furniture"}});
+    QVERIFY(!AddPicture(ItemID("Banded box"), "Box", "", "box.png", picture).isEmpty());
+    Choose("Banded box");
+    ShowImagesTab();
+    toolkit::ListBox* thumbs = w->lbThumbs();
+    const QImage strip = thumbs->viewport()->grab().toImage();
+    const int inSight = thumbs->viewport()->height();
+    QVERIFY2(inSight < thumbs->RowHeight(), "the scroll bar takes the foot of the row");
+    // The thumbnail's own height: the rows from the top that are not white.
+    const QRect cell = thumbs->CellBounds(0, 0);
+    int height = 0;
+    while (height < inSight && !Near(strip.pixel(cell.left() + 20, cell.top() + height), Qt::white)) ++height;
+    QVERIFY2(height > 10, qPrintable(QString::number(height)));
+    QVERIFY(Near(strip.pixel(cell.left() + 20, cell.top() + 2), ground));
+    QVERIFY2(Near(strip.pixel(cell.left() + 20, cell.top() + height - 2), foot), qPrintable(QString::number(height)));
+    // Wide pictures are as wide as the cell, the others as high as the sight.
+    if (size.width() >= size.height() * 100 / inSight)
+      QVERIFY(Near(strip.pixel(cell.left() + 97, cell.top() + 2), ground));
+    else
+      QCOMPARE(height, inSight);
+    testsupport::SaveScreen(w->ItemEditor_TabPanel(), "itemimages-thumbnail-" + QString(QTest::currentDataTag()).replace(' ', '-'));
+  }
+
   // ---- opening stored copies ----------------------------------------------------------------
 
   void openingAStoredCopy_data() {

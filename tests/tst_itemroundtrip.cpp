@@ -195,6 +195,106 @@ private Q_SLOTS:
     testsupport::SaveScreen(w, QStringLiteral("items-stored-values"));
   }
 
+  // Saving a chosen item puts each of its pick-list values into its list
+  // once, trimmed, unless the list holds it already in some letter case;
+  // the item keeps its stored values and the box shows what it showed. The
+  // owner joins no list.
+  void loadedValuesJoinTheirLists_data() {
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("listed");  // the list's entry before the save, if any
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QStringList>("entries");  // the list's entries like the value after the save
+    QTest::newRow("manufacturer") << "Manufacturer" << "cbx_ItemManufacturer" << "" << "Tyrell"
+                                  << QStringList{"Tyrell"};
+    QTest::newRow("merchant with blanks") << "Merchant" << "cbx_ItemMerchant" << "" << " Main Street Store "
+                                          << QStringList{"Main Street Store"};
+    QTest::newRow("condition in another case") << "Condition" << "cbx_ItemCondition" << "Mint" << "mint"
+                                               << QStringList{"Mint"};
+    QTest::newRow("status listed") << "Status" << "cbx_ItemStatus" << "On loan" << "On loan"
+                                   << QStringList{"On loan"};
+    QTest::newRow("location") << "Location" << "cbx_ItemLocation" << "" << "Attic «Nord»"
+                              << QStringList{"Attic «Nord»"};
+    QTest::newRow("category with a quote") << "Category" << "cbx_ItemCategory" << "" << "Mom's things"
+                                           << QStringList{"Mom's things"};
+    QTest::newRow("empty condition") << "Condition" << "cbx_ItemCondition" << "" << "" << QStringList{};
+    QTest::newRow("owner") << "Owner" << "cbx_ItemOwner" << "" << "Grandma" << QStringList{};
+  }
+  void loadedValuesJoinTheirLists() {
+    QFETCH(QString, column);
+    QFETCH(QString, field);
+    QFETCH(QString, listed);
+    QFETCH(QString, stored);
+    QFETCH(QStringList, entries);
+    if (!listed.isEmpty())
+      Exec(QStringLiteral("INSERT INTO ListItems (ListName, ListItem) VALUES (?, ?)"), {column, listed});
+    const QString id = AddPlainItem();
+    Exec(QStringLiteral("UPDATE Items SET %1 = ? WHERE ID = ?").arg(column), {stored, id});
+    const QMap<QString, QString> before = Stored(id);
+    qelmar_Window* w = OpenWindow();
+    w->LoadCondition_PM();
+    w->LoadStatus_PM();
+    w->RefreshInventoryList(false);
+    Choose(w, id);
+    auto* box = testsupport::Find<toolkit::ComboBox>(w, field);
+    const QString shown = box->Text();
+    QCOMPARE(shown.trimmed().toLower(), stored.trimmed().toLower());
+    const QString like = QStringLiteral("SELECT ListItem FROM ListItems WHERE lower(trim(ListItem)) = lower(trim(?)) "
+                                        "AND ListItem <> ''");
+
+    for (int save = 0; save < 2; ++save) {
+      PressSave(w);
+      QCOMPARE(w->lblItemFeedback()->Text(), QStringLiteral("Item updated"));
+      QCOMPARE(testsupport::Column(like, {stored}), entries);
+      QCOMPARE(Stored(id), before);
+      QCOMPARE(box->Text(), shown);
+    }
+    // The box's pop-up offers the new entry.
+    QStringList rows;
+    for (int r = 0; r < box->ListCount(); ++r) rows << box->List(r);
+    for (const QString& entry : entries) QVERIFY2(rows.contains(entry), qPrintable(rows.join('|')));
+    QCOMPARE(Complaints(), QStringList());
+  }
+
+  // A long value loaded into a field shows its start, where the cursor
+  // stands, whichever field holds it; the whole value is there.
+  void longValuesShowTheirStart_data() {
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("name") << "ItemName" << "tfItemName";
+    QTest::newRow("model") << "Model" << "tfModel";
+    QTest::newRow("serial number") << "SerialNo" << "tfSerialNo";
+    QTest::newRow("date") << "PurchaseDate" << "tfPurchaseDate";
+    QTest::newRow("manufacturer, not listed") << "Manufacturer" << "cbx_ItemManufacturer";
+    QTest::newRow("category, listed") << "Category" << "cbx_ItemCategory";
+  }
+  void longValuesShowTheirStart() {
+    QFETCH(QString, column);
+    QFETCH(QString, field);
+    const QString text = QStringLiteral("Start of a very long value that runs well past the end of its field, "
+                                        "with more words after it");
+    if (column == QStringLiteral("Category"))
+      Exec(QStringLiteral("INSERT INTO ListItems (ListName, ListItem) VALUES ('Category', ?)"), {text});
+    const QString id = AddPlainItem();
+    Exec(QStringLiteral("UPDATE Items SET %1 = ? WHERE ID = ?").arg(column), {text, id});
+    qelmar_Window* w = OpenWindow();
+    w->LoadItemCategory_PM();
+    w->RefreshInventoryList(false);
+    Choose(w, id);
+    QWidget* control = testsupport::Find<QWidget>(w, field);
+    auto* box = qobject_cast<toolkit::ComboBox*>(control);
+    QLineEdit* line = box ? box->lineEdit() : qobject_cast<QLineEdit*>(control);
+    QVERIFY(line);
+    QCOMPARE(line->text(), text);
+    QVERIFY2(line->fontMetrics().horizontalAdvance(text) > line->width(), "the value is longer than its field");
+    QCOMPARE(line->cursorPosition(), 0);
+    const QRect cursor = line->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    QVERIFY2(cursor.left() < 10, qPrintable(QString::number(cursor.left())));
+    testsupport::SaveScreen(w->ItemEditor_TabPanel(),
+                            QStringLiteral("items-long-value-") + QString::fromLatin1(QTest::currentDataTag())
+                                                                     .replace(QRegularExpression("[^a-z]+"), "-"));
+  }
+
   // An entry renamed while the item is shown (the list editor renames it in
   // the items, reloads the lists and has the boxes follow the item's row
   // again): the save keeps the new name.

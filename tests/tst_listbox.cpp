@@ -319,6 +319,49 @@ private Q_SLOTS:
     QCOMPARE(f.list->ListIndex(), 1);
   }
 
+  // Each key that moves through the rows chooses the row it lands on, shows
+  // it and raises Change once, as the arrows do; a key that stays on the
+  // chosen row raises nothing. 40 rows, 15 in sight (300 / 20).
+  void keysChooseRows_data() {
+    QTest::addColumn<int>("from");  // -1: no row chosen
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("row");
+    QTest::newRow("Home") << 20 << int(Qt::Key_Home) << 0 << 0;
+    QTest::newRow("Home, none chosen") << -1 << int(Qt::Key_Home) << 0 << 0;
+    QTest::newRow("End") << 3 << int(Qt::Key_End) << 0 << 39;
+    QTest::newRow("Ctrl+End") << 3 << int(Qt::Key_End) << int(Qt::ControlModifier) << 39;
+    QTest::newRow("Ctrl+Home") << 30 << int(Qt::Key_Home) << int(Qt::ControlModifier) << 0;
+    QTest::newRow("Page Down") << 3 << int(Qt::Key_PageDown) << 0 << 18;
+    QTest::newRow("Page Down near the end") << 30 << int(Qt::Key_PageDown) << 0 << 39;
+    QTest::newRow("Page Down, none chosen") << -1 << int(Qt::Key_PageDown) << 0 << 14;
+    QTest::newRow("Page Up") << 20 << int(Qt::Key_PageUp) << 0 << 5;
+    QTest::newRow("Page Up near the start") << 10 << int(Qt::Key_PageUp) << 0 << 0;
+    QTest::newRow("Page Up, none chosen") << -1 << int(Qt::Key_PageUp) << 0 << 0;
+    QTest::newRow("Down") << 7 << int(Qt::Key_Down) << 0 << 8;
+    QTest::newRow("Up") << 7 << int(Qt::Key_Up) << 0 << 6;
+    QTest::newRow("End on the last row") << 39 << int(Qt::Key_End) << 0 << 39;
+    QTest::newRow("Home on the first row") << 0 << int(Qt::Key_Home) << 0 << 0;
+  }
+  void keysChooseRows() {
+    QFETCH(int, from);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, row);
+    Fixture f;
+    for (int i = 0; i < 40; ++i) f.list->AddRow({QString::number(i)});
+    f.list->SetListIndex(from);
+    f.list->setFocus();
+    QList<int> seen;
+    connect(f.list, &ListBox::Change, f.list, [&] { seen << f.list->ListIndex(); });
+    QTest::keyClick(f.list, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(f.list->ListIndex(), row);
+    QCOMPARE(f.list->SelCount(), 1);
+    QCOMPARE(seen, row == from ? QList<int>() : QList<int>{row});
+    const int top = f.list->ScrollPosition();
+    QVERIFY2(row >= top && row < top + 15, qPrintable(QString::number(top)));
+  }
+
   void valuesStayWithTheirCellsAndRows() {
     Fixture f;
     f.list->SetColumnCount(1);  // cells beyond the column count are kept

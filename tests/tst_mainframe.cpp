@@ -730,6 +730,68 @@ private Q_SLOTS:
     QCOMPARE(QApplication::focusWidget() == w->tfItemName(), focusName);
     QCOMPARE(w->tfItemName()->text(), name);
   }
+
+  // A message box that hands the focus to a field, on a display where
+  // nothing activates the main window again when the box closes: the field
+  // has the focus and shows the edit-focus colour, and no other field does.
+  void focusColourAfterMessages_data() {
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("message");  // the box's title or text
+    QTest::newRow("item tab guard") << "images tab" << "tfItemName"
+                                    << "Please select an item from the list or add a new item.";
+    QTest::newRow("after deleting an item") << "delete item" << "tfItemName" << "Confirm Delete";
+    QTest::newRow("contact tab guard") << "work tab" << "tfFirstName"
+                                       << "Please select a contact from the list or add a new contact.";
+    QTest::newRow("after deleting a contact") << "delete contact" << "tfFirstName" << "Confirm Delete";
+  }
+  void focusColourAfterMessages() {
+    QFETCH(QString, action);
+    QFETCH(QString, field);
+    QFETCH(QString, message);
+    gFocusColor = QColor(255, 236, 140);
+    Exec(QStringLiteral("INSERT INTO Items (ItemName, Quantity, Category, Location) VALUES ('Lamp', 1, 'Lighting', "
+                        "'Hall')"));
+    Exec(QStringLiteral("INSERT INTO Contacts (ID, FirstName) VALUES (7, 'Ann')"));
+    qelmar_Window* w = Open();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    if (action.contains(QStringLiteral("contact")) || action == QStringLiteral("work tab"))
+      w->SwitchContentMode(QStringLiteral("Contacts"));
+    if (action == QStringLiteral("delete item")) {
+      w->InventoryList_Listbox()->SetListIndex(0);
+      QCOMPARE(w->tfItemName()->Text(), QStringLiteral("Lamp"));
+    } else if (action == QStringLiteral("delete contact")) {
+      w->lbContacts()->SetListIndex(0);
+      QCOMPARE(w->tfFirstName()->Text(), QStringLiteral("Ann"));
+    }
+    w->MainMenu_Listbox()->setFocus();
+    fixture_->Dialogs.TakeActivation(true);
+
+    if (action == QStringLiteral("images tab")) {
+      toolkit::TabPanel* tabs = w->ItemEditor_TabPanel();
+      QTest::mouseClick(tabs->Tabs(), Qt::LeftButton, {}, tabs->Tabs()->tabRect(3).center());
+    } else if (action == QStringLiteral("work tab")) {
+      toolkit::TabPanel* tabs = w->tpContacts();
+      QTest::mouseClick(tabs->Tabs(), Qt::LeftButton, {}, tabs->Tabs()->tabRect(1).center());
+    } else {
+      w->DeleteItem_ToolButton->trigger();
+    }
+    QCOMPARE(fixture_->Dialogs.Shown().size(), 1);
+    const toolkit::DialogRecord& shown = fixture_->Dialogs.Shown().first();
+    QCOMPARE(shown.Title.isEmpty() ? shown.Text : shown.Title, message);
+    // The activation requested when the box closed arrives with the next
+    // turns of the event loop.
+    for (int turn = 0; turn < 100 && QApplication::activeWindow() != w; ++turn) QCoreApplication::processEvents();
+
+    auto* target = testsupport::Find<toolkit::TextField>(w, field);
+    QCOMPARE(QApplication::focusWidget(), target);
+    QCOMPARE(target->BackColor(), gFocusColor);
+    for (auto* other : w->findChildren<toolkit::TextField*>())
+      if (other != target) QVERIFY2(other->BackColor() != gFocusColor, qPrintable(other->objectName()));
+    const QImage seen = target->grab().toImage();
+    QCOMPARE(QColor(seen.pixel(seen.width() - 6, seen.height() / 2)), gFocusColor);
+    testsupport::SaveScreen(w, QStringLiteral("focus-colour-") + action.replace(QLatin1Char(' '), QLatin1Char('-')));
+  }
 };
 
 QTEST_MAIN(TestMainFrame)

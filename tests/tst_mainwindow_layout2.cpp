@@ -618,7 +618,7 @@ private Q_SLOTS:
     QTest::newRow("stCurValue") << "stCurValue" << -1 << "Value" << blue << false << 0 << 0;
     QTest::newRow("stMaintenanceMessage") << "stMaintenanceMessage" << -1 << "" << black << false << 0 << 0;
     QTest::newRow("StaticText1") << "StaticText1" << -1 << "Image name" << blue << false << 0 << 0;
-    QTest::newRow("lblImageFileName") << "lblImageFileName" << -1 << "" << blue << false << 0 << 2;
+    QTest::newRow("lblImageFileName") << "lblImageFileName" << -1 << "" << blue << false << 0 << 1;
     QTest::newRow("lblAppraisalDate") << "lblAppraisalDate" << -1 << "kAppraisalDate" << blue << false << 0 << 0;
     QTest::newRow("lblImageMessage") << "lblImageMessage" << -1 << "" << black << false << 0 << 1;
     QTest::newRow("lblOwnerList") << "lblOwnerList" << -1 << "kOwnerList" << black << false << 0 << 0;

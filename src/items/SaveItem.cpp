@@ -30,6 +30,27 @@ void TakeListSpelling(toolkit::ComboBox* box) {
   if (spelled != box->Text()) box->SetText(spelled);
 }
 
+// Every non-empty value of a pick-list box joins its list once, whether it
+// was typed or came with the item, so that the item can be found under it in
+// the navigation list; each new entry is committed on its own. A typed value
+// is taken trimmed and in its list's spelling; a value left as loaded keeps
+// what the box shows, as it is written back as stored. The owner box is
+// filled from the contacts and joins no list.
+void JoinPickLists(qelmar_Window& w, const QList<bool>& kept) {
+  const QList<QPair<toolkit::ComboBox*, int>> boxes{
+      {w.cbx_ItemManufacturer(), LoadedItem::Manufacturer}, {w.cbx_ItemMerchant(), LoadedItem::Merchant},
+      {w.cbx_ItemCategory(), LoadedItem::Category},         {w.cbx_ItemLocation(), LoadedItem::Location},
+      {w.cbx_ItemCondition(), LoadedItem::Condition},       {w.cbx_ItemStatus(), LoadedItem::Status},
+      {w.cbx_ItemOwner(), LoadedItem::Owner}};
+  for (const auto& [box, column] : boxes) {
+    const QString shown = box->Text();
+    if (!kept[column]) TakeListSpelling(box);
+    if (column == LoadedItem::Owner) continue;
+    mod_DB::AddComboValueToList(box, box->Text().trimmed());
+    if (kept[column] && box->Text() != shown) box->SetText(shown);
+  }
+}
+
 // Typed text is stored as the quoted, escaped literal stored it: trimmed, its
 // quotes as typed.
 QVariant Typed(const QString& text) { return text.trimmed(); }
@@ -68,19 +89,8 @@ void qelmar_Window::SaveItem() {
   if (!kept[LoadedItem::Quantity] &&
       !CleanNumberField(tfQuantity(), QString(), QStringLiteral("Quantity field must be numeric.")))
     return;
-  // 6. Typed pick-list values, trimmed and in their list's spelling; new ones
-  // join their lists (each committed on its own). A value left as loaded is
-  // not typed: it stays as stored and is not added.
-  const QList<QPair<toolkit::ComboBox*, int>> boxes{
-      {cbx_ItemManufacturer(), LoadedItem::Manufacturer}, {cbx_ItemMerchant(), LoadedItem::Merchant},
-      {cbx_ItemCategory(), LoadedItem::Category},         {cbx_ItemLocation(), LoadedItem::Location},
-      {cbx_ItemCondition(), LoadedItem::Condition},       {cbx_ItemStatus(), LoadedItem::Status},
-      {cbx_ItemOwner(), LoadedItem::Owner}};
-  for (const auto& [box, column] : boxes) {
-    if (kept[column]) continue;
-    TakeListSpelling(box);
-    if (column != LoadedItem::Owner) mod_DB::AddComboValueToList(box, box->Text());
-  }
+  // 6. The pick-list values join their lists.
+  JoinPickLists(*this, kept);
 
   // 7. The statement, each value read now.
   QVariantList values;

@@ -51,7 +51,7 @@ QList<toolkit::ControlDef> Controls2() {
                {"Border", true},
                {"UseFocusRing", false}},
               {"Open", "DropObject", "CellBackgroundPaint", "CellClick"}),
-      Label({"lblImageFileName", tabs, 4, 625, 471, 347, 20, "TR"}, "", {{"TextAlign", 2}}),
+      Label({"lblImageFileName", tabs, 4, 625, 471, 347, 20, "TR"}, "", {{"TextAlign", 1}}),
 
       // Documents tab: the document list and its two buttons.
       PopupListBox(ListBoxPopup::Kind(), {"lbDocuments", tabs, 5, 216, 247, 751, 301, "LTRB", 0},

@@ -87,11 +87,13 @@ void qelmar_Window::lbThumbs_Open(toolkit::ListBox* control) {
 
 void qelmar_Window::lbThumbs_DropObject(toolkit::ListBox*, const QMimeData*, int) {}
 
-bool qelmar_Window::lbThumbs_CellBackgroundPaint(toolkit::ListBox*, toolkit::Graphics* g, int, int column) {
+bool qelmar_Window::lbThumbs_CellBackgroundPaint(toolkit::ListBox* control, toolkit::Graphics* g, int, int column) {
   if (column >= 0 && column < gThumbnailData.size()) {
     // Decoded at every paint: only the stored bytes are kept. Bytes that do
-    // not decode leave the cell blank.
-    const QImage thumb = ScalePictureToFit(PictureFromData(gThumbnailData.at(column)), kThumbSize, kThumbSize);
+    // not decode leave the cell blank. The strip's scroll bar covers the foot
+    // of its row, so a thumbnail is fitted to the height left in sight.
+    const int inSight = qBound(1, control->viewport()->height(), kThumbSize);
+    const QImage thumb = ScalePictureToFit(PictureFromData(gThumbnailData.at(column)), kThumbSize, inSight);
     if (!thumb.isNull()) g->DrawPicture(thumb, 0, 0);
   }
   return true;

@@ -18,7 +18,10 @@ QImage ScalePictureToFit(const QImage& picture, int width, int height) {
   const double r = std::min(double(width) / picture.width(), double(height) / picture.height());
   // Rounded, so that the side meeting the box meets it exactly.
   const QSize size(std::max(1, int(std::lround(r * picture.width()))), std::max(1, int(std::lround(r * picture.height()))));
-  return picture.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  // Scaled in full colour: a palette picture (a two-colour PNG is read as a
+  // one-bit image) would otherwise be scaled into a black-and-white pattern.
+  const QImage::Format colour = picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+  return picture.convertToFormat(colour).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 QByteArray PictureToJPEG(const QImage& picture) {

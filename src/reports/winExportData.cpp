@@ -29,9 +29,17 @@ ControlDef RadioButtonControl(const Place& at, int index, const QString& caption
   return {"RadioButton", l, {"Action"}};
 }
 
-// A black label: transparent, or opaque in its white back colour.
-ControlDef BlackLabel(const Place& at, const QString& text, bool transparent, const PropertyList& changes = {}) {
-  return Label(at, text, With({{"TextColor", kBlack}, {"Transparent", transparent}}, changes));
+// A label of this window, transparent or opaque: an opaque one fills with
+// the window's own background, as the window has no colour of its own.
+ControlDef WindowLabel(const Place& at, const QString& text, const PropertyList& changes) {
+  ControlDef label = Label(at, text, changes);
+  label.Props.removeIf([](const toolkit::Property& p) { return p.first == QLatin1String("BackColor"); });
+  return label;
+}
+
+// A black label.
+ControlDef BlackLabel(const Place& at, const QString& text, bool transparent) {
+  return WindowLabel(at, text, {{"TextColor", kBlack}, {"Transparent", transparent}});
 }
 
 } // namespace
@@ -68,7 +76,7 @@ void winExportData::_CreateControls0() {
   }
   defs << BlackLabel({"Label2", "", 0, 35, 154, 415, 20, "LT"},
                      "A separate file will be created for each of the selected sections below", false)
-       << Label({"Label3", "", 0, 54, 322, 356, 43, "LT"},
+       << WindowLabel({"Label3", "", 0, 54, 322, 356, 43, "LT"},
                 "If you are exporting more than one file, a folder will be created on your desktop containing all "
                 "of the exported files.",
                 {{"TextColor", kBlue}, {"Bold", true}, {"Multiline", true}, {"Transparent", false}})

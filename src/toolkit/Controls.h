@@ -94,7 +94,11 @@ class TextField : public ControlBase<QLineEdit> {
 public:
   explicit TextField(QWidget* parent = nullptr);
   QString Text() const { return text(); }
-  void SetText(const QString& t) { setText(t); }
+  // Text put in by the program shows from its start, however long it is.
+  void SetText(const QString& t) {
+    setText(t);
+    setCursorPosition(0);
+  }
   QColor TextColor() const;
   void SetTextColor(const QColor& c);
   QColor BackColor() const;
@@ -207,9 +211,16 @@ class ComboBox : public ControlBase<QComboBox> {
 public:
   explicit ComboBox(QWidget* parent = nullptr);
   QString Text() const { return currentText(); }
-  void SetText(const QString& t) { setEditText(t); }
+  // Text put in by the program, typed or chosen, shows from its start.
+  void SetText(const QString& t) {
+    setEditText(t);
+    ShowStart();
+  }
   int ListIndex() const { return currentIndex(); }
-  void SetListIndex(int i) { setCurrentIndex(i < count() ? i : -1); }
+  void SetListIndex(int i) {
+    setCurrentIndex(i < count() ? i : -1);
+    ShowStart();
+  }
   // The choices, one per line.
   QString InitialValue() const { return initialValue_; }
   void SetInitialValue(const QString& rows);
@@ -234,6 +245,9 @@ Q_SIGNALS:
   void MouseExit();
 
 private:
+  void ShowStart() {
+    if (lineEdit()) lineEdit()->setCursorPosition(0);
+  }
   QString initialValue_;
   bool autoComplete_ = true;
 };

@@ -26,6 +26,30 @@ QMessageBox::Icon qtIcon(MessageDialog::Icon icon) {
   default: return QMessageBox::Information;
   }
 }
+
+// A dialog that waits on the user takes the activation from the window the
+// user was in. Where nothing hands it back when the dialog ends (X without a
+// window manager), that window stays inactive while the keys still reach its
+// focus widget, which then never hears that it has the focus: a focus set
+// during or after the dialog would go unseen. The window the user was in is
+// activated again when the dialog leaves no window of the program active;
+// its focus widget then receives its focus event. With no window active when
+// the dialog opens (one dialog right after another), the dialog's parent
+// window counts as the one the user was in.
+class ActivationReturn {
+public:
+  explicit ActivationReturn(QWidget* parent = nullptr)
+      : window_(QApplication::activeWindow() ? QApplication::activeWindow() : parent ? parent->window() : nullptr) {}
+  ~ActivationReturn() {
+    if (window_ && window_->isVisible() && !QApplication::activeWindow()) window_->activateWindow();
+  }
+  ActivationReturn(const ActivationReturn&) = delete;
+  ActivationReturn& operator=(const ActivationReturn&) = delete;
+
+private:
+  QPointer<QWidget> window_;
+};
+
 } // namespace
 
 void SetResponder(Responder* responder) { gResponder = responder; }
@@ -40,6 +64,7 @@ QString MessageDialog::CaptionOf(Button b) const {
 }
 
 MessageDialog::Button MessageDialog::ShowModal(QWidget* parent) const {
+  const ActivationReturn activation(parent);
   if (gResponder) {
     DialogRecord r;
     r.What = DialogRecord::Kind::MessageDialog;
@@ -67,6 +92,7 @@ MessageDialog::Button MessageDialog::ShowModal(QWidget* parent) const {
 }
 
 void MsgBox(const QString& text, QWidget* parent) {
+  const ActivationReturn activation(parent);
   if (gResponder) {
     DialogRecord r;
     r.What = DialogRecord::Kind::MessageBox;
@@ -89,22 +115,26 @@ static QString askPath(DialogRecord::Kind kind, const QString& title, const QStr
 }
 
 QString GetOpenFile(const QString& title, const QString& filter, QWidget* parent) {
+  const ActivationReturn activation(parent);
   if (gResponder) return askPath(DialogRecord::Kind::OpenFile, title, filter);
   return QFileDialog::getOpenFileName(parent, title, QString(), filter);
 }
 
 QString GetSaveFile(const QString& title, const QString& suggestedPath, const QString& filter, QWidget* parent) {
+  const ActivationReturn activation(parent);
   if (gResponder) return askPath(DialogRecord::Kind::SaveFile, title, filter);
   return QFileDialog::getSaveFileName(parent, title, suggestedPath, filter);
 }
 
 QString SelectFolder(const QString& title, QWidget* parent) {
+  const ActivationReturn activation(parent);
   if (gResponder) return askPath(DialogRecord::Kind::SelectFolder, title, QString());
   return QFileDialog::getExistingDirectory(parent, title);
 }
 
 QStringList GetOpenFiles(const QString& title, const QString& filter, const QString& actionCaption,
                          const QString& startFolder, QWidget* parent) {
+  const ActivationReturn activation(parent);
   if (gResponder) {
     DialogRecord r;
     r.What = DialogRecord::Kind::OpenFile;
@@ -149,6 +179,7 @@ bool OpenDocument(const QString& path) {
 }
 
 bool PageSetupDialog(QPrinter& printer, QWidget* parent) {
+  const ActivationReturn activation(parent);
   if (gResponder) {
     DialogRecord r;
     r.What = DialogRecord::Kind::PageSetup;
@@ -159,6 +190,7 @@ bool PageSetupDialog(QPrinter& printer, QWidget* parent) {
 }
 
 bool PrinterDialog(QPrinter& printer, QWidget* parent) {
+  const ActivationReturn activation(parent);
   if (gResponder) {
     DialogRecord r;
     r.What = DialogRecord::Kind::Print;
@@ -176,6 +208,7 @@ bool PrinterDialog(QPrinter& printer, QWidget* parent) {
 void RunModal(QWidget* window) {
   if (!window) return;
   QPointer<QWidget> guard(window);
+  const ActivationReturn activation;
   window->setWindowModality(Qt::ApplicationModal);
   if (gResponder) {
     window->show();

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <utility>
 #include <functional>
+#include <optional>
 
 #include "toolkit/Graphics.h"
 
@@ -1263,21 +1264,28 @@ void ListBox::keyPressEvent(QKeyEvent* event) {
   Q_EMIT KeyDown(keyText(event), &handled);
   if (handled) return;
   const int current = ListIndex();
+  // Every key that moves through the rows chooses the row it lands on (with
+  // or without Ctrl); from no chosen row, the arrows start at the first.
+  const int page = qMax(1, visibleRowCapacity());
+  std::optional<int> target;
   switch (event->key()) {
-  case Qt::Key_Up:
+  case Qt::Key_Up: target = current < 0 ? 0 : current - 1; break;
+  case Qt::Key_Down: target = current < 0 ? 0 : current + 1; break;
+  case Qt::Key_PageUp: target = current < 0 ? 0 : current - page; break;
+  case Qt::Key_PageDown: target = current < 0 ? page - 1 : current + page; break;
+  case Qt::Key_Home: target = 0; break;
+  case Qt::Key_End: target = ListCount() - 1; break;
+  default: break;
+  }
+  if (target) {
     if (ListCount() > 0) {
-      const int row = current < 0 ? 0 : qMax(0, current - 1);
+      const int row = qBound(0, *target, ListCount() - 1);
       SetListIndex(row);
       ensureVisible(row);
     }
     return;
-  case Qt::Key_Down:
-    if (ListCount() > 0) {
-      const int row = current < 0 ? 0 : qMin(ListCount() - 1, current + 1);
-      SetListIndex(row);
-      ensureVisible(row);
-    }
-    return;
+  }
+  switch (event->key()) {
   case Qt::Key_Left:
     if (RowIsFolder(current)) SetExpanded(current, false);
     return;

@@ -18,6 +18,17 @@ namespace testsupport {
 
 toolkit::DialogAnswer ScriptedResponder::Respond(const toolkit::DialogRecord& shown) {
   shown_ << shown;
+  if (takeActivation_) {
+    // A stand-in for the dialog's window: shown, active, then gone. The
+    // platform's activation events are delivered a bounded number of turns.
+    QWidget standIn(nullptr, Qt::Dialog);
+    standIn.resize(200, 100);
+    standIn.show();
+    standIn.activateWindow();
+    for (int turn = 0; turn < 100 && QApplication::activeWindow() != &standIn; ++turn) QCoreApplication::processEvents();
+    standIn.hide();
+    QCoreApplication::processEvents();
+  }
   if (answers_.empty()) {
     toolkit::DialogAnswer a;
     a.Accepted = false;

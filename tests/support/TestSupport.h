@@ -35,6 +35,12 @@ public:
   // What a test does with the next modal window while it is "open".
   void OnModal(std::function<void(QWidget*)> drive) { modalDrivers_.push_back(std::move(drive)); }
 
+  // While on, every dialog answered takes the activation from the window the
+  // user is in for as long as it is "open", as a real dialog's window does,
+  // and hands it back to nobody when it closes: as on a display without a
+  // window manager.
+  void TakeActivation(bool on) { takeActivation_ = on; }
+
   const QList<toolkit::DialogRecord>& Shown() const { return shown_; }
   // The texts of the message boxes shown so far.
   QStringList MessageTexts() const;
@@ -44,6 +50,7 @@ private:
   QList<toolkit::DialogRecord> shown_;
   std::deque<toolkit::DialogAnswer> answers_;
   std::deque<std::function<void(QWidget*)>> modalDrivers_;
+  bool takeActivation_ = false;
 };
 
 // A temporary home: XDG_DATA_HOME and HOME point into it while it lives.
