@@ -20,6 +20,9 @@ qelmar_Application::qelmar_Application() {
   gApp = this;
   // Controls whose settings name a picture take it from the project's pictures.
   toolkit::SetPictureLoader([](const QString& name) { return ProjectPictures::Picture(name); });
+  // Every window shows the program's icon, the house (installed as the
+  // desktop entry's icon too).
+  QApplication::setWindowIcon(QIcon(QPixmap::fromImage(ProjectPictures::picHomePage())));
 }
 
 qelmar_Application::~qelmar_Application() {
