@@ -31,9 +31,9 @@ qelmar_Application::~qelmar_Application() {
 
 qelmar_Menubar* qelmar_Application::MenuBar() const { return GetMenubarInstance(); }
 
-int qelmar_Application::MajorVersion() const { return STASHWISE_VERSION_MAJOR; }
-int qelmar_Application::MinorVersion() const { return STASHWISE_VERSION_MINOR; }
-int qelmar_Application::BugVersion() const { return STASHWISE_VERSION_PATCH; }
+int qelmar_Application::MajorVersion() const { return ProgramMajorVersion(); }
+int qelmar_Application::MinorVersion() const { return ProgramMinorVersion(); }
+int qelmar_Application::BugVersion() const { return ProgramBugVersion(); }
 
 bool qelmar_Application::Event_Open() {
   QApplication::setQuitOnLastWindowClosed(true);

@@ -1,6 +1,6 @@
 #include "db/mod_DB.h"
 
-#include "app/AppGlobals.h"
+#include "common/ProgramIdentity.h"
 #include "common/mod_TranslateStrings.h"
 #include "toolkit/Dialogs.h"
 
