@@ -73,7 +73,7 @@ void ViewButtonUp(const winMaintenance* w, toolkit::Canvas* button, toolkit::Com
 
 bool DateKey(winMaintenance* w, toolkit::TextField* field, const QString& key) {
   // Both date fields follow the maintenance date's setting.
-  if (!OpensCalendar(gDateInputMaintenanceDate, key)) return false;
+  if (!OpensPopupCalendar(gDateInputMaintenanceDate, key)) return false;
   w->popupCalendar(field);
   return true;
 }
