@@ -7,6 +7,7 @@
 #include "common/ccSaveClose.h"
 #include "db/UserPrefs.h"
 #include "db/mod_DB.h"
+#include "mainwindow/ListEntryPopups.h"
 #include "items/LoadedItem.h"
 #include "mainwindow/qelmar_Window.h"
 #include "toolkit/Dialogs.h"

@@ -12,6 +12,7 @@
 #include "common/winPopupCal.h"
 #include "db/UserPrefs.h"
 #include "db/mod_DB.h"
+#include "mainwindow/ListEntryPopups.h"
 #include "common/FieldChecks.h"
 #include "items/PopupFill.h"
 #include "lists/winEntity.h"
