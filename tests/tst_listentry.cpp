@@ -9,6 +9,7 @@
 #include "TestSupport.h"
 #include "common/ComboRefill.h"
 #include "db/mod_DB.h"
+#include "mainwindow/ListEntryPopups.h"
 #include "mainwindow/qelmar_Window.h"
 #include "toolkit/Controls.h"
 #include "toolkit/SQLiteDatabase.h"

@@ -241,6 +241,12 @@ private Q_SLOTS:
     for (toolkit::Canvas* c : {w->cvDeleteAppraisalInfo(), w->cvDeleteDocument(), w->cvDeleteImage(),
                                w->cvDeleteInsuranceInfo(), w->cvDeleteMaintenanceItem(), w->cvDeleteWarrantyItem()})
       QVERIFY2(Argb(c->Backdrop()) == del, qPrintable(c->objectName()));
+
+    // The window carries the program's icon, the house picture.
+    const QImage house = Argb(ProjectPictures::picHomePage());
+    QVERIFY(!house.isNull());
+    QVERIFY(!w->windowIcon().isNull());
+    QCOMPARE(Argb(w->windowIcon().pixmap(house.size()).toImage()), house);
   }
 
   void inventoryWidthsDefaultOnlyWhenUnusable_data() {

@@ -458,14 +458,21 @@ class TestMainWindowLayout2 : public QObject {
   Q_OBJECT
 
 private Q_SLOTS:
+  // The rows of a test that only looks share one start of the program and one
+  // pair of windows; a test that turns pages, moves the focus, shows controls
+  // or closes the window starts afresh, and its windows go with it.
   void init() {
+    const bool looks = OnlyLooks(QTest::currentTestFunction());
+    if (fixture_ && !(shared_ && looks)) Reset();
+    if (fixture_) return;
     fixture_ = std::make_unique<AppFixture>();
     QVERIFY(fixture_->StartCore());
+    shared_ = looks;
   }
   void cleanup() {
-    laid_.reset();
-    fixture_.reset();
+    if (!shared_) Reset();
   }
+  void cleanupTestCase() { Reset(); }
 
   // --- where each control lies --------------------------------------------
 
@@ -921,6 +928,18 @@ private Q_SLOTS:
   }
 
 private:
+  static bool OnlyLooks(const char* test) {
+    static const QSet<QByteArray> changing{"listSettings", "focusOrder", "valueFollowsPrice", "overlapTakesTheClick",
+                                           "newWindowHasItsOwnControls"};
+    return !changing.contains(QByteArray(test));
+  }
+
+  void Reset() {
+    laid_.reset();
+    fixture_.reset();
+    shared_ = false;
+  }
+
   // The laid-out window and the real one.
   QList<const toolkit::Window*> Both() { return {LaidOut(), GetMainWindowInstance()}; }
 
@@ -931,6 +950,7 @@ private:
 
   std::unique_ptr<AppFixture> fixture_;
   std::unique_ptr<LaidOutWindow> laid_;
+  bool shared_ = false;
 };
 
 QTEST_MAIN(TestMainWindowLayout2)

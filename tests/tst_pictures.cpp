@@ -1,5 +1,5 @@
-// The project pictures: every picture loads from the resources folder beside
-// bin/ with its size and kind, a loaded picture is kept and handed out again
+// The project pictures: the resources folder beside bin/ (or, installed, in
+// share/<program>), every picture loads from it with its size and kind, a loaded picture is kept and handed out again
 // without reading the file, and a file that is missing or unreadable gives no
 // picture until a good file is there.
 #include <QtTest>
@@ -49,6 +49,45 @@ private Q_SLOTS:
     QCOMPARE(bin.dirName(), QString("bin"));
     QCOMPARE(QFileInfo(toolkit::SpecialFolder::Resources().NativePath()).absoluteFilePath(),
              QFileInfo(bin.absoluteFilePath("../Resources")).absoluteFilePath());
+  }
+
+  // Where an executable finds its resources, by what lies around it: the
+  // build's Resources beside bin/ first, else the installed share/<name>.
+  void resourcesFolderOfAnExecutable_data() {
+    QTest::addColumn<QStringList>("folders"); // made under the top folder
+    QTest::addColumn<QStringList>("files");   // empty files made there
+    QTest::addColumn<QString>("executable");  // relative to the top folder
+    QTest::addColumn<QString>("expected");    // relative to the top folder
+    const QStringList none;
+    QTest::newRow("build folder") << QStringList{"bin", "Resources"} << none << "bin/stashwise" << "Resources";
+    QTest::newRow("installed") << QStringList{"bin", "share/stashwise"} << none << "bin/stashwise"
+                               << "share/stashwise";
+    QTest::newRow("both: the build's wins") << QStringList{"bin", "Resources", "share/stashwise"} << none
+                                            << "bin/stashwise" << "Resources";
+    QTest::newRow("installed under another name") << QStringList{"bin", "share/stashwise"} << none << "bin/tool"
+                                                  << "Resources";
+    QTest::newRow("share without the program's folder") << QStringList{"bin", "share"} << none << "bin/stashwise"
+                                                        << "Resources";
+    QTest::newRow("share/<name> is a file") << QStringList{"bin", "share"} << QStringList{"share/stashwise"}
+                                            << "bin/stashwise" << "Resources";
+    QTest::newRow("Resources is a file") << QStringList{"bin", "share/stashwise"} << QStringList{"Resources"}
+                                         << "bin/stashwise" << "share/stashwise";
+    QTest::newRow("neither") << QStringList{"bin"} << none << "bin/stashwise" << "Resources";
+  }
+
+  void resourcesFolderOfAnExecutable() {
+    QFETCH(QStringList, folders);
+    QFETCH(QStringList, files);
+    QFETCH(QString, executable);
+    QFETCH(QString, expected);
+    QTemporaryDir top;
+    for (const QString& folder : folders) QVERIFY(QDir(top.path()).mkpath(folder));
+    for (const QString& name : files) {
+      QFile file(top.filePath(name));
+      QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const toolkit::FolderItem found = toolkit::SpecialFolder::ResourcesOf(top.filePath(executable));
+    QCOMPARE(QDir::cleanPath(found.NativePath()), QDir::cleanPath(top.filePath(expected)));
   }
 
   void everyPictureLoads_data() {

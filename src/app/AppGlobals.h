@@ -3,13 +3,8 @@
 
 #include <QString>
 
+#include "common/ProgramIdentity.h"
 #include "toolkit/FileType.h"
-
-// "com.korvanta.stashwise": names the single-instance lock and the application
-// folder inside the user's application-data folder. Set when the program opens.
-inline QString gAppIdentifier;
-// "/", set as the last step of opening.
-inline QString gPathSeparator;
 
 // The export file types, kept from start-up to the end of the run.
 inline toolkit::FileType gCommaSeparatedFileType;

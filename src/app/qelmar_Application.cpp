@@ -20,6 +20,9 @@ qelmar_Application::qelmar_Application() {
   gApp = this;
   // Controls whose settings name a picture take it from the project's pictures.
   toolkit::SetPictureLoader([](const QString& name) { return ProjectPictures::Picture(name); });
+  // Every window shows the program's icon, the house (installed as the
+  // desktop entry's icon too).
+  QApplication::setWindowIcon(QIcon(QPixmap::fromImage(ProjectPictures::picHomePage())));
 }
 
 qelmar_Application::~qelmar_Application() {
@@ -28,9 +31,9 @@ qelmar_Application::~qelmar_Application() {
 
 qelmar_Menubar* qelmar_Application::MenuBar() const { return GetMenubarInstance(); }
 
-int qelmar_Application::MajorVersion() const { return STASHWISE_VERSION_MAJOR; }
-int qelmar_Application::MinorVersion() const { return STASHWISE_VERSION_MINOR; }
-int qelmar_Application::BugVersion() const { return STASHWISE_VERSION_PATCH; }
+int qelmar_Application::MajorVersion() const { return ProgramMajorVersion(); }
+int qelmar_Application::MinorVersion() const { return ProgramMinorVersion(); }
+int qelmar_Application::BugVersion() const { return ProgramBugVersion(); }
 
 bool qelmar_Application::Event_Open() {
   QApplication::setQuitOnLastWindowClosed(true);

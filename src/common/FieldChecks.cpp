@@ -2,7 +2,7 @@
 
 #include "common/FocusColour.h"
 #include "common/Numbers.h"
-#include "db/UserPrefs.h"
+#include "common/PreferenceValues.h"
 #include "toolkit/Controls.h"
 #include "toolkit/Dialogs.h"
 
@@ -86,8 +86,3 @@ void ShowAmountAgain(toolkit::TextField* field, const QString& oldSymbol) {
   if (stored) field->setProperty(kStoredText, field->Text());
 }
 
-bool OpensCalendar(const QString& dateInputSetting, const QString& key) {
-  if (!UsesPopupCalendar(dateInputSetting) || key.isEmpty()) return false;
-  const ushort c = key.at(0).unicode();
-  return (c >= 48 && c <= 58) || (c >= 65 && c <= 90) || (c >= 97 && c <= 122);
-}

@@ -1,6 +1,6 @@
 // The checks the editing panes share on their fields: the money-field check
-// when a field loses the focus, cleaning an amount before it is saved, and
-// the date fields' calendar key.
+// when a field loses the focus and cleaning an amount before it is saved. (A
+// date field's calendar key: OpensPopupCalendar, common/PreferenceValues.h.)
 #pragma once
 
 #include <QString>
@@ -48,7 +48,3 @@ void ClearStoredValue(toolkit::TextField* field);
 // amount stays the stored one, so saving it unchanged still writes it back.
 void ShowAmountAgain(toolkit::TextField* field, const QString& oldSymbol);
 
-// True when a key press in a date field with this date-input setting opens the
-// pop-up calendar: a letter, a digit or a colon while the setting asks for the
-// calendar. Every other key is typed.
-bool OpensCalendar(const QString& dateInputSetting, const QString& key);

@@ -4,7 +4,7 @@
 
 #include <QColor>
 
-#include "db/UserPrefs.h"
+#include "common/PreferenceValues.h"
 
 template <class Field>
 void PaintFocused(Field* field) {

@@ -1,7 +1,7 @@
 #include "common/winPopupCal.h"
 
 #include "common/MonthNames.h"
-#include "db/UserPrefs.h"
+#include "common/PreferenceValues.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/EventLoop.h"
 

@@ -4,6 +4,7 @@
 #include "common/ccSaveClose.h"
 #include "contacts/ContactFields.h"
 #include "db/mod_DB.h"
+#include "mainwindow/ListEntryPopups.h"
 #include "mainwindow/qelmar_Window.h"
 #include "toolkit/EventLoop.h"
 

@@ -6,6 +6,7 @@
 #include "contacts/winEntityContactInfo.h"
 #include "db/UserPrefs.h"
 #include "db/mod_DB.h"
+#include "mainwindow/ListEntryPopups.h"
 #include "media/PictureRoutines.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/Graphics.h"

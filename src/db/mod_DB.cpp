@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include "app/AppGlobals.h"
+#include "common/ProgramIdentity.h"
 #include "common/mod_TranslateStrings.h"
 #include "toolkit/Dialogs.h"
 

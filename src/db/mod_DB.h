@@ -155,7 +155,9 @@ QColor ExpirationDateColor(const QString& dateText);
 
 // --- List entries (mod_DB_ListEntry.cpp) ---
 // Each routine that inserts commits at once, so an entry stays even when the
-// user action that added it later rolls back.
+// user action that added it later rolls back. AddNewEntity and
+// AddComboValueToList, which also refill the main window's pop-ups, are in
+// mainwindow/ListEntryPopups.h.
 
 // The ID, in decimal digits, of the entry AddNewEntity added last; empty until
 // the first one succeeds.
@@ -164,23 +166,23 @@ inline QString gNewListItemID;
 // True when the list holds the entry (trimmed), compared with letter case.
 // A failed select answers false.
 bool ListItemExists(const QString& listName, const QString& entry);
-// Adds the entry (trimmed) to the list, commits, sets gNewListItemID and
-// refills the main window's pop-up of that list, if it has one. False, with
-// nothing stored, for an entry that is empty once trimmed or a failed insert
-// (which is reported and rolled back). On success `newID` gets the new ID.
-bool AddNewEntity(const QString& listName, const QString& entry, QString* newID = nullptr);
+// True when the list holds the entry (trimmed) in any letter case, folded by
+// the program's rule. A failed select answers false.
+bool ListHoldsIgnoringCase(const QString& listName, const QString& entry);
+// Inserts the entry (trimmed) into the list and commits. A failed insert or
+// commit is reported with `place` and rolled back, and answers false. On
+// success `newID` gets the new row's ID.
+bool InsertListEntry(const QString& listName, const QString& entry, const QString& place, qint64* newID = nullptr);
+// AddNewEntity without the refill: adds the entry (trimmed), commits and sets
+// gNewListItemID. False, with nothing stored, for an entry that is empty once
+// trimmed or a failed insert (reported and rolled back).
+bool StoreNewEntity(const QString& listName, const QString& entry, QString* newID = nullptr);
 // Gives the entry of that ID its empty address row and commits. Nothing is
 // written for an ID that is not a number. False when nothing was written.
 bool AddEntityLocation(const QString& listItemID);
 // The same for the entry that the last AddNewEntity added; nothing when that
 // call failed or its entry already got its address row here.
 bool AddEntityLocation();
-// Takes a text typed into one of the main window's list combo boxes: when the
-// box's list holds it in any letter case, the box takes the row's text;
-// otherwise the text (trimmed) is added to the list, committed, and the box
-// refilled with the typed text kept. Nothing for a text that is empty once
-// trimmed, or for a box that is not one of those combo boxes.
-void AddComboValueToList(QWidget* comboBox, const QString& text);
 
 } // namespace mod_DB
 

@@ -8,6 +8,7 @@
 #include "db/UserPrefs.h"
 #include "db/mod_DB.h"
 #include "items/InventoryQuery.h"
+#include "mainwindow/ListEntryPopups.h"
 #include "items/LoadedItem.h"
 #include "mainwindow/Navigation.h"
 #include "mainwindow/qelmar_Window.h"

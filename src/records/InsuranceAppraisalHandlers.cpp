@@ -70,13 +70,13 @@ void qelmar_Window::tfInsCoverage_GotFocus(toolkit::TextField* control) { PaintF
 void qelmar_Window::tfInsCoverage_LostFocus(toolkit::TextField* control) { MoneyFieldCheck(control); }
 
 bool qelmar_Window::tfInsEffectiveDate_KeyDown(toolkit::TextField* control, const QString& key) {
-  if (!OpensCalendar(gDateInputInsEffectiveDate, key)) return false;
+  if (!OpensPopupCalendar(gDateInputInsEffectiveDate, key)) return false;
   popupCalendar(control);
   return true;
 }
 
 bool qelmar_Window::tfInsExpirationDate_KeyDown(toolkit::TextField* control, const QString& key) {
-  if (!OpensCalendar(gDateInputInsExpirationDate, key)) return false;
+  if (!OpensPopupCalendar(gDateInputInsExpirationDate, key)) return false;
   popupCalendar(control);
   return true;
 }
@@ -123,7 +123,7 @@ void qelmar_Window::tfAppraisedValue_GotFocus(toolkit::TextField* control) { Pai
 void qelmar_Window::tfAppraisedValue_LostFocus(toolkit::TextField* control) { MoneyFieldCheck(control); }
 
 bool qelmar_Window::tfAppraisalDate_KeyDown(toolkit::TextField* control, const QString& key) {
-  if (!OpensCalendar(gDateInputAppraisalDate, key)) return false;
+  if (!OpensPopupCalendar(gDateInputAppraisalDate, key)) return false;
   popupCalendar(control);
   return true;
 }

@@ -12,6 +12,7 @@
 #include "common/winPopupCal.h"
 #include "db/UserPrefs.h"
 #include "db/mod_DB.h"
+#include "mainwindow/ListEntryPopups.h"
 #include "common/FieldChecks.h"
 #include "items/PopupFill.h"
 #include "lists/winEntity.h"
@@ -73,7 +74,7 @@ void ViewButtonUp(const winMaintenance* w, toolkit::Canvas* button, toolkit::Com
 
 bool DateKey(winMaintenance* w, toolkit::TextField* field, const QString& key) {
   // Both date fields follow the maintenance date's setting.
-  if (!OpensCalendar(gDateInputMaintenanceDate, key)) return false;
+  if (!OpensPopupCalendar(gDateInputMaintenanceDate, key)) return false;
   w->popupCalendar(field);
   return true;
 }

@@ -69,8 +69,16 @@ static FolderItem standard(QStandardPaths::StandardLocation where) {
 FolderItem ApplicationData() { return standard(QStandardPaths::GenericDataLocation); }
 FolderItem Desktop() { return standard(QStandardPaths::DesktopLocation); }
 FolderItem Documents() { return standard(QStandardPaths::DocumentsLocation); }
-FolderItem Resources() {
-  return FolderItem(QCoreApplication::applicationDirPath()).Parent().Child(QStringLiteral("Resources"));
+FolderItem Resources() { return ResourcesOf(QCoreApplication::applicationFilePath()); }
+
+FolderItem ResourcesOf(const QString& executablePath) {
+  const FolderItem executable(executablePath);
+  const FolderItem top = executable.Parent().Parent();
+  const FolderItem beside = top.Child(QStringLiteral("Resources"));
+  if (beside.Directory()) return beside;
+  const FolderItem installed = top.Child(QStringLiteral("share")).Child(executable.Name());
+  if (installed.Directory()) return installed;
+  return beside;
 }
 
 } // namespace SpecialFolder

@@ -46,8 +46,13 @@ namespace SpecialFolder {
 FolderItem ApplicationData();
 FolderItem Desktop();
 FolderItem Documents();
-// The folder "Resources" in the parent of the executable's folder.
+// The program's pictures and other resources: the folder "Resources" in the
+// parent of the executable's folder (the build folder's layout, <build>/bin
+// beside <build>/Resources). A program installed as <prefix>/bin/<name> that
+// has no such folder keeps them in <prefix>/share/<name> instead.
 FolderItem Resources();
+// The same for an executable at `executablePath`.
+FolderItem ResourcesOf(const QString& executablePath);
 } // namespace SpecialFolder
 
 } // namespace toolkit

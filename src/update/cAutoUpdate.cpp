@@ -10,7 +10,7 @@
 #include <cmath>
 #include <limits>
 
-#include "app/qelmar_Application.h"
+#include "common/ProgramIdentity.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/FolderItem.h"
 #include "update/wAutoUpdate.h"
@@ -134,8 +134,8 @@ void cAutoUpdate::CheckVersion(const QString& mode, QWidget* parentWindow) {
   // The parent may close while the request waits; the dialogs then go without.
   const QPointer<QWidget> parent(parentWindow);
 
-  if (const qelmar_Application* app = CurrentApp())
-    AppVersion_String = QStringLiteral("%1.%2.%3").arg(app->MajorVersion()).arg(app->MinorVersion()).arg(app->BugVersion());
+  AppVersion_String =
+      QStringLiteral("%1.%2.%3").arg(ProgramMajorVersion()).arg(ProgramMinorVersion()).arg(ProgramBugVersion());
   int error = 0;
   const QString document = FetchDocument(&error);
   if (error != 0) toolkit::MsgBox(QString::number(error), parent);

@@ -1,7 +1,7 @@
 #include "update/winAbout.h"
 
 
-#include "app/qelmar_Application.h"
+#include "common/ProgramIdentity.h"
 #include "common/ProjectPictures.h"
 #include "db/UserPrefs.h"
 #include "db/mod_DB.h"
@@ -104,11 +104,10 @@ TOOLKIT_CONTROL_ACCESSOR(winAbout, toolkit::Label, lblCopyRight)
 void winAbout::Event_Open() {
   setWindowTitle(QStringLiteral("About Korvanta LLC's Stashwise"));
   lblSoftware()->SetText(QStringLiteral("Korvanta LLC's Stashwise"));
-  const qelmar_Application* app = CurrentApp();
   lblVersion()->SetText(QStringLiteral("version:  %1.%2.%3")
-                            .arg(app ? app->MajorVersion() : 0)
-                            .arg(app ? app->MinorVersion() : 0)
-                            .arg(app ? app->BugVersion() : 0));
+                            .arg(ProgramMajorVersion())
+                            .arg(ProgramMinorVersion())
+                            .arg(ProgramBugVersion()));
   lblCopyRight()->SetText(QStringLiteral("Copyright \u00a9 Korvanta LLC\nAll rights reserved."));
   lblMessage()->SetText(
       QStringLiteral("If you find any problems while using this version, please report these issues using the "
