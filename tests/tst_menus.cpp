@@ -352,10 +352,13 @@ private Q_SLOTS:
     prefs->close();
     QTRY_VERIFY(!prefs);
     Choose("HelpkAbout");
+    // The check answers when the server has: each choice made after the
+    // last answer runs a check of its own; an older offer is no news.
     Choose("HelpCheckforupdates");
+    QTRY_COMPARE_WITH_TIMEOUT(fixture_->Dialogs.MessageTexts().size(), 1, 20000);
     Choose("HelpCheckforupdates");
+    QTRY_COMPARE_WITH_TIMEOUT(fixture_->Dialogs.MessageTexts().size(), 2, 20000);
     QVERIFY(GetAboutWindowInstance()->isVisible());
-    // Each choice runs a check of its own; an older offer is no news.
     QCOMPARE(server.Requests().size(), 2);
     QCOMPARE(fixture_->Dialogs.MessageTexts(),
              QStringList({"Your software is up to date.", "Your software is up to date."}));

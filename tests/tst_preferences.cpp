@@ -790,8 +790,8 @@ private Q_SLOTS:
     gUpdateServiceURL = server.Url(QStringLiteral("/version"));
     winPreferences* w = Options();
     QTest::mouseClick(w->pbCheckForUpdates(), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(fixture_->Dialogs.MessageTexts(), QStringList{"Your software is up to date."}, 20000);
     QCOMPARE(server.Requests(), QStringList{"/version"});
-    QCOMPARE(fixture_->Dialogs.MessageTexts(), QStringList{"Your software is up to date."});
   }
 };
 

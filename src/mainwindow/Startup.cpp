@@ -3,6 +3,7 @@
 // pictures of the small add and delete buttons.
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 
 #include "common/ListBoxPopup.h"
 #include "common/ProjectPictures.h"
@@ -43,9 +44,12 @@ void qelmar_Window::Event_Open() {
   LoadDateSettings();
   LoadInventoryList();
   LOAD_ALL_PMs();
-  // 9. The checker reports on its own and keeps nothing of ours; the parent is
-  // this window, the one GetMainWindowInstance hands out.
-  if (gAutoUpdateCheck) std::make_shared<cAutoUpdate>()->CheckVersion(QStringLiteral("AutoCheck"), this);
+  // 9. The check starts once the window is shown, and the window is in use
+  // while the answer is awaited: the checker says what it found when it
+  // comes. It keeps nothing of ours; the parent is this window, the one
+  // GetMainWindowInstance hands out.
+  if (gAutoUpdateCheck)
+    QTimer::singleShot(0, this, [this] { std::make_shared<cAutoUpdate>()->CheckVersion(QStringLiteral("AutoCheck"), this); });
   // 10. Only the global changes; the saved preference stays as it was.
   if (gInventoryListColumnWidths.isEmpty() || gInventoryListColumnWidths == kUnusableInventoryWidths)
     gInventoryListColumnWidths = kDefaultInventoryWidths;

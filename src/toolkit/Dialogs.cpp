@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPageSetupDialog>
@@ -50,6 +51,13 @@ private:
   QPointer<QWidget> window_;
 };
 
+// A message's texts are shown as written: text that looks like markup (a
+// name from a server, a file name) is never rendered as rich text.
+void ShowPlain(QMessageBox& box) {
+  box.setTextFormat(Qt::PlainText);
+  if (auto* informative = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+    informative->setTextFormat(Qt::PlainText);
+}
 } // namespace
 
 void SetResponder(Responder* responder) { gResponder = responder; }
@@ -79,6 +87,7 @@ MessageDialog::Button MessageDialog::ShowModal(QWidget* parent) const {
   }
   QMessageBox box(qtIcon(IconKind), Title, Message, QMessageBox::NoButton, parent ? parent : QApplication::activeWindow());
   box.setInformativeText(Explanation);
+  ShowPlain(box);
   QPushButton* action = box.addButton(ActionCaption, QMessageBox::AcceptRole);
   QPushButton* cancel = CancelVisible ? box.addButton(CancelCaption, QMessageBox::RejectRole) : nullptr;
   QPushButton* alternate = AlternateVisible ? box.addButton(AlternateCaption, QMessageBox::DestructiveRole) : nullptr;
@@ -102,6 +111,7 @@ void MsgBox(const QString& text, QWidget* parent) {
     return;
   }
   QMessageBox box(QMessageBox::NoIcon, QString(), text, QMessageBox::Ok, parent ? parent : QApplication::activeWindow());
+  ShowPlain(box);
   box.exec();
 }
 

@@ -22,6 +22,7 @@ public:
     bool Never = false;    // the headers never come
     int ChunkBytes = 0;    // > 0: the body in chunks of this size...
     int ChunkPauseMs = 0;  // ...with this pause between them
+    QByteArray Headers = {};  // more header lines, each ending in "\r\n"
   };
 
   LoopbackHttp() {
@@ -58,10 +59,11 @@ private:
     QPointer<QTcpSocket> socket(s);
     QTimer::singleShot(a.DelayMs, this, [this, socket, a] {
       if (!socket) return;
-      socket->write(QStringLiteral("HTTP/1.1 %1 X\r\nContent-Length: %2\r\nConnection: close\r\n\r\n")
+      socket->write(QStringLiteral("HTTP/1.1 %1 X\r\nContent-Length: %2\r\nConnection: close\r\n")
                         .arg(a.Status)
                         .arg(a.Body.size())
-                        .toLatin1());
+                        .toLatin1() +
+                    a.Headers + "\r\n");
       WriteFrom(socket, a, 0);
     });
   }
