@@ -88,10 +88,24 @@ QString asideName(const QString& path) {
   }
 }
 
-// Reads a variable, telling apart a missing row from an empty value.
-QString readVariable(const QString& name, bool* found) {
+QString variablesPath() { return AppFolder().Child(QStringLiteral("pelto.kvxd")).NativePath(); }
+
+// The connection OpenVariablesDatabase made, while it still serves the file
+// of this application folder; otherwise the file opened (and checked) anew.
+// The key setup is slow by design: a start that reads the version and then
+// records it pays for it once.
+std::shared_ptr<toolkit::SQLiteDatabase> variablesConnection() {
+  if (gVariablesDB && gVariablesDB->IsConnected() && gVariablesDB->DatabaseFile() == variablesPath() &&
+      QFileInfo::exists(gVariablesDB->DatabaseFile()))
+    return gVariablesDB;
+  return OpenVariablesDatabase();
+}
+
+// Reads a variable, telling apart a missing row from an empty value; on the
+// file opened anew, or with `reuse` on the connection at hand.
+QString readVariable(const QString& name, bool* found, bool reuse = false) {
   *found = false;
-  std::shared_ptr<toolkit::SQLiteDatabase> db = OpenVariablesDatabase();
+  std::shared_ptr<toolkit::SQLiteDatabase> db = reuse ? variablesConnection() : OpenVariablesDatabase();
   if (!db || !db->Connect()) return {};
   toolkit::RecordSet rs = db->SQLSelect(QStringLiteral("select value from variables where name = ?"), {name});
   QString value;
@@ -193,8 +207,8 @@ std::shared_ptr<toolkit::SQLiteDatabase> OpenVariablesDatabase() {
     folder.CreateAsFolder(/*privateFolder=*/true);
   }
   gVariablesDB->SetEncryptionKey(QByteArrayLiteral(STASHWISE_VARIABLES_KEY));
+  const QString path = variablesPath();
   const toolkit::FolderItem file = folder.Child(QStringLiteral("pelto.kvxd"));
-  const QString path = file.NativePath();
   gVariablesDB->SetDatabaseFile(path);
 
   if (file.Exists()) {
@@ -261,7 +275,8 @@ void UpgradeSchema() {
 
   bool found = false;
   bool readable = false;
-  int version = readVariable(kSchemaVersion, &found).trimmed().toInt(&readable);
+  // CheckSchemaVersion has just opened and checked the file in this start.
+  int version = readVariable(kSchemaVersion, &found, /*reuse=*/true).trimmed().toInt(&readable);
   if (readable && version == kCurrentSchemaVersion) return;
 
   if (!gDatabaseCreatedThisRun) {

@@ -141,7 +141,9 @@ void qelmar_Window::ClearItemFields() {
   clearCombo(cbx_ItemCondition());
   clearCombo(cbx_ItemStatus());
   taItemComments()->SetText(QString());
-  cvDefaultImage()->SetBackdrop(QImage());
+  // The picture's place is drawn again only when it showed one: an empty
+  // one repainted would repaint the panes behind it and the list above.
+  if (!cvDefaultImage()->Backdrop().isNull()) cvDefaultImage()->SetBackdrop(QImage());
   lblItemFeedback()->SetText(QString());
 }
 

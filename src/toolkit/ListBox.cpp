@@ -68,6 +68,9 @@ ListBox::ListBox(QWidget* parent) : QAbstractScrollArea(parent) {
   setMouseTracking(true);
   viewport()->setMouseTracking(true);
   viewport()->setAutoFillBackground(false);
+  // The paint fills the whole view before the cells: nothing behind it needs
+  // painting again when the rows change (the frame, its scroll bars, the window).
+  viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   verticalScrollBar()->setSingleStep(1);
@@ -507,8 +510,16 @@ QVector<int> ListBox::selectedRows() const {
 }
 
 void ListBox::notifyIfSelectionChanged(const QVector<int>& before) {
-  if (selectedRows() == before) return;
-  refreshView();
+  const QVector<int> after = selectedRows();
+  if (after == before) return;
+  // Only the rows that were or are now selected look different.
+  if (holds_ == 0) {
+    const int top = ScrollPosition(), rh = qMax(1, RowHeight()), hh = HeaderHeight();
+    for (const QVector<int>* rows : {&before, &after})
+      for (int row : *rows)
+        if (row >= top && row <= top + visibleRowCapacity())
+          viewport()->update(QRect(0, hh + (row - top) * rh, viewport()->width(), rh));
+  }
   Q_EMIT Change();
 }
 
@@ -1072,15 +1083,18 @@ void ListBox::paintHeading(QPainter& p) {
   p.drawLine(0, hh - 1, viewport()->width(), hh - 1);
 }
 
-void ListBox::paintEvent(QPaintEvent*) {
+void ListBox::paintEvent(QPaintEvent* event) {
   QPainter p(viewport());
-  p.fillRect(viewport()->rect(), palette().color(QPalette::Base));
+  const QRect dirty = event->rect();
+  p.fillRect(dirty, palette().color(QPalette::Base));
   const QVector<int> widths = computeWidths(viewport()->width());
   const int rh = qMax(1, RowHeight());
   const int hh = HeaderHeight();
   const int hoff = horizontalScrollBar()->value();
   const int vw = viewport()->width(), vh = viewport()->height();
   for (int slot = 0; hh + slot * rh < vh; ++slot) {
+    // Rows outside the part being painted are left as they are.
+    if (hh + (slot + 1) * rh <= dirty.top() || hh + slot * rh > dirty.bottom()) continue;
     const int row = ScrollPosition() + slot;
     int left = -hoff;
     for (int c = 0; c < widths.size(); ++c) {
