@@ -95,7 +95,7 @@ void winEntity::cvDeleteListItem_MouseUp(toolkit::Canvas* control, int, int) {
     const std::optional<qint64> count =
         EntryRecords::CountNaming(info->RecordsTable, info->RecordsColumn, EntityName_String);
     if (!count) {
-      EntryRecords::ReportAndRollBack(QStringLiteral("Could not delete record."));
+      mod_DB::ReportRecordFailure(QStringLiteral("Could not delete record."));
       return;
     }
     if (*count != 0) {
@@ -110,7 +110,7 @@ void winEntity::cvDeleteListItem_MouseUp(toolkit::Canvas* control, int, int) {
 
   qelmar_Window* main = GetMainWindowInstance();
   if (!DeleteEntryRows(*this, ListItemID_String) || !mod_DB::qelmar->Commit()) {
-    EntryRecords::ReportAndRollBack(QStringLiteral("Could not delete record."));
+    mod_DB::ReportRecordFailure(QStringLiteral("Could not delete record."));
   } else {
     main->RefreshMainMenu();
     if (info && info->MainPopup) (main->*info->MainPopup)();

@@ -32,6 +32,4 @@ bool CarryRename(const QString& listName, const QString& oldName, const QString&
       {newName, oldName});
 }
 
-void ReportAndRollBack(const QString& closingLine) { mod_DB::ReportRecordFailure(closingLine); }
-
 }  // namespace EntryRecords

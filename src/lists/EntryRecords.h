@@ -23,8 +23,4 @@ QString InUseMessage(qint64 count, const QString& name, const QString& listName)
 // list has no such column; false when the statement failed.
 bool CarryRename(const QString& listName, const QString& oldName, const QString& newName);
 
-// Shows the database's last error in three lines, ending in `closingLine`
-// ("Could not delete record." and the like), then rolls back.
-void ReportAndRollBack(const QString& closingLine);
-
 }  // namespace EntryRecords

@@ -123,7 +123,7 @@ void winEntity::SaveRecord() {
     }
     // Nothing is shown as stored before the commit succeeded.
     if (!stored || !db.Commit()) {
-      EntryRecords::ReportAndRollBack(QStringLiteral("Could not create record."));
+      mod_DB::ReportRecordFailure(QStringLiteral("Could not create record."));
     } else {
       EntityName_String = name;
       if (SameText(main->MenuSelection_String, QStringLiteral("Inventory"))) main->RefreshMainMenu();
@@ -159,7 +159,7 @@ bool winEntity::SaveChosenEntry(const QString& name) {
     // Without a count the user could not be told what changes: no rename.
     const std::optional<qint64> count = EntryRecords::CountNaming(info->RecordsTable, info->RecordsColumn, oldName);
     if (!count) {
-      EntryRecords::ReportAndRollBack(QStringLiteral("Could not update record."));
+      mod_DB::ReportRecordFailure(QStringLiteral("Could not update record."));
       return false;
     }
     if (*count > 0) {
@@ -188,7 +188,7 @@ bool winEntity::SaveChosenEntry(const QString& name) {
     stored = moved->RowsUpdated();
   }
   if (!stored || !db.Commit()) {
-    EntryRecords::ReportAndRollBack(QStringLiteral("Could not update record."));
+    mod_DB::ReportRecordFailure(QStringLiteral("Could not update record."));
     if (moved) moved->Undo();
     return false;
   }
