@@ -11,12 +11,12 @@
 #include "common/mod_TranslateStrings.h"
 #include "db/mod_DB.h"
 #include "lists/winEntity.h"
-#include "mainwindow/qelmar_WindowLayoutMoreKinds.h"
+#include "mainwindow/qelmar_WindowLayoutKinds.h"
 #include "toolkit/EventLoop.h"
 
 namespace {
 
-using namespace qelmar_WindowLayout::morekinds;
+using namespace qelmar_WindowLayout::kinds;
 
 PropertyList WindowSettings() {
   return {{"Placement", 0},          {"Width", 534},           {"Height", 550},

@@ -10,11 +10,11 @@
 #include "common/mod_TranslateStrings.h"
 #include "contacts/winEntityContactInfo.h"
 #include "db/UserPrefs.h"
-#include "mainwindow/qelmar_WindowLayoutMoreKinds.h"
+#include "mainwindow/qelmar_WindowLayoutKinds.h"
 
 namespace {
 
-using namespace qelmar_WindowLayout::morekinds;
+using namespace qelmar_WindowLayout::kinds;
 
 const QColor kLineGrey(192, 192, 192);
 

@@ -3,11 +3,11 @@
 // appraisal box (all but its Save button).
 #include "common/ListBoxPopup.h"
 #include "mainwindow/qelmar_WindowLayout.h"
-#include "mainwindow/qelmar_WindowLayoutMoreKinds.h"
+#include "mainwindow/qelmar_WindowLayoutKinds.h"
 
 namespace qelmar_WindowLayout {
 
-using namespace morekinds;
+using namespace kinds;
 
 QList<toolkit::ControlDef> Controls2() {
   const QString tabs = QStringLiteral("ItemEditor_TabPanel");

@@ -2,11 +2,11 @@
 // item feedback line, the inventory list, the contacts page's list and tab
 // panel, and the first contact fields of the Personal and Work pages.
 #include "mainwindow/qelmar_WindowLayout.h"
-#include "mainwindow/qelmar_WindowLayoutMoreKinds.h"
+#include "mainwindow/qelmar_WindowLayoutKinds.h"
 
 namespace qelmar_WindowLayout {
 
-using namespace morekinds;
+using namespace kinds;
 
 QList<toolkit::ControlDef> Controls3() {
   const QString tabs = QStringLiteral("ItemEditor_TabPanel");

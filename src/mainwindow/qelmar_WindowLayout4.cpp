@@ -1,11 +1,11 @@
 // The main window's fifth creation step: the rest of the Personal page's
 // fields, the work notes, and the company box with its first labels.
 #include "mainwindow/qelmar_WindowLayout.h"
-#include "mainwindow/qelmar_WindowLayoutMoreKinds.h"
+#include "mainwindow/qelmar_WindowLayoutKinds.h"
 
 namespace qelmar_WindowLayout {
 
-using namespace morekinds;
+using namespace kinds;
 
 QList<toolkit::ControlDef> Controls4() {
   const QString contacts = QStringLiteral("tpContacts");

@@ -4,11 +4,11 @@
 #include "mainwindow/qelmar_WindowLayout.h"
 #include "common/ccSaveClose.h"
 #include "mainwindow/qelmar_Toolbar.h"
-#include "mainwindow/qelmar_WindowLayoutMoreKinds.h"
+#include "mainwindow/qelmar_WindowLayoutKinds.h"
 
 namespace qelmar_WindowLayout {
 
-using namespace morekinds;
+using namespace kinds;
 
 QList<toolkit::ControlDef> Controls5() {
   const QString panel = QStringLiteral("MainPanel_PagePanel");

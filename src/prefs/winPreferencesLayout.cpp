@@ -2,11 +2,11 @@
 // and their accessors.
 #include "prefs/winPreferences.h"
 
-#include "mainwindow/qelmar_WindowLayoutMoreKinds.h"
+#include "mainwindow/qelmar_WindowLayoutKinds.h"
 
 namespace {
 
-using namespace qelmar_WindowLayout::morekinds;
+using namespace qelmar_WindowLayout::kinds;
 
 const QColor kGrey(192, 192, 192);
 const QColor kTitleGrey(128, 128, 128);

@@ -3,13 +3,13 @@
 #include <QCloseEvent>
 
 #include "common/ccSaveClose.h"
-#include "mainwindow/qelmar_WindowLayoutMoreKinds.h"
+#include "mainwindow/qelmar_WindowLayoutKinds.h"
 #include "reports/ExportFiles.h"
 #include "toolkit/EventLoop.h"
 
 namespace {
 
-using namespace qelmar_WindowLayout::morekinds;
+using namespace qelmar_WindowLayout::kinds;
 
 
 const QColor kBlue{0, 0, 255};

@@ -9,7 +9,6 @@
 #include "common/CenterWindow.h"
 #include "db/mod_DB.h"
 #include "mainwindow/qelmar_WindowLayoutKinds.h"
-#include "mainwindow/qelmar_WindowLayoutMoreKinds.h"
 #include "reports/ReportGlobals.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/Graphics.h"
@@ -54,7 +53,6 @@ void winPrint::CreateControls() { _CreateControls0(); }
 
 void winPrint::_CreateControls0() {
   using namespace qelmar_WindowLayout::kinds;
-  using qelmar_WindowLayout::morekinds::CheckBoxControl;
   CreateControlsFrom({
       Canvas({"cvDoc", "", 0, 20, kCanvasTop, 420, 526, "T"},
              {{"Transparent", false}, {"DoubleBuffer", true}, {"EraseBackground", false}}, {"Open", "Paint"}),
