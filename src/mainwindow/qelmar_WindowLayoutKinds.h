@@ -159,6 +159,26 @@ inline ControlDef ListBox(const Place& at, const PropertyList& changes = {}, con
   return {"ListBox", With(l, changes), events};
 }
 
+// The main window's content lists (inventory, contacts): a heading row, one
+// row selected at most, dotted column lines, resizable columns, no border.
+inline ControlDef ContentList(const Place& at, const PropertyList& changes = {}, const QStringList& events = {}) {
+  const PropertyList content{{"Hierarchical", false},
+                             {"HasHeading", true},
+                             {"DefaultRowHeight", 18},
+                             {"GridLinesHorizontal", 0},
+                             {"GridLinesVertical", 2},
+                             {"ScrollbarHorizontal", true},
+                             {"ScrollBarVertical", true},
+                             {"AutoHideScrollbars", true},
+                             {"SelectionType", 0},
+                             {"RequiresSelection", false},
+                             {"ColumnsResizable", true},
+                             {"EnableDrag", false},
+                             {"EnableDragReorder", false},
+                             {"Border", false}};
+  return ListBox(at, With(content, changes), events);
+}
+
 inline ControlDef PushButton(const Place& at, const QString& caption, const PropertyList& changes = {},
                              const QStringList& events = {}) {
   PropertyList l = Head(at, true);

@@ -1,66 +1,25 @@
-// The main window's own settings, and its first creation step: the frame
-// (navigation list, splitter, content pages, item editor tabs) and the first
-// fields of the item editor's General tab.
+// The item editor's General tab: the item's fields in two columns, the
+// comments, the default picture, the Save/Close bar and the feedback line.
 #include "mainwindow/qelmar_WindowLayout.h"
 #include "mainwindow/qelmar_WindowLayoutKinds.h"
 
 namespace qelmar_WindowLayout {
 
 using namespace kinds;
+using namespace shared;
 
-toolkit::PropertyList Window() {
-  return {{"Placement", 1},
-          {"Width", 990},
-          {"Height", 600},
-          {"MinWidth", 990},
-          {"MinHeight", 600},
-          {"MaxWidth", 990},
-          {"MaxHeight", 600},
-          {"Frame", 0},
-          {"Composite", true},
-          {"HasBackColor", false},
-          {"BackColor", kWhite},
-          {"Title", ""},
-          {"Visible", true},
-          {"FullScreen", false},
-          {"MenuBarVisible", true},
-          {"CloseButton", true},
-          {"Resizeable", true},
-          {"LiveResize", false},
-          {"MaximizeButton", true},
-          {"MinimizeButton", true},
-          {"FullScreenButton", false},
-          {"MacProcID", 0}};
-}
+namespace {
 
-QList<toolkit::ControlDef> Controls0() {
-  const QString tabs = QStringLiteral("ItemEditor_TabPanel");
-  const QStringList focus{"GotFocus", "LostFocus"};
-  const QStringList change{"Change"};
-  const PropertyList noRing{{"UseFocusRing", false}};
-  const PropertyList noRingCentred{{"UseFocusRing", false}, {"Alignment", 2}};
-  const PropertyList noRingRight{{"UseFocusRing", false}, {"Alignment", 3}};
+const QStringList change{"Change"};
+const PropertyList noRing{{"UseFocusRing", false}};
+const PropertyList noRingCentred{{"UseFocusRing", false}, {"Alignment", 2}};
+const PropertyList noRingRight{{"UseFocusRing", false}, {"Alignment", 3}};
 
+} // namespace
+
+QList<ControlDef> GeneralTabStep0() {
   return {
-      // The frame.
-      ListBox({"MainMenu_Listbox", "", 0, 0, 2, 200, 596, "LTB", 0},
-              {{"Hierarchical", true},
-               {"ColumnCount", 1},
-               {"DefaultRowHeight", 20},
-               {"ScrollbarHorizontal", false},
-               {"ScrollBarVertical", true},
-               {"AutoHideScrollbars", true},
-               {"Border", false},
-               {"UseFocusRing", false}},
-              {"DoubleClick", "ExpandRow", "CellBackgroundPaint", "CellTextPaint", "Open", "Change", "CollapseRow"}),
-      Canvas({"VerticalSplitter_Canvas", "", 0, 980, 84, 2, 459, "TB"}, {},
-             {"MouseDrag", "MouseEnter", "MouseExit", "Open", "Paint", "MouseDown"}),
-      PagePanel({"MainPanel_PagePanel", "", 0, 197, 0, 789, 598, "LTRB", 2}, 2, {}, {"Open"}),
-      TabPanel({"ItemEditor_TabPanel", "MainPanel_PagePanel", 1, 202, 205, 780, 393, "LRB", 0},
-               {"kGeneralInfo", "kApprasalInsurance", "kMaintenanceWarranty", "kImages", "kDocuments"}, {},
-               {"Open", "Change"}),
-
-      // General tab: left column.
+      // Left column.
       Label({"stItemName", tabs, 1, 212, 238, 200, 20, "LT"}, " Item Name *"),
       TextField({"tfItemName", tabs, 1, 212, 255, 200, 22, "LT", 0}, noRing, {"GotFocus", "LostFocus", "TextChange"}),
       Label({"stBrand", tabs, 1, 212, 282, 200, 20, "LT"}, "Brand or Manufacturer"),
@@ -75,7 +34,7 @@ QList<toolkit::ControlDef> Controls0() {
       TextField({"tfManufacturedDate", tabs, 1, 212, 479, 100, 22, "LT", 5}, noRingCentred,
                 {"GotFocus", "LostFocus", "KeyDown"}),
 
-      // General tab: right column.
+      // Right column.
       Label({"stCategory", tabs, 1, 430, 238, 200, 20, "LT"}, "Category *"),
       ComboBox({"cbx_ItemCategory", tabs, 1, 430, 255, 200, 20, "LT", 7}, {}, change),
       Label({"stLocation", tabs, 1, 430, 282, 200, 20, "LT"}, "Location *"),
@@ -89,10 +48,41 @@ QList<toolkit::ControlDef> Controls0() {
       Label({"stPrice", tabs, 1, 430, 462, 95, 20, "LT"}, "Price"),
       TextField({"tfPrice", tabs, 1, 430, 479, 95, 22, "LT", 12}, noRingRight, focus),
 
-      // General tab: comments.
+      // Comments.
       Label({"stComments", tabs, 1, 651, 416, 200, 20, "LT"}, "Comments"),
       TextArea({"taItemComments", tabs, 1, 651, 433, 319, 113, "LTRB", 14}, {{"Styled", false}, {"UseFocusRing", false}},
                focus),
+  };
+}
+
+// The quantity and purchase date under the columns, the default picture and
+// the Save/Close bar.
+QList<ControlDef> GeneralTabStep1() {
+  return {
+      Label({"stQuantity", tabs, 1, 430, 505, 110, 20, "LT"}, "Quantity *"),
+      TextField({"tfQuantity", tabs, 1, 430, 523, 95, 22, "LT", 14}, noRingRight, focus),
+      TextField({"tfPurchaseDate", tabs, 1, 212, 523, 100, 22, "LT", 6}, {{"UseFocusRing", false}, {"Alignment", 2}},
+                {"GotFocus", "LostFocus", "KeyDown"}),
+      Label({"stPurchaseDate", tabs, 1, 212, 505, 110, 20, "LT"}, "Purchase Date"),
+      Canvas({"cvDefaultImage", tabs, 1, 651, 242, 279, 171, "LT"}, {{"EraseBackground", false}},
+             {"DoubleClick", "Paint", "MouseEnter"}),
+      SaveCloseBar({"ccSaveClose1", tabs, 1, 758, 558, 212, 24, "RB", 16}, {}, {"CloseIt", "SaveIt"}),
+  };
+}
+
+// The value beside the price.
+QList<ControlDef> GeneralTabStep2() {
+  return {
+      TextField({"tfValue", tabs, 1, 535, 479, 95, 22, "LT", 13}, {{"UseFocusRing", false}, {"Alignment", 3}}, focus),
+      Label({"stCurValue", tabs, 1, 535, 462, 95, 20, "LT"}, "Value"),
+  };
+}
+
+// The feedback line under the fields.
+QList<ControlDef> GeneralTabStep3() {
+  return {
+      Label({"lblItemFeedback", tabs, 1, 212, 558, 534, 20, "LT"}, "",
+            {{"TextSize", 16}, {"Bold", true}, {"TextColor", QColor(0x1E, 0x6F, 0x07)}}),
   };
 }
 

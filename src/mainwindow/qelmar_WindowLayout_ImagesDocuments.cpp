@@ -1,6 +1,4 @@
-// The main window's third creation step: the rest of the maintenance box, the
-// Images and Documents tabs, the value field of the General tab and the
-// appraisal box (all but its Save button).
+// The item editor's Images and Documents tabs.
 #include "common/ListBoxPopup.h"
 #include "mainwindow/qelmar_WindowLayout.h"
 #include "mainwindow/qelmar_WindowLayoutKinds.h"
@@ -8,21 +6,12 @@
 namespace qelmar_WindowLayout {
 
 using namespace kinds;
+using namespace shared;
 
-QList<toolkit::ControlDef> Controls2() {
-  const QString tabs = QStringLiteral("ItemEditor_TabPanel");
-  const QString maintenance = QStringLiteral("gbMaintenance");
-  const QString appraisal = QStringLiteral("gbAppraisal");
-  const QStringList focus{"GotFocus", "LostFocus"};
-  const QStringList pictureButton{"MouseDown", "MouseUp", "MouseEnter"};
+QList<ControlDef> ImagesDocumentsStep2() {
   const PropertyList hidden{{"Visible", false}};
 
   return {
-      // The maintenance box: message line and the buttons under its list.
-      Label({"stMaintenanceMessage", maintenance, 3, 222, 423, 360, 20, "LT"}, "", {{"TextColor", kBlack}}, {"Open"}),
-      Canvas({"cvAddMaintenanceItem", maintenance, 3, 222, 562, 22, 20, "LT"}, {}, pictureButton),
-      Canvas({"cvDeleteMaintenanceItem", maintenance, 3, 243, 562, 22, 20, "LT"}, hidden, pictureButton),
-
       // Images tab: the picture form on the left, the preview on the right,
       // the thumbnail strip across the bottom.
       PushButton({"pbSaveImage", tabs, 4, 507, 447, 100, 22, "RB", 0}, "kSave", {}, {"Action", "MouseEnter"}),
@@ -71,27 +60,6 @@ QList<toolkit::ControlDef> Controls2() {
                    {"MenuAction", "CellBackgroundPaint", "Change", "DoubleClick", "Open", "MouseExit"}),
       Canvas({"cvAddDocuments", tabs, 5, 216, 553, 22, 20, "LT"}, {}, pictureButton),
       Canvas({"cvDeleteDocument", tabs, 5, 237, 553, 22, 20, "LT"}, hidden, {"MouseUp", "MouseDown", "MouseEnter"}),
-
-      // General tab: the value beside the price.
-      TextField({"tfValue", tabs, 1, 535, 479, 95, 22, "LT", 13}, {{"UseFocusRing", false}, {"Alignment", 3}}, focus),
-      Label({"stCurValue", tabs, 1, 535, 462, 95, 20, "LT"}, "Value"),
-
-      // The appraisal box beside the insurance box; its Save button comes
-      // with the next step.
-      GroupBox({"gbAppraisal", tabs, 2, 579, 241, 350, 343, "T", 1}, "kAppraisal"),
-      ComboBox({"cbx_AppraisalCompany", appraisal, 2, 589, 283, 283, 20, "LTR", 0}, {}, {"Change"}),
-      Label({"lblAppraiser", appraisal, 2, 589, 264, 250, 20, "LT"}, "kAppraiser"),
-      BevelButton({"bbAppraisalCompanyInfo", appraisal, 2, 884, 279, 36, 32, "TR"}, "vcard.png", {},
-                  {"Action", "MouseEnter"}),
-      Label({"lblAppraisalDate", appraisal, 2, 589, 307, 331, 20, "LT"}, "kAppraisalDate"),
-      TextField({"tfAppraisalDate", appraisal, 2, 589, 326, 140, 22, "LT", 1}, {{"Alignment", 2}},
-                {"KeyDown", "GotFocus", "LostFocus"}),
-      Label({"lblAppraisalNotes", appraisal, 2, 589, 396, 331, 20, "LT"}, "kAppraisalNotes"),
-      TextArea({"taAppraisalNotes", appraisal, 2, 589, 417, 331, 106, "LTR", 3}, {}, focus),
-      Label({"lblAppraisedValue", appraisal, 2, 589, 352, 331, 20, "LT"}, "kAppraisedValue"),
-      TextField({"tfAppraisedValue", appraisal, 2, 589, 371, 140, 22, "LT", 2}, {{"Alignment", 3}}, focus),
-      Canvas({"cvDeleteAppraisalInfo", appraisal, 2, 589, 541, 22, 20, "LT"}, {},
-             {"MouseDown", "MouseUp", "MouseEnter", "Open"}),
   };
 }
 
