@@ -7,9 +7,9 @@
 #include "common/CaseFold.h"
 #include "contacts/ContactFields.h"
 #include "db/mod_DB.h"
-#include "items/PopupFill.h"
 #include "lists/EditorLists.h"
 #include "lists/EntryRecords.h"
+#include "mainwindow/PopupFill.h"
 #include "mainwindow/qelmar_Window.h"
 #include "toolkit/EventLoop.h"
 

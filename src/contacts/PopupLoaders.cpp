@@ -1,6 +1,6 @@
 // The contact form's group box: the entries of the list "Contact Group",
 // without a create row.
-#include "items/PopupFill.h"
+#include "mainwindow/PopupFill.h"
 #include "mainwindow/qelmar_Window.h"
 
 void qelmar_Window::LoadContactGroup_cbx() {

@@ -5,7 +5,7 @@
 #include "common/mod_TranslateStrings.h"
 #include "items/LoadedItem.h"
 #include "lists/winEntity.h"
-#include "items/PopupFill.h"
+#include "mainwindow/PopupFill.h"
 #include "mainwindow/qelmar_Window.h"
 #include "toolkit/EventLoop.h"
 

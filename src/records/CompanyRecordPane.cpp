@@ -5,8 +5,8 @@
 #include "common/Numbers.h"
 #include "db/UserPrefs.h"
 #include "db/mod_DB.h"
-#include "items/PopupFill.h"
 #include "lists/winEntity.h"
+#include "mainwindow/PopupFill.h"
 #include "mainwindow/qelmar_Window.h"
 #include "toolkit/Dialogs.h"
 

@@ -1,7 +1,7 @@
 // The insurer and appraiser pop-ups of the insurance and appraisal boxes:
 // each entry tagged with its ID, then the create row (untagged).
 #include "common/mod_TranslateStrings.h"
-#include "items/PopupFill.h"
+#include "mainwindow/PopupFill.h"
 #include "mainwindow/qelmar_Window.h"
 
 namespace {

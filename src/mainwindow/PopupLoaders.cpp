@@ -1,6 +1,6 @@
 // The item editor's list pop-ups: manufacturer, merchant, category, location,
 // condition and status, each filled from its list and ended by its create row.
-#include "items/PopupFill.h"
+#include "mainwindow/PopupFill.h"
 
 #include "common/CaseFold.h"
 #include "common/ComboRefill.h"
