@@ -1,5 +1,5 @@
-// The shared body of the main window's pop-up loaders: one select, one combo
-// box row per result row, an optional last row.
+// The shared body of the pop-up loaders (mainwindow/PopupLoaders.cpp): one
+// select, one combo box row per result row, an optional last row.
 #pragma once
 
 #include <QString>
@@ -27,6 +27,11 @@ struct Source {
 // rows. The box keeps
 // its typed text and has no row selected afterwards.
 void Fill(toolkit::ComboBox* box, const Source& source);
+
+// Fills `box` as Fill does with the entries of the list `listName`, in the
+// order the database returns them, then the list's create row; with `idTags`
+// each entry carries its ID as tag.
+void FillList(toolkit::ComboBox* box, const QString& listName, bool idTags = false);
 
 // "<Create " + list name + ">".
 QString CreateRow(const QString& listName);

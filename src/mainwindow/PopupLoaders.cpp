@@ -1,5 +1,7 @@
-// The item editor's list pop-ups: manufacturer, merchant, category, location,
-// condition and status, each filled from its list and ended by its create row.
+// The main window's pop-up loaders over their one shared body: the item
+// editor's list pop-ups (manufacturer, merchant, category, location, condition
+// and status), the insurer and appraiser of the insurance and appraisal boxes,
+// and the contact form's group.
 #include "mainwindow/PopupFill.h"
 
 #include "common/CaseFold.h"
@@ -41,30 +43,53 @@ void Fill(toolkit::ComboBox* box, const Source& source) {
   RefillComboBox(box, rows);
 }
 
-} // namespace PopupFill
-
-namespace {
-
-void loadList(toolkit::ComboBox* box, const QString& listName) {
-  PopupFill::Source s;
-  s.Sql = QStringLiteral("SELECT ListItem FROM ListItems WHERE ListName = ?");
+void FillList(toolkit::ComboBox* box, const QString& listName, bool idTags) {
+  Source s;
+  s.Sql = idTags ? QStringLiteral("SELECT ID, ListItem FROM ListItems WHERE ListName = ?")
+                 : QStringLiteral("SELECT ListItem FROM ListItems WHERE ListName = ?");
   s.Values = {listName};
   s.TextColumn = QStringLiteral("ListItem");
-  s.LastRow = PopupFill::CreateRow(listName);
-  PopupFill::Fill(box, s);
+  if (idTags) s.TagColumn = QStringLiteral("ID");
+  s.LastRow = CreateRow(listName);
+  Fill(box, s);
 }
 
-} // namespace
+} // namespace PopupFill
 
-void qelmar_Window::LoadLocation_PM() { loadList(cbx_ItemLocation(), mod_TranslateStrings::kLocation()); }
+// The item editor's list pop-ups: each entry untagged, then the create row.
 
-void qelmar_Window::LoadItemCategory_PM() { loadList(cbx_ItemCategory(), mod_TranslateStrings::kCategory()); }
+void qelmar_Window::LoadLocation_PM() { PopupFill::FillList(cbx_ItemLocation(), mod_TranslateStrings::kLocation()); }
 
-void qelmar_Window::LoadCondition_PM() { loadList(cbx_ItemCondition(), mod_TranslateStrings::kCondition()); }
+void qelmar_Window::LoadItemCategory_PM() {
+  PopupFill::FillList(cbx_ItemCategory(), mod_TranslateStrings::kCategory());
+}
 
-void qelmar_Window::LoadManufacturer_PM() { loadList(cbx_ItemManufacturer(), mod_TranslateStrings::kManufacturer()); }
+void qelmar_Window::LoadCondition_PM() { PopupFill::FillList(cbx_ItemCondition(), mod_TranslateStrings::kCondition()); }
 
-void qelmar_Window::LoadMerchant_PM() { loadList(cbx_ItemMerchant(), mod_TranslateStrings::kMerchant()); }
+void qelmar_Window::LoadManufacturer_PM() {
+  PopupFill::FillList(cbx_ItemManufacturer(), mod_TranslateStrings::kManufacturer());
+}
 
-void qelmar_Window::LoadStatus_PM() { loadList(cbx_ItemStatus(), mod_TranslateStrings::kStatus()); }
+void qelmar_Window::LoadMerchant_PM() { PopupFill::FillList(cbx_ItemMerchant(), mod_TranslateStrings::kMerchant()); }
 
+void qelmar_Window::LoadStatus_PM() { PopupFill::FillList(cbx_ItemStatus(), mod_TranslateStrings::kStatus()); }
+
+// The insurer and appraiser pop-ups of the insurance and appraisal boxes: each
+// entry tagged with its ID, then the create row (untagged).
+
+void qelmar_Window::LoadInsurer_PM() {
+  PopupFill::FillList(cbx_InsuranceCompany(), mod_TranslateStrings::kInsurer(), true);
+}
+
+void qelmar_Window::LoadAppraiser_PM() {
+  PopupFill::FillList(cbx_AppraisalCompany(), mod_TranslateStrings::kAppraiser(), true);
+}
+
+// The contact form's group box: the entries of the list "Contact Group",
+// without a create row.
+void qelmar_Window::LoadContactGroup_cbx() {
+  PopupFill::Source s;
+  s.Sql = QStringLiteral("SELECT ID, ListItem FROM ListItems WHERE ListName = 'Contact Group'");
+  s.TextColumn = QStringLiteral("ListItem");
+  PopupFill::Fill(cbx_ContactGroup(), s);
+}

@@ -361,7 +361,7 @@ public:
 
   // ---- pop-up loaders ----
   // Each refills one combo box from its list, keeping the typed text and
-  // selecting no row (items/, records/ and contacts/PopupLoaders.cpp).
+  // selecting no row (mainwindow/PopupLoaders.cpp).
   void LoadLocation_PM();
   void LoadItemCategory_PM();
   void LoadCondition_PM();

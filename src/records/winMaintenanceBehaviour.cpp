@@ -113,12 +113,7 @@ void winMaintenance::LoadTranslations() {
 // --- the pop-ups ----------------------------------------------------------------------
 
 void winMaintenance::Load_PopUpMenus(toolkit::ComboBox* box, const QString& listName) {
-  PopupFill::Source s;
-  s.Sql = QStringLiteral("SELECT ID, ListItem FROM ListItems WHERE ListName = ?");
-  s.Values = {listName};
-  s.TextColumn = QStringLiteral("ListItem");
-  s.LastRow = PopupFill::CreateRow(listName);
-  PopupFill::Fill(box, s);
+  PopupFill::FillList(box, listName);
 }
 
 void winMaintenance::SetChosenItem(toolkit::ComboBox* box, const QString& value) {
