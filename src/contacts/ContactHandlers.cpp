@@ -102,6 +102,25 @@ bool qelmar_Window::tfBirthDate_KeyDown(toolkit::TextField* control, const QStri
 
 void qelmar_Window::taPersonalNotes_GotFocus(toolkit::TextArea* c) { PaintFocused(c); }
 void qelmar_Window::taPersonalNotes_LostFocus(toolkit::TextArea* c) { PaintUnfocused(c); }
+
+// The Work tab's fields show the focus colour too; the company box's fields
+// keep white.
+void qelmar_Window::tfWorkTitle_GotFocus(toolkit::TextField* c) { PaintFocused(c); }
+void qelmar_Window::tfWorkTitle_LostFocus(toolkit::TextField* c) { PaintUnfocused(c); }
+void qelmar_Window::tfWorkDepartment_GotFocus(toolkit::TextField* c) { PaintFocused(c); }
+void qelmar_Window::tfWorkDepartment_LostFocus(toolkit::TextField* c) { PaintUnfocused(c); }
+void qelmar_Window::tfWorkPhone_GotFocus(toolkit::TextField* c) { PaintFocused(c); }
+void qelmar_Window::tfWorkPhone_LostFocus(toolkit::TextField* c) { PaintUnfocused(c); }
+void qelmar_Window::tfWorkExtension_GotFocus(toolkit::TextField* c) { PaintFocused(c); }
+void qelmar_Window::tfWorkExtension_LostFocus(toolkit::TextField* c) { PaintUnfocused(c); }
+void qelmar_Window::tfWorkFax_GotFocus(toolkit::TextField* c) { PaintFocused(c); }
+void qelmar_Window::tfWorkFax_LostFocus(toolkit::TextField* c) { PaintUnfocused(c); }
+void qelmar_Window::tfWorkCell_GotFocus(toolkit::TextField* c) { PaintFocused(c); }
+void qelmar_Window::tfWorkCell_LostFocus(toolkit::TextField* c) { PaintUnfocused(c); }
+void qelmar_Window::tfWorkEmail_GotFocus(toolkit::TextField* c) { PaintFocused(c); }
+void qelmar_Window::tfWorkEmail_LostFocus(toolkit::TextField* c) { PaintUnfocused(c); }
+void qelmar_Window::taWorkNotes_GotFocus(toolkit::TextArea* c) { PaintFocused(c); }
+void qelmar_Window::taWorkNotes_LostFocus(toolkit::TextArea* c) { PaintUnfocused(c); }
 void qelmar_Window::chkPrimaryContact_MouseEnter(toolkit::CheckBox* control) {
   control->setToolTip(gShowHelpTags ? QStringLiteral("Make this the primary contact.") : QString());
 }

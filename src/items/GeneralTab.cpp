@@ -1,12 +1,15 @@
 // The General tab's fields: filling and emptying the tab, the focus colour,
 // the item name's hold on Save, the money and quantity checks, the date fields'
-// calendar key and the default picture.
+// calendar key, the pop-up calendar of all the window's date fields, and the
+// default picture.
 #include <QColor>
+#include <QPointer>
 
 #include "common/FieldChecks.h"
 #include "common/FocusColour.h"
 #include "common/Numbers.h"
 #include "common/ccSaveClose.h"
+#include "common/winPopupCal.h"
 #include "db/UserPrefs.h"
 #include "db/mod_DB.h"
 #include "items/ItemGlobals.h"
@@ -191,6 +194,26 @@ bool qelmar_Window::tfPurchaseDate_KeyDown(toolkit::TextField* control, const QS
   if (!OpensPopupCalendar(gDateInputPurchaseDate, key)) return false;
   popupCalendar(control);
   return true;
+}
+
+// --- the pop-up calendar ------------------------------------------------------------
+
+// The pop-up calendar of the main window's date fields: a new calendar for
+// each use, its lower edge on the field's upper edge, centred-left at the
+// field's middle; a chosen day is written into the field in the short form.
+void qelmar_Window::popupCalendar(toolkit::TextField* field) {
+  if (!field) return;
+  QPointer<winPopupCal> calendar = new winPopupCal();
+  // The field's place in the window, and the window's on the screen.
+  const QPoint inWindow = field->mapTo(Content(), QPoint(0, 0));
+  const QPoint window = Content()->mapToGlobal(QPoint(0, 0));
+  const int left = int(inWindow.x() + field->width() / 2.0 + window.x());
+  const int top = inWindow.y() + window.y() - calendar->height();
+  calendar->move(left, top);
+
+  const toolkit::DateValue chosen = calendar->RunDialog();
+  if (gCalendarDateChosen) field->SetText(chosen.ShortDate());
+  if (calendar) calendar->deleteLater();
 }
 
 // --- the default picture -------------------------------------------------------------

@@ -9,6 +9,7 @@
 
 #include "common/mod_TranslateStrings.h"
 #include "mainwindow/qelmar_Menubar.h"
+#include "mainwindow/qelmar_Window.h"
 #include "toolkit/EventLoop.h"
 
 namespace captions {
@@ -224,4 +225,13 @@ void ApplyCaptionTable(QWidget* window, qelmar_Menubar* menubar) {
                            (i + 1 == rows.size() || rows[i + 1].Index != row.Index);
     if (endOfPass) toolkit::YieldToEventLoop();
   }
+}
+
+// LabelTranslations: the texts the user reads, written over the layout's key
+// captions and the menubar's key texts once, when the window opens.
+void qelmar_Window::LabelTranslations() {
+  // The item editor, the menu items, the contacts page, then the label sets'
+  // members 0 and 1 (the event loop runs once after each of those passes).
+  // The item editor's page captions are its tab panel's own business.
+  ApplyCaptionTable(this, qobject_cast<qelmar_Menubar*>(menuWidget()));
 }

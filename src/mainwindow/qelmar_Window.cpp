@@ -108,6 +108,10 @@ void qelmar_Window::AddMenuHandlers() {
 
 // Event_Resized is in Splitter.cpp.
 
+// The parked line beside the toolbar, the one control of no pane: nothing to
+// do when it opens.
+void qelmar_Window::Line1_Open(toolkit::Line*) {}
+
 void qelmar_Window::closeEvent(QCloseEvent* event) {
   toolkit::Window::closeEvent(event);
   if (event->isAccepted() && gMainWindow == this) gMainWindow = nullptr;
