@@ -1,6 +1,7 @@
 // The list box: its width text, headings, folders that open and close by code
 // as by hand, selection events, per-cell and per-row values, cell-relative
 // paint and click events, and reordering rows by dragging.
+#include <QScrollBar>
 #include <QtTest>
 
 #include "toolkit/Graphics.h"
@@ -602,6 +603,80 @@ private Q_SLOTS:
     QCOMPARE(f.column0(), order);
     QCOMPARE(positions, reported);
     for (int i = 0; i < f.list->ListCount(); ++i) QCOMPARE(f.list->RowTag(i).toString(), f.list->Cell(i, 0).toUpper());
+  }
+
+  // A vertical scroll bar shown only when needed comes with the rows that
+  // overflow the view and goes with them; the view's width follows.
+  void scrollBarComesAndGoesWithTheRows() {
+    Fixture f;
+    f.list->SetScrollBarVertical(true);
+    f.list->SetAutoHideScrollbars(true);
+    QTRY_VERIFY(!f.list->verticalScrollBar()->isVisible());
+    const int fullWidth = f.list->viewport()->width();
+    for (int i = 0; i < 40; ++i) f.list->AddRow(QStringList{QStringLiteral("row %1").arg(i)});
+    QTRY_VERIFY(f.list->verticalScrollBar()->isVisible());
+    QVERIFY(f.list->viewport()->width() < fullWidth);
+    f.list->SetScrollPosition(40);
+    QCOMPARE(f.list->ScrollPosition(), 40 - 15);  // the last row at the bottom
+    f.list->DeleteAllRows();
+    QTRY_VERIFY(!f.list->verticalScrollBar()->isVisible());
+    QCOMPARE(f.list->viewport()->width(), fullWidth);
+  }
+
+  // Filling the list again repaints the scroll bar whose range changed and
+  // leaves the other (and what lies under both) alone.
+  void refillRepaintsOnlyTheScrollBarThatChanged() {
+    Fixture f;
+    f.list->SetScrollBarVertical(true);
+    f.list->SetScrollbarHorizontal(true);
+    f.list->SetAutoHideScrollbars(false);
+    f.list->SetColumnCount(2);
+    f.list->SetColumnWidths(QStringLiteral("400,400"));
+    auto fill = [&](int rows) {
+      ListBox::Fill hold(f.list);
+      f.list->DeleteAllRows();
+      for (int i = 0; i < rows; ++i) f.list->AddRow(QStringList{QStringLiteral("row %1").arg(i), QStringLiteral("b")});
+    };
+    fill(40);
+    QTest::qWait(50);
+    struct PaintCounter : QObject {
+      int paints = 0;
+      bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++paints;
+        return false;
+      }
+    } vertical, horizontal;
+    f.list->verticalScrollBar()->installEventFilter(&vertical);
+    f.list->horizontalScrollBar()->installEventFilter(&horizontal);
+    fill(60);
+    QTRY_VERIFY(vertical.paints > 0);
+    QTest::qWait(50);
+    QCOMPARE(horizontal.paints, 0);
+    vertical.paints = 0;
+    fill(60);
+    QTest::qWait(50);
+    QCOMPARE(vertical.paints, 0);
+    QCOMPARE(horizontal.paints, 0);
+  }
+
+  // Cell texts are laid out once and kept; a new font lays them out again.
+  void cellTextFollowsTheListFont() {
+    Fixture f;
+    f.list->AddRow(QStringList{QStringLiteral("Grandfather clock")});
+    auto rightmostInk = [&] {
+      const QImage img = f.render();
+      int right = -1;
+      for (int x = 0; x < img.width(); ++x)
+        for (int y = 0; y < 20; ++y)
+          if (img.pixelColor(x, y).lightness() < 128) right = qMax(right, x);
+      return right;
+    };
+    const int small = rightmostInk();
+    QVERIFY(small > 20);
+    QFont bigger = f.list->font();
+    bigger.setPointSizeF(bigger.pointSizeF() * 1.6);
+    f.list->setFont(bigger);
+    QVERIFY(rightmostInk() > small + 10);
   }
 
   void graphicsShortensTextWithAnEllipsis() {

@@ -110,6 +110,34 @@ private Q_SLOTS:
   void init() { dialogs_ = std::make_unique<testsupport::ScriptedResponder>(); }
   void cleanup() { dialogs_.reset(); }
 
+  // Controls are found by name (and set member) as they are now: a control
+  // made anew, renamed or given another member index is found as such.
+  void findingFollowsMadeAndRenamedControls() {
+    TestWindow w({{"TextField", Head("tfA", 20, 10, 80, 22), {}},
+                  {"Label", Head("lblSet", 120, 10, 80, 20) + PropertyList{{"Index", 0}}, {}},
+                  {"Label", Head("lblSet", 220, 10, 80, 20) + PropertyList{{"Index", 1}}, {}}});
+    QWidget* first = w.FindControl("tfA");
+    QVERIFY(first);
+    QCOMPARE(w.FindControl("tfA"), first);
+    delete first;
+    QCOMPARE(w.FindControl("tfA"), nullptr);
+    QWidget* again = w.CreateControl({"TextField", Head("tfA", 20, 40, 80, 22), {}});
+    QCOMPARE(w.FindControl("tfA"), again);
+
+    w.ApplyTo(again, {{"Name", "tfB"}});
+    QCOMPARE(w.FindControl("tfA"), nullptr);
+    QCOMPARE(w.FindControl("tfB"), again);
+    again->setObjectName("tfC");  // renamed behind the host's back
+    QCOMPARE(w.FindControl("tfB"), nullptr);
+    QCOMPARE(w.FindControl("tfC"), again);
+
+    QWidget* member1 = w.FindControl("lblSet", 1);
+    QVERIFY(member1 && member1 != w.FindControl("lblSet", 0));
+    w.ApplyTo(member1, {{"Index", 2}});
+    QCOMPARE(w.FindControl("lblSet", 1), nullptr);
+    QCOMPARE(w.FindControl("lblSet", 2), member1);
+  }
+
   void windowCoordinatesThroughPanelAndBox() {
     TestWindow w;
     auto* tf = w.Control<toolkit::TextField>("tfInBox");

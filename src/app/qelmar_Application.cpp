@@ -1,6 +1,7 @@
 #include "app/qelmar_Application.h"
 
 #include <QApplication>
+#include <QThreadPool>
 
 #include "app/AppGlobals.h"
 #include "db/mod_DB.h"
@@ -18,6 +19,12 @@ qelmar_Application* CurrentApp() { return gApp; }
 
 qelmar_Application::qelmar_Application() {
   gApp = this;
+  // Qt's painting hands every fill over more than about a hundred scan lines
+  // (a list's view, a scroll bar, the window's background) to the threads of
+  // its global pool in pieces, and waits for them. Waking several threads for
+  // fills this size costs more than the fill itself, most of all on a busy
+  // machine; one helper thread keeps that hand-over to a single wake-up.
+  QThreadPool::globalInstance()->setMaxThreadCount(1);
   // Controls whose settings name a picture take it from the project's pictures.
   toolkit::SetPictureLoader([](const QString& name) { return ProjectPictures::Picture(name); });
   // Every window shows the program's icon, the house (installed as the

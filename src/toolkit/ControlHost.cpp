@@ -383,6 +383,7 @@ QWidget* ControlHost::CreateControl(const ControlDef& def) {
   }
   ApplyTo(control, def.Props);
   controls_.append(control);
+  found_.clear();
   for (const QString& event : def.Events) HookEvent(control, event);
   if (controlsOpened_) {
     OpenControl(control);
@@ -396,15 +397,23 @@ void ControlHost::CreateControlsFrom(const QList<ControlDef>& defs) {
 }
 
 void ControlHost::ApplyTo(QWidget* control, const PropertyList& settings) {
+  found_.clear();
   ApplyControlSettings(control, settings, origin_, [this](const QString& name) { return FindControl(name); });
 }
 
 QWidget* ControlHost::FindControl(const QString& name, int index) const {
-  for (const auto& c : controls_) {
-    if (!c || c->objectName() != name) continue;
-    if (index == kNoControlSet) return c;
+  auto matches = [&](const QWidget* c) {
+    if (!c || c->objectName() != name) return false;
+    if (index == kNoControlSet) return true;
     const QVariant v = c->property("index");
-    if (v.isValid() && v.toInt() == index) return c;
+    return v.isValid() && v.toInt() == index;
+  };
+  const QPair<QString, int> key(name, index);
+  if (const auto it = found_.constFind(key); it != found_.cend() && matches(*it)) return *it;
+  for (const auto& c : controls_) {
+    if (!matches(c)) continue;
+    found_.insert(key, c);
+    return c;
   }
   return nullptr;
 }

@@ -30,7 +30,9 @@
 // shown in a message box and the event ends there.
 #pragma once
 
+#include <QHash>
 #include <QList>
+#include <QPair>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -136,6 +138,9 @@ private:
   QObject* handlers_ = nullptr;
   EventDispatcher* dispatcher_ = nullptr;
   QList<QPointer<QWidget>> controls_;
+  // The controls found by name and member index, checked again on each use
+  // and forgotten when a control is made or its settings change.
+  mutable QHash<QPair<QString, int>, QPointer<QWidget>> found_;
   bool controlsOpened_ = false;
 };
 

@@ -25,10 +25,15 @@ Graphics::~Graphics() {
 }
 
 QFont Graphics::CurrentFont() const {
-  QFont f = baseFont_;
   // "System" is the platform's own font: keep the surface's default family.
-  if (!textFont_.isEmpty() && textFont_.compare(QLatin1String("System"), Qt::CaseInsensitive) != 0)
-    f.setFamily(textFont_);
+  const bool ownFamily = !textFont_.isEmpty() && textFont_.compare(QLatin1String("System"), Qt::CaseInsensitive) != 0;
+  // The surface's font itself when nothing differs, so its metrics and glyphs
+  // are those already at hand.
+  if (!ownFamily && textSize_ <= 0 && bold_ == baseFont_.bold() && italic_ == baseFont_.italic() &&
+      underline_ == baseFont_.underline())
+    return baseFont_;
+  QFont f = baseFont_;
+  if (ownFamily) f.setFamily(textFont_);
   if (textSize_ > 0) f.setPointSizeF(textSize_);
   f.setBold(bold_);
   f.setItalic(italic_);

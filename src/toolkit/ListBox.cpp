@@ -76,6 +76,12 @@ ListBox::ListBox(QWidget* parent) : QAbstractScrollArea(parent) {
   verticalScrollBar()->setSingleStep(1);
   horizontalScrollBar()->setSingleStep(20);
   setFrameShape(QFrame::StyledPanel);
+  // The scroll area lays its scroll bars out again after every range change,
+  // raising both, which repaints them and everything under them each time the
+  // rows change. relayout() lays them out itself, only when one of them comes
+  // or goes.
+  for (QScrollBar* bar : {verticalScrollBar(), horizontalScrollBar()})
+    disconnect(bar, SIGNAL(rangeChanged(int,int)), this, SLOT(_q_showOrHideScrollBars()));
 }
 
 ListBox::~ListBox() = default;
@@ -880,11 +886,15 @@ void ListBox::relayout() {
   }
   const int capacity = visibleRowCapacity();
   QScrollBar* v = verticalScrollBar();
+  QScrollBar* h = horizontalScrollBar();
+  const bool scrolled[] = {v->maximum() > 0, h->maximum() > 0};
   v->setRange(0, qMax(0, ListCount() - capacity));
   v->setPageStep(qMax(1, capacity));
-  QScrollBar* h = horizontalScrollBar();
   h->setRange(0, qMax(0, contentWidth() - viewport()->width()));
   h->setPageStep(qMax(1, viewport()->width()));
+  // A scroll bar shown only when needed comes or goes: the view and the bars
+  // are laid out again (the margins stay as they are).
+  if (scrolled[0] != (v->maximum() > 0) || scrolled[1] != (h->maximum() > 0)) setViewportMargins(viewportMargins());
 }
 
 int ListBox::ScrollPosition() const { return verticalScrollBar()->value(); }
@@ -1046,13 +1056,40 @@ void ListBox::paintCell(QPainter& p, int row, int column, const QRect& r) {
     const int y = (r.height() - fm.height()) / 2 + fm.ascent();
     if (!Event_CellTextPaint(g, row, column, x, y)) {
       const int room = r.width() - x - kTextInset / 2;
-      if (room > 0) g.DrawString(text, x, y, room, true);
+      if (room > 0 && f == font() && isOneLine(text)) drawPlainText(p, text, x, y, room, g.ForeColor());
+      else if (room > 0) g.DrawString(text, x, y, room, true);
     }
   }
 
   drawGridLine(p, gridH_, 0, r.height() - 1, r.width() - 1, r.height() - 1);
   drawGridLine(p, gridV_, r.width() - 1, 0, r.width() - 1, r.height() - 1);
   p.restore();
+}
+
+bool ListBox::isOneLine(const QString& text) {
+  for (const QChar c : text)
+    if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QLatin1Char('\t') || c == QChar::LineSeparator ||
+        c == QChar::ParagraphSeparator)
+      return false;
+  return true;
+}
+
+void ListBox::drawPlainText(QPainter& p, const QString& text, int x, int y, int room, const QColor& colour) {
+  if (text.isEmpty()) return;
+  if (laidOut_.size() > 4096) laidOut_.clear();
+  auto it = laidOut_.find(text);
+  if (it == laidOut_.end()) {
+    QStaticText laid(text);
+    laid.setTextFormat(Qt::PlainText);
+    laid.setTextWidth(-1);
+    laid.prepare(QTransform(), font());
+    it = laidOut_.insert(text, laid);
+  }
+  p.setFont(font());
+  p.setPen(colour);
+  const QFontMetrics fm = fontMetrics();
+  if (it->size().width() <= room) p.drawStaticText(QPointF(x, y - fm.ascent()), *it);
+  else p.drawText(QPoint(x, y), fm.elidedText(text, Qt::ElideRight, room));
 }
 
 void ListBox::paintHeading(QPainter& p) {
@@ -1109,6 +1146,11 @@ void ListBox::paintEvent(QPaintEvent* event) {
     p.setPen(QPen(palette().color(QPalette::Highlight), 2));
     p.drawLine(0, y, vw, y);
   }
+}
+
+void ListBox::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange) laidOut_.clear();
+  QAbstractScrollArea::changeEvent(event);
 }
 
 void ListBox::resizeEvent(QResizeEvent* event) {

@@ -29,6 +29,8 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QHash>
+#include <QStaticText>
 #include <QByteArrayView>
 #include <QImage>
 #include <QString>
@@ -296,6 +298,7 @@ protected:
 
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -412,6 +415,11 @@ private:
   int resizeBorderAt(int x, int y) const;
   void paintHeading(QPainter& p);
   void paintCell(QPainter& p, int row, int column, const QRect& r);
+  // Draws `text` in the list's own font with its baseline at y, cut with an
+  // ellipsis to `room` pixels; texts laid out once are kept for the next paint.
+  void drawPlainText(QPainter& p, const QString& text, int x, int y, int room, const QColor& colour);
+  // No line breaks or tabs: laid out as one line the same way drawn text is.
+  static bool isOneLine(const QString& text);
   void moveRows(int from, int to);
   void commitEditor();
   void cancelEditor();
@@ -421,6 +429,8 @@ private:
 
   QVector<RowData> rows_;
   QVector<ExpandFrame> expanding_;
+  // Cell texts laid out in the list's font (emptied when it changes or grows large).
+  QHash<QString, QStaticText> laidOut_;
   int lastIndex_ = -1;
   int columnCount_ = 1;
   QString widthsText_;
