@@ -9,7 +9,7 @@
 #include "common/ccSaveClose.h"
 #include "db/UserPrefs.h"
 #include "db/mod_DB.h"
-#include "items/ItemGlobals.h"
+#include "items/ItemEditorState.h"
 #include "items/LoadedItem.h"
 #include "mainwindow/qelmar_Window.h"
 #include "toolkit/Dialogs.h"
@@ -62,7 +62,7 @@ void qelmar_Window::LoadItemFields(toolkit::ListBox* list) {
   const int r = list->ListIndex();
   if (r < 0) return;
   ItemRecordID_String = list->Cell(r, 0);
-  gDefaultImageID = list->Cell(r, 14);
+  ItemEditor().DefaultImageID = list->Cell(r, 14);
 
   // The fields show the stored row, read by the item's ID: the list's price
   // column is rounded for showing. When the row cannot be read the list's
@@ -70,9 +70,9 @@ void qelmar_Window::LoadItemFields(toolkit::ListBox* list) {
   QVariantList stored;
   QStringList texts;
   if (ReadStoredItem(ItemRecordID_String, &stored, &texts)) {
-    LoadedItem::Remember(ItemRecordID_String, stored);
+    ItemEditor().Loaded.Remember(ItemRecordID_String, stored);
   } else {
-    LoadedItem::Forget();
+    ItemEditor().Loaded.Forget();
     texts.clear();
     for (const int column : kListColumns) texts << list->Cell(r, column);
   }
@@ -86,7 +86,7 @@ void qelmar_Window::LoadItemFields(toolkit::ListBox* list) {
   const QList<QWidget*> controls = LoadedItem::Controls(*this);
   auto show = [&](int column, const QString& text) {
     controls[column]->setProperty("Text", text);
-    NoteShown(column, TextOf(controls[column]));
+    ItemEditor().Loaded.NoteShown(column, TextOf(controls[column]));
   };
   show(ItemName, texts[ItemName]);
   show(Model, texts[Model]);
@@ -105,9 +105,9 @@ void qelmar_Window::ShowAmountsAgain(const QString& oldSymbol) {
   const QList<QWidget*> controls = LoadedItem::Controls(*this);
   for (const int column : {LoadedItem::Price, LoadedItem::ReplacementValue}) {
     auto* field = static_cast<toolkit::TextField*>(controls[column]);
-    const bool loaded = LoadedItem::Unchanged(ItemRecordID_String, column, field->Text());
+    const bool loaded = ItemEditor().Loaded.Unchanged(ItemRecordID_String, column, field->Text());
     ShowAmountAgain(field, oldSymbol);
-    if (loaded) LoadedItem::NoteShown(column, field->Text());
+    if (loaded) ItemEditor().Loaded.NoteShown(column, field->Text());
   }
   ShowAmountAgain(tfInsCoverage(), oldSymbol);
   ShowAmountAgain(tfAppraisedValue(), oldSymbol);
@@ -117,7 +117,7 @@ void qelmar_Window::ShowAmountsAgain(const QString& oldSymbol) {
 
 void qelmar_Window::ClearItemFields() {
   ItemRecordID_String.clear();
-  LoadedItem::Forget();
+  ItemEditor().Loaded.Forget();
   // A combo box without a selected row shows no text, also when the text was
   // typed rather than chosen.
   auto clearCombo = [](toolkit::ComboBox* box) {
@@ -196,7 +196,7 @@ bool qelmar_Window::tfPurchaseDate_KeyDown(toolkit::TextField* control, const QS
 // --- the default picture -------------------------------------------------------------
 
 void qelmar_Window::cvDefaultImage_DoubleClick(toolkit::Canvas*, int, int) {
-  OpenFileInDefaultApp(QStringLiteral("Image"), gDefaultImageID);
+  OpenFileInDefaultApp(QStringLiteral("Image"), ItemEditor().DefaultImageID);
 }
 
 void qelmar_Window::cvDefaultImage_Paint(toolkit::Canvas*, toolkit::Graphics*, const QList<QRect>&) {}

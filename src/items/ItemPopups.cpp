@@ -3,6 +3,7 @@
 // that open the list editor (or start a new owner contact).
 #include "common/CaseFold.h"
 #include "common/mod_TranslateStrings.h"
+#include "items/ItemEditorState.h"
 #include "items/LoadedItem.h"
 #include "lists/winEntity.h"
 #include "items/PopupFill.h"
@@ -67,7 +68,7 @@ void qelmar_Window::RefreshPopupMenus(toolkit::ListBox* list, int row) {
                        {cbx_ItemOwner(), 12, LoadedItem::Owner}};
   // The row of the item in the editor: what each box shows now is what it
   // was given for that item.
-  const bool loadedItem = list->Cell(row, 0) == LoadedItem::ID();
+  const bool loadedItem = list->Cell(row, 0) == ItemEditor().Loaded.ID();
   for (const Box& b : boxes) {
     if (!b.Control) continue;
     const QString value = list->Cell(row, b.ListColumn);
@@ -75,7 +76,7 @@ void qelmar_Window::RefreshPopupMenus(toolkit::ListBox* list, int row) {
     // A value that no row holds (typed, or gone from its list) is shown as
     // it is stored, so that saving the item keeps it.
     if (b.Control->ListIndex() < 0) b.Control->SetText(value);
-    if (loadedItem) LoadedItem::NoteShown(b.SavedColumn, b.Control->Text(), value);
+    if (loadedItem) ItemEditor().Loaded.NoteShown(b.SavedColumn, b.Control->Text(), value);
   }
 }
 

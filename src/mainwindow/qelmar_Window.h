@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <memory>
 
 #include "common/ccSaveClose.h"
 #include "toolkit/Controls.h"
@@ -22,6 +23,8 @@
 
 class QAction;
 class QMimeData;
+struct ItemEditorState;
+struct PicturesState;
 
 class qelmar_Window : public toolkit::Window {
   Q_OBJECT
@@ -105,6 +108,13 @@ public:
   int ContactSelectedRow_Integer = 0;
   QString EntityLocationID_String;
   QString ListItemID_String;
+
+  // --- pane state ---------------------------------------------------------
+  // What the item editor and its Images tab keep between events
+  // (items/ItemEditorState.h, media/PicturesState.h).
+  ItemEditorState& ItemEditor() { return *ItemEditor_; }
+  const ItemEditorState& ItemEditor() const { return *ItemEditor_; }
+  PicturesState& Pictures() { return *Pictures_; }
 
 public Q_SLOTS:
   // Handled events of the controls of _CreateControls0.
@@ -477,6 +487,10 @@ public:
   void ApplyToolbarHelpTags();
   void ShowContactsButton(bool inventoryShown);
   void DeleteSelectedContact();
+
+private:
+  const std::unique_ptr<ItemEditorState> ItemEditor_;
+  const std::unique_ptr<PicturesState> Pictures_;
 };
 
 // The open main window, or a new one, built and shown.

@@ -19,8 +19,8 @@ void FitStripToTabs(qelmar_Window& w, toolkit::ListBox* thumbs);
 
 // The select of one picture by its bound ID, with the columns the form shows.
 extern const QString kPictureColumns;
-// Fills the picture form (name, notes, file name), gCurrentImageID and
-// gCurrentPicture from such a select standing on its row.
+// Fills the picture form (name, notes, file name), the shown picture's ID and
+// its picture (PicturesState) from such a select standing on its row.
 void ShowInForm(qelmar_Window& w, const toolkit::RecordSet& rs);
 
 } // namespace gallery

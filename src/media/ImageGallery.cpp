@@ -2,10 +2,10 @@
 // picture form filled from a thumbnail or from the item's default picture, and
 // emptying the tab.
 #include "db/mod_DB.h"
-#include "items/ItemGlobals.h"
+#include "items/ItemEditorState.h"
 #include "mainwindow/qelmar_Window.h"
 #include "media/Gallery.h"
-#include "media/MediaGlobals.h"
+#include "media/PicturesState.h"
 #include "media/PictureRoutines.h"
 #include "toolkit/EventLoop.h"
 
@@ -16,11 +16,11 @@ void gallery::FitStripToTabs(qelmar_Window& w, toolkit::ListBox* thumbs) {
 const QString gallery::kPictureColumns = QStringLiteral("Select ID, ImageName, ImageComments, ImageFile, ImageFileName From Images Where ID = ?");
 
 void gallery::ShowInForm(qelmar_Window& w, const toolkit::RecordSet& rs) {
-  gCurrentImageID = rs.Field(QStringLiteral("ID")).StringValue();
+  w.Pictures().CurrentImageID = rs.Field(QStringLiteral("ID")).StringValue();
   w.tfImageName()->SetText(rs.Field(QStringLiteral("ImageName")).StringValue());
   w.taImageNotes()->SetText(rs.Field(QStringLiteral("ImageComments")).StringValue());
   w.lblImageFileName()->SetText(rs.Field(QStringLiteral("ImageFileName")).StringValue());
-  gCurrentPicture = PictureFromData(rs.Field(QStringLiteral("ImageFile")).BlobValue());
+  w.Pictures().CurrentPicture = PictureFromData(rs.Field(QStringLiteral("ImageFile")).BlobValue());
 }
 
 using namespace gallery;
@@ -30,7 +30,7 @@ void qelmar_Window::LoadItemThumbnails(toolkit::ListBox* thumbs, const QString& 
   thumbs->DeleteAllRows();
   thumbs->AddRow({QString()});
   FitStripToTabs(*this, thumbs);
-  gThumbnailData.clear();
+  Pictures().ThumbnailData.clear();
   toolkit::RecordSet rs =
       mod_DB::qelmar->SQLSelect(QStringLiteral("SELECT ID, ImageFile FROM Images WHERE ItemID = ?"), {itemID});
   if (mod_DB::qelmar->Error()) return;
@@ -39,7 +39,7 @@ void qelmar_Window::LoadItemThumbnails(toolkit::ListBox* thumbs, const QString& 
   for (int i = 0; !rs.AtEOF(); ++i, rs.MoveNext()) {
     widths << QString::number(kThumbSize);
     thumbs->SetCellTag(0, i, rs.Field(QStringLiteral("ID")).StringValue());
-    gThumbnailData << rs.Field(QStringLiteral("ImageFile")).BlobValue();
+    Pictures().ThumbnailData << rs.Field(QStringLiteral("ImageFile")).BlobValue();
     toolkit::YieldToEventLoop();
   }
   // Every column "100", set at once rather than reparsed per column.
@@ -49,7 +49,7 @@ void qelmar_Window::LoadItemThumbnails(toolkit::ListBox* thumbs, const QString& 
 
 void qelmar_Window::GetDefaultImage() {
   chkDefaultImage()->SetValue(false);
-  toolkit::RecordSet rs = mod_DB::qelmar->SQLSelect(kPictureColumns, {gDefaultImageID});
+  toolkit::RecordSet rs = mod_DB::qelmar->SQLSelect(kPictureColumns, {ItemEditor().DefaultImageID});
   if (mod_DB::qelmar->Error()) {
     mod_DB::ShowDatabaseError(false, QString());
     return;
@@ -57,9 +57,9 @@ void qelmar_Window::GetDefaultImage() {
   if (!rs.AtEOF()) {
     ShowInForm(*this, rs);
     cvImagePreview()->SetBackdrop(
-        ScalePictureToFit(gCurrentPicture, cvImagePreview()->width(), cvImagePreview()->height()));
+        ScalePictureToFit(Pictures().CurrentPicture, cvImagePreview()->width(), cvImagePreview()->height()));
     cvDefaultImage()->SetBackdrop(
-        ScalePictureToFit(gCurrentPicture, cvDefaultImage()->width(), cvDefaultImage()->height()));
+        ScalePictureToFit(Pictures().CurrentPicture, cvDefaultImage()->width(), cvDefaultImage()->height()));
     chkDefaultImage()->SetValue(true);
   }
   rs.Close();
@@ -69,12 +69,12 @@ void qelmar_Window::ClearImagePage() {
   tfImageName()->SetText(QString());
   taImageNotes()->SetText(QString());
   chkDefaultImage()->SetValue(false);
-  gDefaultImageID.clear();
+  ItemEditor().DefaultImageID.clear();
   lblImageFileName()->SetText(QString());
   lbThumbs()->DeleteAllRows();
   lbThumbs()->resize(0, lbThumbs()->height());
   cvImagePreview()->SetBackdrop(QImage());
   cvImagePreview()->Refresh();
-  gCurrentImageID.clear();
-  gChosenImagePath.clear();
+  Pictures().CurrentImageID.clear();
+  Pictures().ChosenImagePath.clear();
 }
