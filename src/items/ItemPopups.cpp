@@ -3,6 +3,7 @@
 // that open the list editor (or start a new owner contact).
 #include "common/CaseFold.h"
 #include "common/mod_TranslateStrings.h"
+#include "items/GeneralTab.h"
 #include "items/ItemEditorState.h"
 #include "items/LoadedItem.h"
 #include "lists/winEntity.h"
@@ -47,8 +48,8 @@ void qelmar_Window::LoadOwner_PM() {
 
 // --- following an inventory row -----------------------------------------------------
 
-void qelmar_Window::Set_PM_Choices_InventorySelection(toolkit::ListBox* list) {
-  if (list) RefreshPopupMenus(list, list->ListIndex());
+void GeneralTab::Set_PM_Choices_InventorySelection(qelmar_Window& w, toolkit::ListBox* list) {
+  if (list) w.RefreshPopupMenus(list, list->ListIndex());
 }
 
 void qelmar_Window::RefreshPopupMenus(toolkit::ListBox* list, int row) {

@@ -56,7 +56,7 @@ bool qelmar_Window::cvDeleteImage_MouseDown(toolkit::Canvas* control, int, int) 
 
 void qelmar_Window::cvDeleteImage_MouseUp(toolkit::Canvas* control, int, int) {
   Released(control, ProjectPictures::picDeleteLite());
-  DeleteImage();
+  gallery::DeleteImage(*this);
 }
 
 void qelmar_Window::cvDeleteImage_MouseEnter(toolkit::Canvas* control) {

@@ -4,10 +4,12 @@
 #include "db/mod_DB.h"
 #include "items/ItemEditorState.h"
 #include "mainwindow/qelmar_Window.h"
+#include "media/Gallery.h"
 #include "media/PicturesState.h"
 #include "media/PictureRoutines.h"
 #include "media/StoredFiles.h"
 #include "toolkit/Dialogs.h"
+#include "toolkit/ListBox.h"
 
 namespace {
 
@@ -92,34 +94,34 @@ void qelmar_Window::SaveImage() {
     else if (mod_DB::CommitOrReport()) {
       SetListedDefault(*this, Pictures().CurrentImageID);
       ItemEditor().DefaultImageID = Pictures().CurrentImageID;
-      GetDefaultImage();
+      gallery::GetDefaultImage(*this);
     }
   }
-  LoadItemThumbnails(lbThumbs(), ItemRecordID_String);
+  gallery::LoadItemThumbnails(*this, lbThumbs(), ItemRecordID_String);
 }
 
-void qelmar_Window::DeleteImage() {
-  if (Pictures().CurrentImageID.isEmpty()) return toolkit::MsgBox(QStringLiteral("Nothing was chosen to delete."));
+void gallery::DeleteImage(qelmar_Window& w) {
+  if (w.Pictures().CurrentImageID.isEmpty()) return toolkit::MsgBox(QStringLiteral("Nothing was chosen to delete."));
   if (!mod_DB::ConfirmDelete(QStringLiteral("image"))) return;
   auto& db = *mod_DB::qelmar;
-  db.SQLExecute(QStringLiteral("Delete From Images Where ID = ?"), {Pictures().CurrentImageID});
+  db.SQLExecute(QStringLiteral("Delete From Images Where ID = ?"), {w.Pictures().CurrentImageID});
   if (db.Error()) return mod_DB::ShowDatabaseError(true, QString());
   if (!mod_DB::CommitOrReport()) return;
-  if (Pictures().CurrentImageID.compare(ItemEditor().DefaultImageID, Qt::CaseInsensitive) == 0) {
-    db.SQLExecute(QStringLiteral("UPDATE Items Set DefaultImageID = '' WHERE ID = ?"), {ItemRecordID_String});
+  if (w.Pictures().CurrentImageID.compare(w.ItemEditor().DefaultImageID, Qt::CaseInsensitive) == 0) {
+    db.SQLExecute(QStringLiteral("UPDATE Items Set DefaultImageID = '' WHERE ID = ?"), {w.ItemRecordID_String});
     if (db.Error()) return mod_DB::ShowDatabaseError(true, QString());
     if (!mod_DB::CommitOrReport()) return;
-    ItemEditor().DefaultImageID.clear();
-    SetListedDefault(*this, QString());
-    cvDefaultImage()->SetBackdrop(QImage());
+    w.ItemEditor().DefaultImageID.clear();
+    SetListedDefault(w, QString());
+    w.cvDefaultImage()->SetBackdrop(QImage());
   }
-  Pictures().CurrentImageID.clear();
-  tfImageName()->SetText(QString());
-  taImageNotes()->SetText(QString());
-  chkDefaultImage()->SetValue(false);
-  lblImageFileName()->SetText(QString());
-  LoadItemThumbnails(lbThumbs(), ItemRecordID_String);
-  cvImagePreview()->SetBackdrop(QImage());
-  GetDefaultImage();
-  pbSaveImage()->setEnabled(false);
+  w.Pictures().CurrentImageID.clear();
+  w.tfImageName()->SetText(QString());
+  w.taImageNotes()->SetText(QString());
+  w.chkDefaultImage()->SetValue(false);
+  w.lblImageFileName()->SetText(QString());
+  gallery::LoadItemThumbnails(w, w.lbThumbs(), w.ItemRecordID_String);
+  w.cvImagePreview()->SetBackdrop(QImage());
+  gallery::GetDefaultImage(w);
+  w.pbSaveImage()->setEnabled(false);
 }

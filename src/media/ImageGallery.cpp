@@ -8,6 +8,7 @@
 #include "media/PicturesState.h"
 #include "media/PictureRoutines.h"
 #include "toolkit/EventLoop.h"
+#include "toolkit/ListBox.h"
 
 void gallery::FitStripToTabs(qelmar_Window& w, toolkit::ListBox* thumbs) {
   if (w.ItemEditor_TabPanel()) thumbs->resize(w.ItemEditor_TabPanel()->width() - 16, thumbs->height());
@@ -25,12 +26,12 @@ void gallery::ShowInForm(qelmar_Window& w, const toolkit::RecordSet& rs) {
 
 using namespace gallery;
 
-void qelmar_Window::LoadItemThumbnails(toolkit::ListBox* thumbs, const QString& itemID) {
+void gallery::LoadItemThumbnails(qelmar_Window& w, toolkit::ListBox* thumbs, const QString& itemID) {
   if (!thumbs) return;
   thumbs->DeleteAllRows();
   thumbs->AddRow({QString()});
-  FitStripToTabs(*this, thumbs);
-  Pictures().ThumbnailData.clear();
+  FitStripToTabs(w, thumbs);
+  w.Pictures().ThumbnailData.clear();
   toolkit::RecordSet rs =
       mod_DB::qelmar->SQLSelect(QStringLiteral("SELECT ID, ImageFile FROM Images WHERE ItemID = ?"), {itemID});
   if (mod_DB::qelmar->Error()) return;
@@ -39,7 +40,7 @@ void qelmar_Window::LoadItemThumbnails(toolkit::ListBox* thumbs, const QString& 
   for (int i = 0; !rs.AtEOF(); ++i, rs.MoveNext()) {
     widths << QString::number(kThumbSize);
     thumbs->SetCellTag(0, i, rs.Field(QStringLiteral("ID")).StringValue());
-    Pictures().ThumbnailData << rs.Field(QStringLiteral("ImageFile")).BlobValue();
+    w.Pictures().ThumbnailData << rs.Field(QStringLiteral("ImageFile")).BlobValue();
     toolkit::YieldToEventLoop();
   }
   // Every column "100", set at once rather than reparsed per column.
@@ -47,34 +48,34 @@ void qelmar_Window::LoadItemThumbnails(toolkit::ListBox* thumbs, const QString& 
   rs.Close();
 }
 
-void qelmar_Window::GetDefaultImage() {
-  chkDefaultImage()->SetValue(false);
-  toolkit::RecordSet rs = mod_DB::qelmar->SQLSelect(kPictureColumns, {ItemEditor().DefaultImageID});
+void gallery::GetDefaultImage(qelmar_Window& w) {
+  w.chkDefaultImage()->SetValue(false);
+  toolkit::RecordSet rs = mod_DB::qelmar->SQLSelect(kPictureColumns, {w.ItemEditor().DefaultImageID});
   if (mod_DB::qelmar->Error()) {
     mod_DB::ShowDatabaseError(false, QString());
     return;
   }
   if (!rs.AtEOF()) {
-    ShowInForm(*this, rs);
-    cvImagePreview()->SetBackdrop(
-        ScalePictureToFit(Pictures().CurrentPicture, cvImagePreview()->width(), cvImagePreview()->height()));
-    cvDefaultImage()->SetBackdrop(
-        ScalePictureToFit(Pictures().CurrentPicture, cvDefaultImage()->width(), cvDefaultImage()->height()));
-    chkDefaultImage()->SetValue(true);
+    ShowInForm(w, rs);
+    w.cvImagePreview()->SetBackdrop(
+        ScalePictureToFit(w.Pictures().CurrentPicture, w.cvImagePreview()->width(), w.cvImagePreview()->height()));
+    w.cvDefaultImage()->SetBackdrop(
+        ScalePictureToFit(w.Pictures().CurrentPicture, w.cvDefaultImage()->width(), w.cvDefaultImage()->height()));
+    w.chkDefaultImage()->SetValue(true);
   }
   rs.Close();
 }
 
-void qelmar_Window::ClearImagePage() {
-  tfImageName()->SetText(QString());
-  taImageNotes()->SetText(QString());
-  chkDefaultImage()->SetValue(false);
-  ItemEditor().DefaultImageID.clear();
-  lblImageFileName()->SetText(QString());
-  lbThumbs()->DeleteAllRows();
-  lbThumbs()->resize(0, lbThumbs()->height());
-  cvImagePreview()->SetBackdrop(QImage());
-  cvImagePreview()->Refresh();
-  Pictures().CurrentImageID.clear();
-  Pictures().ChosenImagePath.clear();
+void gallery::ClearImagePage(qelmar_Window& w) {
+  w.tfImageName()->SetText(QString());
+  w.taImageNotes()->SetText(QString());
+  w.chkDefaultImage()->SetValue(false);
+  w.ItemEditor().DefaultImageID.clear();
+  w.lblImageFileName()->SetText(QString());
+  w.lbThumbs()->DeleteAllRows();
+  w.lbThumbs()->resize(0, w.lbThumbs()->height());
+  w.cvImagePreview()->SetBackdrop(QImage());
+  w.cvImagePreview()->Refresh();
+  w.Pictures().CurrentImageID.clear();
+  w.Pictures().ChosenImagePath.clear();
 }
