@@ -15,6 +15,7 @@
 #include "mainwindow/qelmar_Window.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/EventLoop.h"
+#include "toolkit/ListBox.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 
+#include "common/ccSaveClose.h"
 #include "items/ItemEditorState.h"
 #include "mainwindow/qelmar_Menubar.h"
 #include "mainwindow/qelmar_Toolbar.h"

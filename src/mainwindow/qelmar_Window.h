@@ -19,15 +19,18 @@
 #include <QVariant>
 #include <memory>
 
-#include "common/ccSaveClose.h"
+#include "mainwindow/MainWindowInstance.h"
 #include "toolkit/Controls.h"
-#include "toolkit/ListBox.h"
 #include "toolkit/Window.h"
 
 class QAction;
 class QMimeData;
+class ccSaveClose;
 struct ItemEditorState;
 struct PicturesState;
+namespace toolkit {
+class ListBox;
+}
 
 class qelmar_Window : public toolkit::Window {
   Q_OBJECT
@@ -472,6 +475,3 @@ private:
   const std::unique_ptr<ItemEditorState> ItemEditor_;
   const std::unique_ptr<PicturesState> Pictures_;
 };
-
-// The open main window, or a new one, built and shown.
-qelmar_Window* GetMainWindowInstance();
