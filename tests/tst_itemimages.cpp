@@ -10,8 +10,8 @@
 #include "TestSupport.h"
 #include "common/ProjectPictures.h"
 #include "db/UserPrefs.h"
-#include "items/ItemGlobals.h"
-#include "media/MediaGlobals.h"
+#include "items/ItemEditorState.h"
+#include "media/PicturesState.h"
 #include "media/PictureRoutines.h"
 
 using namespace itemtests;
@@ -133,7 +133,7 @@ private Q_SLOTS:
       QCOMPARE(thumbs->ColumnWidth(c), 100);
       QCOMPARE(thumbs->CellTag(0, c).toString(), ids[c]);
     }
-    QCOMPARE(gThumbnailData.size(), 3);
+    QCOMPARE(w->Pictures().ThumbnailData.size(), 3);
     QCOMPARE(thumbs->RowHeight(), 100);
     QVERIFY(fx->Dialogs.Shown().isEmpty());
     ClickThumb(0);
@@ -165,7 +165,7 @@ private Q_SLOTS:
     QTEST(w->taImageNotes()->Text(), "notes");
     QTEST(w->lblImageFileName()->Text(), "file");
     QTEST(w->chkDefaultImage()->Value(), "isDefault");
-    QCOMPARE(gCurrentImageID, w->lbThumbs()->CellTag(0, column).toString());
+    QCOMPARE(w->Pictures().CurrentImageID, w->lbThumbs()->CellTag(0, column).toString());
     // The stored picture is shown as stored: it was fitted when it was saved.
     QTEST(w->cvImagePreview()->Backdrop().size(), "preview");
     QVERIFY(w->pbSaveImage()->isEnabled());
@@ -175,8 +175,8 @@ private Q_SLOTS:
   void defaultPictureShownWhenChosen() {
     AddChairAndStool();
     Choose("Rocking chair \"Oma's\"");
-    QCOMPARE(gDefaultImageID, vase);
-    QCOMPARE(gCurrentImageID, vase);
+    QCOMPARE(w->ItemEditor().DefaultImageID, vase);
+    QCOMPARE(w->Pictures().CurrentImageID, vase);
     QCOMPARE(w->cvDefaultImage()->Backdrop().size(), QSize(86, 171));
     QCOMPARE(w->cvImagePreview()->Backdrop().size(), QSize(112, 223));
     QCOMPARE(w->tfImageName()->Text(), QString("Mom's vase"));
@@ -196,9 +196,9 @@ private Q_SLOTS:
     Choose("Bare stool");
     QCOMPARE(w->lbThumbs()->ListCount(), 1);
     QCOMPARE(w->lbThumbs()->ColumnCount(), 0);
-    QVERIFY(gThumbnailData.isEmpty());
-    QVERIFY(gCurrentImageID.isEmpty());
-    QVERIFY(gDefaultImageID.isEmpty());
+    QVERIFY(w->Pictures().ThumbnailData.isEmpty());
+    QVERIFY(w->Pictures().CurrentImageID.isEmpty());
+    QVERIFY(w->ItemEditor().DefaultImageID.isEmpty());
     QVERIFY(w->cvImagePreview()->Backdrop().isNull());
     QVERIFY(w->cvDefaultImage()->Backdrop().isNull());
     QCOMPARE(w->tfImageName()->Text(), QString());
@@ -212,8 +212,8 @@ private Q_SLOTS:
     AddChairAndStool();
     Exec("DELETE FROM Images WHERE ID = ?", {vase});
     Choose("Rocking chair \"Oma's\"");
-    QCOMPARE(gDefaultImageID, vase);
-    QVERIFY(gCurrentImageID.isEmpty());
+    QCOMPARE(w->ItemEditor().DefaultImageID, vase);
+    QVERIFY(w->Pictures().CurrentImageID.isEmpty());
     QVERIFY(w->cvDefaultImage()->Backdrop().isNull());
     QVERIFY(!w->chkDefaultImage()->Value());
     QCOMPARE(w->lbThumbs()->ColumnCount(), 2);
@@ -227,20 +227,20 @@ private Q_SLOTS:
     QCOMPARE(fx->Dialogs.MessageTexts(), QStringList{"Database Error: 1\nno such table: Images\n\n"});
     // The strip's query fails silently and leaves one empty row.
     QCOMPARE(w->lbThumbs()->ListCount(), 1);
-    QVERIFY(gThumbnailData.isEmpty());
+    QVERIFY(w->Pictures().ThumbnailData.isEmpty());
   }
 
   // Choosing a navigation entry empties the tab and hides the strip.
   void navigationEmptiesTheTab() {
     AddChairAndStool();
     Choose("Rocking chair \"Oma's\"");
-    gChosenImagePath = "/tmp/somewhere.jpg";
+    w->Pictures().ChosenImagePath = "/tmp/somewhere.jpg";
     w->GetInventoryMenuSelection();
     QCOMPARE(w->lbThumbs()->width(), 0);
     QCOMPARE(w->lbThumbs()->ListCount(), 0);
-    QVERIFY(gCurrentImageID.isEmpty());
-    QVERIFY(gChosenImagePath.isEmpty());
-    QVERIFY(gDefaultImageID.isEmpty());
+    QVERIFY(w->Pictures().CurrentImageID.isEmpty());
+    QVERIFY(w->Pictures().ChosenImagePath.isEmpty());
+    QVERIFY(w->ItemEditor().DefaultImageID.isEmpty());
     QVERIFY(w->cvImagePreview()->Backdrop().isNull());
     QCOMPARE(w->tfImageName()->Text(), QString());
   }
@@ -469,7 +469,7 @@ private Q_SLOTS:
     toolkit::RecordSet rs = mod_DB::qelmar->SQLSelect("SELECT ImageFile FROM Images");
     QCOMPARE(PictureFromData(rs.Field("ImageFile").BlobValue()).size(), QSize(347, 100));
     QVERIFY(QFileInfo(Pictures("Furniture/vase.png")).isFile());
-    QCOMPARE(gCurrentImageID, id);
+    QCOMPARE(w->Pictures().CurrentImageID, id);
     QCOMPARE(w->lbThumbs()->ColumnCount(), 1);
     QCOMPARE(w->lbThumbs()->CellTag(0, 0).toString(), id);
     QVERIFY(fx->Dialogs.MessageTexts().isEmpty());
@@ -500,7 +500,7 @@ private Q_SLOTS:
     const QString stool = ItemID("Bare stool");
     QCOMPARE(Scalar("SELECT DefaultImageId FROM Items WHERE ID = ?", {stool}), id);
     QCOMPARE(w->InventoryList_Listbox()->Cell(w->InventoryList_SelectedRow_Integer, 14), id);
-    QCOMPARE(gDefaultImageID, id);
+    QCOMPARE(w->ItemEditor().DefaultImageID, id);
     QCOMPARE(w->cvDefaultImage()->Backdrop().size(), QSize(86, 171));
     QVERIFY(w->chkDefaultImage()->Value());
 
@@ -512,8 +512,8 @@ private Q_SLOTS:
     QCOMPARE(Scalar("SELECT count(*) FROM Images WHERE ID = ?", {id}), QString("0"));
     QCOMPARE(Scalar("SELECT DefaultImageId FROM Items WHERE ID = ?", {stool}), QString());
     QCOMPARE(w->InventoryList_Listbox()->Cell(w->InventoryList_SelectedRow_Integer, 14), QString());
-    QVERIFY(gDefaultImageID.isEmpty());
-    QVERIFY(gCurrentImageID.isEmpty());
+    QVERIFY(w->ItemEditor().DefaultImageID.isEmpty());
+    QVERIFY(w->Pictures().CurrentImageID.isEmpty());
     QVERIFY(w->cvDefaultImage()->Backdrop().isNull());
     QVERIFY(w->cvImagePreview()->Backdrop().isNull());
     QCOMPARE(w->lbThumbs()->ColumnCount(), 0);
@@ -539,7 +539,7 @@ private Q_SLOTS:
     fx->Dialogs.AnswerButton(toolkit::MessageDialog::Button::Action);
     Press(w->cvDeleteImage());
     QCOMPARE(Scalar("SELECT count(*) FROM Images"), QString("2"));
-    QCOMPARE(gCurrentImageID, vase);
+    QCOMPARE(w->Pictures().CurrentImageID, vase);
     QCOMPARE(w->tfImageName()->Text(), QString("Mom's vase"));
     QVERIFY(w->chkDefaultImage()->Value());
     QVERIFY(!w->pbSaveImage()->isEnabled());
@@ -599,7 +599,7 @@ private Q_SLOTS:
     AddFile(text.fileName());
     QCOMPARE(fx->Dialogs.MessageTexts(), QStringList{"\"notes.jpg\" could not be opened as a picture."});
     QCOMPARE(w->lblImageFileName()->Text(), QString());
-    QVERIFY(gChosenImagePath.isEmpty());
+    QVERIFY(w->Pictures().ChosenImagePath.isEmpty());
     QVERIFY(w->cvImagePreview()->Backdrop().isNull());
     // A cancelled dialog changes nothing and says nothing.
     fx->Dialogs.Clear();
@@ -634,7 +634,7 @@ private Q_SLOTS:
     QTemporaryDir outside;
     AddFile(PictureFile(outside, "plate.png", 60, 40));
     SaveForm();
-    QCOMPARE(Scalar("SELECT ImageFolderName || '|' || ImageFileName FROM Images WHERE ID = ?", {gCurrentImageID}),
+    QCOMPARE(Scalar("SELECT ImageFolderName || '|' || ImageFileName FROM Images WHERE ID = ?", {w->Pictures().CurrentImageID}),
              folder + "|plate 2.png");
     QCOMPARE(w->lblImageFileName()->Text(), QString("plate 2.png"));
     QVERIFY(QFileInfo(Pictures(folder + "/plate 2.png")).isFile());
@@ -660,7 +660,7 @@ private Q_SLOTS:
     QCOMPARE(fx->Dialogs.MessageTexts(), QStringList{"Database Error: 19\nno room\n\n"});
     QCOMPARE(Scalar("SELECT count(*) FROM Images"), QString("3"));
     QVERIFY(!QFileInfo::exists(Pictures("Furniture/plate.png")));
-    QVERIFY(gCurrentImageID.isEmpty());
+    QVERIFY(w->Pictures().CurrentImageID.isEmpty());
 
     Exec("DROP TRIGGER refuse");
     Exec("CREATE TRIGGER keep BEFORE UPDATE OF DefaultImageId ON Items BEGIN SELECT RAISE(ABORT, 'locked'); END");
@@ -670,7 +670,7 @@ private Q_SLOTS:
     QCOMPARE(fx->Dialogs.MessageTexts(), QStringList{"Database Error: 19\nlocked\n\n"});
     QCOMPARE(Scalar("SELECT count(*) FROM Images"), QString("4"));
     QCOMPARE(Scalar("SELECT DefaultImageId FROM Items WHERE ID = ?", {ItemID("Bare stool")}), QString());
-    QVERIFY(gDefaultImageID.isEmpty());
+    QVERIFY(w->ItemEditor().DefaultImageID.isEmpty());
     QVERIFY(w->cvDefaultImage()->Backdrop().isNull());
     QCOMPARE(w->InventoryList_Listbox()->Cell(w->InventoryList_SelectedRow_Integer, 14), QString());
     QCOMPARE(w->lbThumbs()->ColumnCount(), 1);

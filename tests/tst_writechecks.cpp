@@ -10,7 +10,7 @@
 #include "TestSupport.h"
 #include "common/ListBoxPopup.h"
 #include "db/UserPrefs.h"
-#include "media/MediaGlobals.h"
+#include "media/PicturesState.h"
 #include "prefs/winPreferences.h"
 
 using namespace itemtests;
@@ -201,12 +201,12 @@ private Q_SLOTS:
     if (routine == QLatin1String("import a document")) {
       w->ImportDocuments();
     } else if (routine == QLatin1String("add a picture")) {
-      gChosenImagePath = file;
-      gCurrentImageID.clear();
+      w->Pictures().ChosenImagePath = file;
+      w->Pictures().CurrentImageID.clear();
       w->AddImage();
       w->SaveImage();
     } else {
-      gCurrentImageID = picture;
+      w->Pictures().CurrentImageID = picture;
       w->chkDefaultImage()->SetValue(true);
       w->SaveImage();
     }

@@ -5,8 +5,8 @@
 
 #include "app/AppGlobals.h"
 #include "db/mod_DB.h"
+#include "mainwindow/MainWindowInstance.h"
 #include "mainwindow/qelmar_Menubar.h"
-#include "mainwindow/qelmar_Window.h"
 #include "common/ProjectPictures.h"
 #include "media/PictureFileTypes.h"
 #include "toolkit/Controls.h"

@@ -6,6 +6,7 @@
 // points at the company's list entry (ListItems).
 #include "common/CaseFold.h"
 #include "contacts/ContactFields.h"
+#include "contacts/ContactForm.h"
 #include "db/mod_DB.h"
 #include "lists/EditorLists.h"
 #include "lists/EntryRecords.h"
@@ -116,18 +117,18 @@ void qelmar_Window::LoadCompany_CBX() {
   PopupFill::Fill(cbx_ContactCompany(), s);
 }
 
-void qelmar_Window::GetCompanyInfo() {
+void ContactForm::GetCompanyInfo(qelmar_Window& w) {
   const std::optional<QString> company = ReadAddressRow(
-      *this,
+      w,
       QStringLiteral("Select EntityLocation.ID, EntityLocation.ListItemID, EntityLocation.Address1, "
                      "EntityLocation.Address2, EntityLocation.City, EntityLocation.State, EntityLocation.PostalCode, "
                      "EntityLocation.Phone_1, EntityLocation.Extension, EntityLocation.Phone_2, EntityLocation.Fax, "
                      "EntityLocation.Website, EntityLocation.Email, Listitems.ListItem FROM EntityLocation JOIN "
                      "ListItems ON EntityLocation.ListItemID = ListItems.ID WHERE EntityLocation.ID = ?"),
-      EntityLocationID_String);
+      w.EntityLocationID_String);
   // The name shows even when the pop-up has no row for it (the caller selects
   // the row when there is one), so the company is seen and saved back as it is.
-  if (company) cbx_ContactCompany()->SetText(*company);
+  if (company) w.cbx_ContactCompany()->SetText(*company);
 }
 
 void qelmar_Window::SaveContactWorkInfo() {
@@ -203,7 +204,7 @@ void qelmar_Window::SaveContactWorkInfo() {
   }
   EntityLocationID_String = addressID;
   ListItemID_String = itemID;
-  if (relinked) GetCompanyInfo();
+  if (relinked) ContactForm::GetCompanyInfo(*this);
   if (const auto info = EditorLists::Find(renamedList); info && info->MainPopup) (this->*info->MainPopup)();
   LoadCompany_CBX();
   SelectFirstRow(box, [&](int r) { return box->RowTag(r).toString() == ListItemID_String; });

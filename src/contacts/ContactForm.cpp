@@ -3,14 +3,17 @@
 #include "common/CaseFold.h"
 #include "common/ccSaveClose.h"
 #include "contacts/ContactFields.h"
+#include "contacts/ContactForm.h"
 #include "db/mod_DB.h"
 #include "mainwindow/qelmar_Window.h"
 #include "media/PictureRoutines.h"
+#include "toolkit/ListBox.h"
 
 using ContactFields::SelectFirstRow;
 
-void qelmar_Window::SetContactSaveEnabled(bool enabled) {
-  if (ccSaveCloseContacts() && ccSaveCloseContacts()->pbSave()) ccSaveCloseContacts()->pbSave()->setEnabled(enabled);
+void ContactForm::SetContactSaveEnabled(qelmar_Window& w, bool enabled) {
+  ccSaveClose* bar = w.ccSaveCloseContacts();
+  if (bar && bar->pbSave()) bar->pbSave()->setEnabled(enabled);
 }
 
 void qelmar_Window::ClearContactFields() {
@@ -41,14 +44,14 @@ void qelmar_Window::AddNewContact() {
   tfFirstName()->setFocus();
 }
 
-void qelmar_Window::LoadContact(int row) {
-  ClearContactFields();
-  ContactSelectedRow_Integer = row;
-  ContactID_String = lbContacts()->Cell(row, 0);
-  EntityLocationID_String.clear();
-  ListItemID_String.clear();
-  cvAddContactImage()->setVisible(true);
-  SetContactSaveEnabled(true);
+void ContactForm::LoadContact(qelmar_Window& w, int row) {
+  w.ClearContactFields();
+  w.ContactSelectedRow_Integer = row;
+  w.ContactID_String = w.lbContacts()->Cell(row, 0);
+  w.EntityLocationID_String.clear();
+  w.ListItemID_String.clear();
+  w.cvAddContactImage()->setVisible(true);
+  SetContactSaveEnabled(w, true);
 
   auto& db = *mod_DB::qelmar;
   toolkit::RecordSet rs = db.SQLSelect(
@@ -56,41 +59,41 @@ void qelmar_Window::LoadContact(int row) {
                      "Phone_Home, Fax_Home, Cell_Home, Email_Home, Birthdate, GroupName, Notes_Home, OwnerList, "
                      "Title, Department, Phone_Work, Extension, Fax_Work, Cell_Work, Email_Work, Notes_Work, "
                      "PrimaryContact FROM Contacts WHERE ID = ?"),
-      {ContactID_String});
+      {w.ContactID_String});
   const bool failed = db.Error();
   if (failed) mod_DB::ShowDatabaseError(false, QString());
   if (failed || rs.AtEOF()) {
     // Nothing was loaded: the form must not save its empty fields over the
     // stored contact, nor a picture under its ID.
-    ContactID_String.clear();
-    cvAddContactImage()->setVisible(false);
-    SetContactSaveEnabled(false);
+    w.ContactID_String.clear();
+    w.cvAddContactImage()->setVisible(false);
+    SetContactSaveEnabled(w, false);
     return;
   }
 
-  EntityLocationID_String = rs.Field(QStringLiteral("EntityLocationID")).StringValue();
-  for (const ContactFields::Field& f : ContactFields::ContactText(*this))
+  w.EntityLocationID_String = rs.Field(QStringLiteral("EntityLocationID")).StringValue();
+  for (const ContactFields::Field& f : ContactFields::ContactText(w))
     ContactFields::SetTextOf(f.Control, rs.Field(f.Column).StringValue());
-  chkPrimaryContact()->SetValue(rs.Field(QStringLiteral("PrimaryContact")).BooleanValue());
-  chkOwner()->SetValue(rs.Field(QStringLiteral("OwnerList")).BooleanValue());
+  w.chkPrimaryContact()->SetValue(rs.Field(QStringLiteral("PrimaryContact")).BooleanValue());
+  w.chkOwner()->SetValue(rs.Field(QStringLiteral("OwnerList")).BooleanValue());
 
   // The group: its row when the list has it, otherwise the stored text alone,
   // so a save keeps it.
   const QString group = rs.Field(QStringLiteral("GroupName")).StringValue();
-  toolkit::ComboBox* groups = cbx_ContactGroup();
+  toolkit::ComboBox* groups = w.cbx_ContactGroup();
   groups->SetListIndex(-1);
   if (!SelectFirstRow(groups, [&](int r) { return EqualsIgnoringCase(groups->List(r), group); }))
     groups->SetText(group);
   rs.Close();
 
-  if (!EntityLocationID_String.isEmpty()) {
-    GetCompanyInfo();
-    toolkit::ComboBox* companies = cbx_ContactCompany();
+  if (!w.EntityLocationID_String.isEmpty()) {
+    GetCompanyInfo(w);
+    toolkit::ComboBox* companies = w.cbx_ContactCompany();
     SelectFirstRow(companies,
-                   [&](int r) { return EqualsIgnoringCase(companies->RowTag(r).toString(), ListItemID_String); });
+                   [&](int r) { return EqualsIgnoringCase(companies->RowTag(r).toString(), w.ListItemID_String); });
   }
 
   // The canvas was emptied above: a contact without a picture leaves it so.
-  LoadContactImage(ContactID_String, cvContactImage());
-  cvDeleteContactImage()->setVisible(!cvContactImage()->Backdrop().isNull());
+  LoadContactImage(w.ContactID_String, w.cvContactImage());
+  w.cvDeleteContactImage()->setVisible(!w.cvContactImage()->Backdrop().isNull());
 }

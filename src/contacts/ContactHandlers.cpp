@@ -5,6 +5,8 @@
 
 #include "common/FocusColour.h"
 #include "common/ProjectPictures.h"
+#include "common/ccSaveClose.h"
+#include "contacts/ContactForm.h"
 #include "db/UserPrefs.h"
 #include "db/mod_DB.h"
 #include "mainwindow/qelmar_Window.h"
@@ -13,6 +15,7 @@
 #include "toolkit/FileType.h"
 #include "toolkit/FolderItem.h"
 #include "toolkit/Graphics.h"
+#include "toolkit/ListBox.h"
 
 namespace {
 
@@ -44,7 +47,7 @@ bool qelmar_Window::lbContacts_CellBackgroundPaint(toolkit::ListBox*, toolkit::G
 
 void qelmar_Window::lbContacts_Change(toolkit::ListBox* control) {
   const int row = control->ListIndex();
-  if (row >= 0) LoadContact(row);
+  if (row >= 0) ContactForm::LoadContact(*this, row);
 }
 
 void qelmar_Window::lbContacts_MouseExit(toolkit::ListBox* control) {
@@ -71,7 +74,7 @@ void qelmar_Window::tfLastName_LostFocus(toolkit::TextField* c) { PaintUnfocused
 void qelmar_Window::tfFirstName_GotFocus(toolkit::TextField* c) { PaintFocused(c); }
 void qelmar_Window::tfFirstName_LostFocus(toolkit::TextField* c) { PaintUnfocused(c); }
 void qelmar_Window::tfFirstName_TextChange(toolkit::TextField* control) {
-  SetContactSaveEnabled(!control->Text().trimmed().isEmpty());
+  ContactForm::SetContactSaveEnabled(*this, !control->Text().trimmed().isEmpty());
 }
 
 void qelmar_Window::tfPersonalFax_GotFocus(toolkit::TextField* c) { PaintFocused(c); }

@@ -7,6 +7,7 @@
 #include "mainwindow/ListEntryPopups.h"
 #include "mainwindow/qelmar_Window.h"
 #include "toolkit/EventLoop.h"
+#include "toolkit/ListBox.h"
 
 void qelmar_Window::SaveContact() {
   // 1. The first name.

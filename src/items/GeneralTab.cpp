@@ -12,10 +12,12 @@
 #include "common/winPopupCal.h"
 #include "db/UserPrefs.h"
 #include "db/mod_DB.h"
-#include "items/ItemGlobals.h"
+#include "items/GeneralTab.h"
+#include "items/ItemEditorState.h"
 #include "items/LoadedItem.h"
 #include "mainwindow/qelmar_Window.h"
 #include "toolkit/Dialogs.h"
+#include "toolkit/ListBox.h"
 
 namespace {
 
@@ -60,22 +62,22 @@ bool ReadStoredItem(const QString& id, QVariantList* values, QStringList* texts)
 
 // --- filling and emptying the tab ------------------------------------------------
 
-void qelmar_Window::LoadItemFields(toolkit::ListBox* list) {
+void GeneralTab::LoadItemFields(qelmar_Window& w, toolkit::ListBox* list) {
   if (!list) return;
   const int r = list->ListIndex();
   if (r < 0) return;
-  ItemRecordID_String = list->Cell(r, 0);
-  gDefaultImageID = list->Cell(r, 14);
+  w.ItemRecordID_String = list->Cell(r, 0);
+  w.ItemEditor().DefaultImageID = list->Cell(r, 14);
 
   // The fields show the stored row, read by the item's ID: the list's price
   // column is rounded for showing. When the row cannot be read the list's
   // cells stand in, and no field counts as holding a stored value.
   QVariantList stored;
   QStringList texts;
-  if (ReadStoredItem(ItemRecordID_String, &stored, &texts)) {
-    LoadedItem::Remember(ItemRecordID_String, stored);
+  if (ReadStoredItem(w.ItemRecordID_String, &stored, &texts)) {
+    w.ItemEditor().Loaded.Remember(w.ItemRecordID_String, stored);
   } else {
-    LoadedItem::Forget();
+    w.ItemEditor().Loaded.Forget();
     texts.clear();
     for (const int column : kListColumns) texts << list->Cell(r, column);
   }
@@ -86,10 +88,10 @@ void qelmar_Window::LoadItemFields(toolkit::ListBox* list) {
   };
 
   using namespace LoadedItem;
-  const QList<QWidget*> controls = LoadedItem::Controls(*this);
+  const QList<QWidget*> controls = LoadedItem::Controls(w);
   auto show = [&](int column, const QString& text) {
     controls[column]->setProperty("Text", text);
-    NoteShown(column, TextOf(controls[column]));
+    w.ItemEditor().Loaded.NoteShown(column, TextOf(controls[column]));
   };
   show(ItemName, texts[ItemName]);
   show(Model, texts[Model]);
@@ -108,9 +110,9 @@ void qelmar_Window::ShowAmountsAgain(const QString& oldSymbol) {
   const QList<QWidget*> controls = LoadedItem::Controls(*this);
   for (const int column : {LoadedItem::Price, LoadedItem::ReplacementValue}) {
     auto* field = static_cast<toolkit::TextField*>(controls[column]);
-    const bool loaded = LoadedItem::Unchanged(ItemRecordID_String, column, field->Text());
+    const bool loaded = ItemEditor().Loaded.Unchanged(ItemRecordID_String, column, field->Text());
     ShowAmountAgain(field, oldSymbol);
-    if (loaded) LoadedItem::NoteShown(column, field->Text());
+    if (loaded) ItemEditor().Loaded.NoteShown(column, field->Text());
   }
   ShowAmountAgain(tfInsCoverage(), oldSymbol);
   ShowAmountAgain(tfAppraisedValue(), oldSymbol);
@@ -118,9 +120,9 @@ void qelmar_Window::ShowAmountsAgain(const QString& oldSymbol) {
       Numbers::WithOtherCurrencySymbol(stTotlblMaintenanceCosts()->Text(), oldSymbol, gCurrencySymbol));
 }
 
-void qelmar_Window::ClearItemFields() {
-  ItemRecordID_String.clear();
-  LoadedItem::Forget();
+void GeneralTab::ClearItemFields(qelmar_Window& w) {
+  w.ItemRecordID_String.clear();
+  w.ItemEditor().Loaded.Forget();
   // A combo box without a selected row shows no text, also when the text was
   // typed rather than chosen.
   auto clearCombo = [](toolkit::ComboBox* box) {
@@ -128,26 +130,26 @@ void qelmar_Window::ClearItemFields() {
     box->SetListIndex(-1);
     box->SetText(QString());
   };
-  tfItemName()->SetText(QString());
-  clearCombo(cbx_ItemManufacturer());
-  tfModel()->SetText(QString());
-  tfSerialNo()->SetText(QString());
-  clearCombo(cbx_ItemMerchant());
-  tfPurchaseDate()->SetText(QString());
-  tfPrice()->SetText(QString());
-  tfValue()->SetText(QString());
-  tfManufacturedDate()->SetText(QString());
-  tfQuantity()->SetText(QString());
-  clearCombo(cbx_ItemOwner());
-  clearCombo(cbx_ItemCategory());
-  clearCombo(cbx_ItemLocation());
-  clearCombo(cbx_ItemCondition());
-  clearCombo(cbx_ItemStatus());
-  taItemComments()->SetText(QString());
+  w.tfItemName()->SetText(QString());
+  clearCombo(w.cbx_ItemManufacturer());
+  w.tfModel()->SetText(QString());
+  w.tfSerialNo()->SetText(QString());
+  clearCombo(w.cbx_ItemMerchant());
+  w.tfPurchaseDate()->SetText(QString());
+  w.tfPrice()->SetText(QString());
+  w.tfValue()->SetText(QString());
+  w.tfManufacturedDate()->SetText(QString());
+  w.tfQuantity()->SetText(QString());
+  clearCombo(w.cbx_ItemOwner());
+  clearCombo(w.cbx_ItemCategory());
+  clearCombo(w.cbx_ItemLocation());
+  clearCombo(w.cbx_ItemCondition());
+  clearCombo(w.cbx_ItemStatus());
+  w.taItemComments()->SetText(QString());
   // The picture's place is drawn again only when it showed one: an empty
   // one repainted would repaint the panes behind it and the list above.
-  if (!cvDefaultImage()->Backdrop().isNull()) cvDefaultImage()->SetBackdrop(QImage());
-  lblItemFeedback()->SetText(QString());
+  if (!w.cvDefaultImage()->Backdrop().isNull()) w.cvDefaultImage()->SetBackdrop(QImage());
+  w.lblItemFeedback()->SetText(QString());
 }
 
 // --- focus colour ------------------------------------------------------------------
@@ -219,7 +221,7 @@ void qelmar_Window::popupCalendar(toolkit::TextField* field) {
 // --- the default picture -------------------------------------------------------------
 
 void qelmar_Window::cvDefaultImage_DoubleClick(toolkit::Canvas*, int, int) {
-  OpenFileInDefaultApp(QStringLiteral("Image"), gDefaultImageID);
+  OpenFileInDefaultApp(QStringLiteral("Image"), ItemEditor().DefaultImageID);
 }
 
 void qelmar_Window::cvDefaultImage_Paint(toolkit::Canvas*, toolkit::Graphics*, const QList<QRect>&) {}

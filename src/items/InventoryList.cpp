@@ -73,6 +73,19 @@ QString PriceText(const QString& stored) { return Numbers::Format(Numbers::Val(s
 
 namespace {
 
+// The inventory list's column widths, price alignment and headings.
+void Header_InventoryList_Listbox(qelmar_Window& w) {
+  toolkit::ListBox* list = w.InventoryList_Listbox();
+  if (!list) return;
+  list->SetColumnWidths(gInventoryListColumnWidths);
+  list->SetColumnAlignment(10, toolkit::ListBox::AlignRight);
+  using namespace mod_TranslateStrings;
+  const QStringList headings{QStringLiteral("ID"), kItemName(),     kCategory(),     kLocation(), kStatus(),
+                             kManufacturer(),       kModel(),        kSerialNumber(), kMerchant(), kPurchaseDate(),
+                             kPrice(),              kCondition(),    kOwner()};
+  for (int column = 0; column < headings.size(); ++column) list->SetHeading(column, headings[column]);
+}
+
 // The select's rows straight into the list. With `prices` the price column
 // shows its stored texts as PriceText.
 bool Fill(qelmar_Window* window, bool filtered, bool reportErrors, bool prices) {
@@ -88,7 +101,7 @@ bool Fill(qelmar_Window* window, bool filtered, bool reportErrors, bool prices) 
     // One fill: headings, widths and rows show once, together.
     toolkit::ListBox::Fill fill(list);
     list->SetColumnCount(rows.ColumnCount());
-    window->Header_InventoryList_Listbox();
+    Header_InventoryList_Listbox(*window);
     if (mod_DB::FillListbox(list, rows) >= 0) {
       list->SetColumnTextFormat(kPriceColumn, prices ? &PriceText : nullptr);
       // A select that failed part way left only some of its rows.
@@ -152,18 +165,6 @@ bool ShowSavedItem(qelmar_Window* window, const QString& id, bool filtered) {
 void qelmar_Window::LoadInventoryList() { InventoryQuery::Load(this, false, false); }
 
 void qelmar_Window::RefreshInventoryList(bool filtered) { InventoryQuery::LoadWithPrices(this, filtered, false); }
-
-void qelmar_Window::Header_InventoryList_Listbox() {
-  toolkit::ListBox* list = InventoryList_Listbox();
-  if (!list) return;
-  list->SetColumnWidths(gInventoryListColumnWidths);
-  list->SetColumnAlignment(10, toolkit::ListBox::AlignRight);
-  using namespace mod_TranslateStrings;
-  const QStringList headings{QStringLiteral("ID"), kItemName(),     kCategory(),     kLocation(), kStatus(),
-                             kManufacturer(),       kModel(),        kSerialNumber(), kMerchant(), kPurchaseDate(),
-                             kPrice(),              kCondition(),    kOwner()};
-  for (int column = 0; column < headings.size(); ++column) list->SetHeading(column, headings[column]);
-}
 
 // --- the list's own events -------------------------------------------------------
 

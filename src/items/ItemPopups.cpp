@@ -3,6 +3,8 @@
 // that open the list editor (or start a new owner contact).
 #include "common/CaseFold.h"
 #include "common/mod_TranslateStrings.h"
+#include "items/GeneralTab.h"
+#include "items/ItemEditorState.h"
 #include "items/LoadedItem.h"
 #include "lists/winEntity.h"
 #include "mainwindow/PopupFill.h"
@@ -46,8 +48,8 @@ void qelmar_Window::LoadOwner_PM() {
 
 // --- following an inventory row -----------------------------------------------------
 
-void qelmar_Window::Set_PM_Choices_InventorySelection(toolkit::ListBox* list) {
-  if (list) RefreshPopupMenus(list, list->ListIndex());
+void GeneralTab::Set_PM_Choices_InventorySelection(qelmar_Window& w, toolkit::ListBox* list) {
+  if (list) w.RefreshPopupMenus(list, list->ListIndex());
 }
 
 void qelmar_Window::RefreshPopupMenus(toolkit::ListBox* list, int row) {
@@ -67,7 +69,7 @@ void qelmar_Window::RefreshPopupMenus(toolkit::ListBox* list, int row) {
                        {cbx_ItemOwner(), 12, LoadedItem::Owner}};
   // The row of the item in the editor: what each box shows now is what it
   // was given for that item.
-  const bool loadedItem = list->Cell(row, 0) == LoadedItem::ID();
+  const bool loadedItem = list->Cell(row, 0) == ItemEditor().Loaded.ID();
   for (const Box& b : boxes) {
     if (!b.Control) continue;
     const QString value = list->Cell(row, b.ListColumn);
@@ -75,7 +77,7 @@ void qelmar_Window::RefreshPopupMenus(toolkit::ListBox* list, int row) {
     // A value that no row holds (typed, or gone from its list) is shown as
     // it is stored, so that saving the item keeps it.
     if (b.Control->ListIndex() < 0) b.Control->SetText(value);
-    if (loadedItem) LoadedItem::NoteShown(b.SavedColumn, b.Control->Text(), value);
+    if (loadedItem) ItemEditor().Loaded.NoteShown(b.SavedColumn, b.Control->Text(), value);
   }
 }
 

@@ -2,18 +2,22 @@
 // navigation entry empties the panes and lists the entry's items; LOAD_ALL_PMs
 // fills every pick list of the window once.
 #include "common/ccSaveClose.h"
+#include "items/GeneralTab.h"
 #include "items/InventoryQuery.h"
 #include "items/ItemPanes.h"
 #include "mainwindow/qelmar_Window.h"
+#include "media/Documents.h"
+#include "media/Gallery.h"
+#include "toolkit/ListBox.h"
 
 void ItemPanes::Clear(qelmar_Window& w) {
-  w.ClearItemFields();
+  GeneralTab::ClearItemFields(w);
   w.ClearInsuranceFields();
   w.ClearAppraisalFields();
   w.ClearMaintenanceList();
   w.ClearWarrantyList();
-  w.ClearImagePage();
-  w.ClearDocumentsList();
+  gallery::ClearImagePage(w);
+  documents::ClearDocumentsList(w);
 }
 
 void qelmar_Window::InventoryList_Listbox_Change(toolkit::ListBox* control) {
@@ -21,14 +25,14 @@ void qelmar_Window::InventoryList_Listbox_Change(toolkit::ListBox* control) {
   if (row < 0) return;
   InventoryList_SelectedRow_Integer = row;
   ItemPanes::Clear(*this);
-  LoadItemFields(control);
-  Set_PM_Choices_InventorySelection(control);
-  GetDefaultImage();
+  GeneralTab::LoadItemFields(*this, control);
+  GeneralTab::Set_PM_Choices_InventorySelection(*this, control);
+  gallery::GetDefaultImage(*this);
   GetItemInsuranceInfo(control, row);
   GetItemAppraisalInfo(control, row);
   RefreshWarrantyList();
   RefreshMaintenanceList();
-  LoadItemThumbnails(lbThumbs(), ItemRecordID_String);
+  gallery::LoadItemThumbnails(*this, lbThumbs(), ItemRecordID_String);
   GetDocuments();
   if (cvAddMaintenanceItem()) cvAddMaintenanceItem()->setEnabled(true);
   if (cvAddWarrantyItem()) cvAddWarrantyItem()->setEnabled(true);

@@ -10,6 +10,8 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <array>
+#include <optional>
 
 class QWidget;
 class qelmar_Window;
@@ -28,23 +30,33 @@ QList<QWidget*> Controls(const qelmar_Window& w);
 // The text a General tab control holds (text field, text area or combo box).
 QString TextOf(const QWidget* control);
 
-// Starts over with the stored item `id` and its values, column by column (a
-// null QVariant for NULL). No field counts as showing them yet.
-void Remember(const QString& id, const QVariantList& stored);
-// The item remembered last; empty after Forget.
-QString ID();
-// The column's field now shows the remembered value as `text`.
-void NoteShown(int column, const QString& text);
-// The same for a value read again from the inventory list: when the list
-// holds another text than the one remembered (the entry was renamed since),
-// that text becomes the stored value.
-void NoteShown(int column, const QString& text, const QString& listedValue);
-// Nothing is remembered: every field counts as typed.
-void Forget();
+// The item that the General tab shows and what it was given for it. The item
+// editor keeps one (ItemEditorState::Loaded).
+class Record {
+public:
+  // Starts over with the stored item `id` and its values, column by column (a
+  // null QVariant for NULL). No field counts as showing them yet.
+  void Remember(const QString& id, const QVariantList& stored);
+  // The item remembered last; empty after Forget.
+  QString ID() const { return ID_; }
+  // The column's field now shows the remembered value as `text`.
+  void NoteShown(int column, const QString& text);
+  // The same for a value read again from the inventory list: when the list
+  // holds another text than the one remembered (the entry was renamed since),
+  // that text becomes the stored value.
+  void NoteShown(int column, const QString& text, const QString& listedValue);
+  // Nothing is remembered: every field counts as typed.
+  void Forget() { *this = Record(); }
 
-// True when `text` is what the column's field was given for the item `id`.
-bool Unchanged(const QString& id, int column, const QString& text);
-// The stored value of the column.
-QVariant Stored(int column);
+  // True when `text` is what the column's field was given for the item `id`.
+  bool Unchanged(const QString& id, int column, const QString& text) const;
+  // The stored value of the column.
+  QVariant Stored(int column) const;
+
+private:
+  QString ID_;
+  std::array<QVariant, kColumnCount> Stored_;
+  std::array<std::optional<QString>, kColumnCount> Shown_;
+};
 
 } // namespace LoadedItem

@@ -4,6 +4,7 @@
 #include "items/ItemPanes.h"
 #include "mainwindow/qelmar_Window.h"
 #include "toolkit/Dialogs.h"
+#include "toolkit/ListBox.h"
 
 namespace {
 

@@ -9,11 +9,13 @@
 #include "db/mod_DB.h"
 #include "items/InventoryQuery.h"
 #include "mainwindow/ListEntryPopups.h"
+#include "items/ItemEditorState.h"
 #include "items/LoadedItem.h"
 #include "mainwindow/Navigation.h"
 #include "mainwindow/qelmar_Window.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/EventLoop.h"
+#include "toolkit/ListBox.h"
 
 namespace {
 
@@ -68,7 +70,7 @@ void qelmar_Window::SaveItem() {
   const QList<QWidget*> controls = LoadedItem::Controls(*this);
   QList<bool> kept;
   for (int i = 0; i < LoadedItem::kColumnCount; ++i)
-    kept << LoadedItem::Unchanged(ItemRecordID_String, i, LoadedItem::TextOf(controls[i]));
+    kept << ItemEditor().Loaded.Unchanged(ItemRecordID_String, i, LoadedItem::TextOf(controls[i]));
 
   // 1. Mandatory fields.
   if (!mod_DB::CheckMandatoryFields({tfItemName(), tfQuantity(), cbx_ItemCategory(), cbx_ItemLocation()},
@@ -98,7 +100,7 @@ void qelmar_Window::SaveItem() {
   for (int i = 0; i < LoadedItem::kColumnCount; ++i) {
     const QString text = LoadedItem::TextOf(controls[i]);
     const bool number = i == LoadedItem::Price || i == LoadedItem::ReplacementValue || i == LoadedItem::Quantity;
-    values << (kept[i] ? LoadedItem::Stored(i) : number ? QVariant(text) : Typed(text));
+    values << (kept[i] ? ItemEditor().Loaded.Stored(i) : number ? QVariant(text) : Typed(text));
   }
   const bool isNew = ItemRecordID_String.isEmpty();
   if (isNew) {
@@ -131,8 +133,8 @@ void qelmar_Window::SaveItem() {
   }
   if (isNew) ItemRecordID_String = QString::number(newID);
   // The fields now show what is stored.
-  LoadedItem::Remember(ItemRecordID_String, values);
-  for (int i = 0; i < LoadedItem::kColumnCount; ++i) LoadedItem::NoteShown(i, LoadedItem::TextOf(controls[i]));
+  ItemEditor().Loaded.Remember(ItemRecordID_String, values);
+  for (int i = 0; i < LoadedItem::kColumnCount; ++i) ItemEditor().Loaded.NoteShown(i, LoadedItem::TextOf(controls[i]));
 
   const QString confirmation = isNew ? QStringLiteral("New item saved") : QStringLiteral("Item updated");
 

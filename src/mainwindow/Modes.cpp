@@ -13,6 +13,29 @@ bool IsMode(const QString& mode, const char* name) {
   return mode.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
 }
 
+// Opens every folder of the navigation list.
+void ExpandNavigationRows(qelmar_Window& w) {
+  toolkit::ListBox* list = w.MainMenu_Listbox();
+  // Opening a folder adds its rows below it; they are visited too.
+  for (int i = 0; i <= list->ListCount() - 1; ++i) {
+    list->SetExpanded(i, true);
+    toolkit::YieldToEventLoop();
+  }
+}
+
+// The General-tab guard: another tab was chosen while no stored item is in
+// the editor.
+void ChangeTab(qelmar_Window& w, qint8) {
+  if (!w.tfItemName()->text().trimmed().isEmpty()) {
+    w.ItemEditor_TabPanel()->SetValue(0);
+    toolkit::MsgBox(QStringLiteral("Please click the save button on the general tab before proceeding."), &w);
+  } else {
+    w.ItemEditor_TabPanel()->SetValue(0);
+    w.tfItemName()->setFocus();
+    toolkit::MsgBox(QStringLiteral("Please select an item from the list or add a new item."), &w);
+  }
+}
+
 } // namespace
 
 void qelmar_Window::SwitchContentMode(const QString& mode) {
@@ -44,34 +67,14 @@ void qelmar_Window::ShowContactsGroup(const QString& group) {
   MenuSelection_String = QStringLiteral("Contacts");
   ContactGroup_String = group;
   RefreshContactsMainMenu();
-  ExpandNavigationRows();
+  ExpandNavigationRows(*this);
   ClearContactFields();
   MainPanel_PagePanel()->SetValue(1);
   GetContacts(ContactGroup_String);
   LoadContactGroup_cbx();
 }
 
-void qelmar_Window::ExpandNavigationRows() {
-  toolkit::ListBox* list = MainMenu_Listbox();
-  // Opening a folder adds its rows below it; they are visited too.
-  for (int i = 0; i <= list->ListCount() - 1; ++i) {
-    list->SetExpanded(i, true);
-    toolkit::YieldToEventLoop();
-  }
-}
-
 void qelmar_Window::ItemEditor_TabPanel_Change(toolkit::TabPanel* control) {
   const int tab = control->Value();
-  if (tab != 0 && ItemRecordID_String.trimmed().isEmpty()) ChangeTab(qint8(tab));
-}
-
-void qelmar_Window::ChangeTab(qint8) {
-  if (!tfItemName()->text().trimmed().isEmpty()) {
-    ItemEditor_TabPanel()->SetValue(0);
-    toolkit::MsgBox(QStringLiteral("Please click the save button on the general tab before proceeding."), this);
-  } else {
-    ItemEditor_TabPanel()->SetValue(0);
-    tfItemName()->setFocus();
-    toolkit::MsgBox(QStringLiteral("Please select an item from the list or add a new item."), this);
-  }
+  if (tab != 0 && ItemRecordID_String.trimmed().isEmpty()) ChangeTab(*this, qint8(tab));
 }

@@ -4,6 +4,7 @@
 
 #include "mainwindow/qelmar_Window.h"
 #include "toolkit/Graphics.h"
+#include "toolkit/ListBox.h"
 #include "toolkit/Locks.h"
 
 namespace {

@@ -25,6 +25,17 @@ void SetWidths(toolkit::ListBox* list, const QString& widths) {
   if (list) list->SetColumnWidths(widths);
 }
 
+// The resting pictures of the small add and delete buttons.
+void Set_buttons(qelmar_Window& w) {
+  namespace P = ProjectPictures;
+  const QImage add = P::picAddLite(), del = P::picDeleteLite();
+  for (toolkit::Canvas* c : {w.cvAddDocuments(), w.cvAddImage(), w.cvAddMaintenanceItem(), w.cvAddWarrantyItem()})
+    if (c) c->SetBackdrop(add);
+  for (toolkit::Canvas* c : {w.cvDeleteAppraisalInfo(), w.cvDeleteDocument(), w.cvDeleteImage(),
+                             w.cvDeleteInsuranceInfo(), w.cvDeleteMaintenanceItem(), w.cvDeleteWarrantyItem()})
+    if (c) c->SetBackdrop(del);
+}
+
 } // namespace
 
 void qelmar_Window::Event_Open() {
@@ -39,7 +50,7 @@ void qelmar_Window::Event_Open() {
   setWindowTitle(QStringLiteral("Korvanta LLC - Stashwise"));
   // 3. - 8.
   RefreshMainMenu();
-  Set_buttons();
+  Set_buttons(*this);
   LabelTranslations();
   LoadDateSettings();
   LoadInventoryList();
@@ -76,14 +87,4 @@ void qelmar_Window::ItemEditor_TabPanel_Open(toolkit::TabPanel* control) {
   control->SetCaption(2, T::kWarrantyMaintenance(QString()));
   control->SetCaption(3, T::KImages(QString()));
   control->SetCaption(4, QStringLiteral("Documents"));
-}
-
-void qelmar_Window::Set_buttons() {
-  namespace P = ProjectPictures;
-  const QImage add = P::picAddLite(), del = P::picDeleteLite();
-  for (toolkit::Canvas* c : {cvAddDocuments(), cvAddImage(), cvAddMaintenanceItem(), cvAddWarrantyItem()})
-    if (c) c->SetBackdrop(add);
-  for (toolkit::Canvas* c : {cvDeleteAppraisalInfo(), cvDeleteDocument(), cvDeleteImage(), cvDeleteInsuranceInfo(),
-                             cvDeleteMaintenanceItem(), cvDeleteWarrantyItem()})
-    if (c) c->SetBackdrop(del);
 }

@@ -35,6 +35,36 @@ bool Named(const QAction* item, const char* name) {
   return item && item->objectName().compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
 }
 
+// The Delete button in the contacts mode: the selected contacts, with their
+// pictures, after confirmation.
+void DeleteSelectedContact(qelmar_Window& w) {
+  toolkit::ListBox* list = w.lbContacts();
+  if (list->ListIndex() == -1) {
+    toolkit::MsgBox(kNothingSelected, &w);
+    return;
+  }
+  if (!mod_DB::ConfirmDelete(QStringLiteral("contact"))) return;
+  auto& db = *mod_DB::qelmar;
+  for (int i = 0; i <= list->ListCount() - 1; ++i) {
+    if (list->Selected(i)) {
+      // The ID is bound as text, as the ID columns hold it.
+      const QString id = list->Cell(i, 0);
+      // Each statement is checked: the first failure is reported and the
+      // whole deletion rolled back, so the contact stays complete.
+      const bool done = db.SQLExecute(QStringLiteral("Delete From ContactImages Where ContactID = ?"), {id}) &&
+                        db.SQLExecute(QStringLiteral("Delete From Contacts Where ID = ?"), {id}) && db.Commit();
+      if (!done) {
+        mod_DB::ReportRecordFailure(QStringLiteral("Could not delete record."), &w);
+      } else {
+        list->RemoveRow(i);
+        w.ClearContactFields();
+        w.tfFirstName()->setFocus();
+      }
+    }
+    toolkit::YieldToEventLoop();
+  }
+}
+
 } // namespace
 
 void qelmar_Window::qelmar_Toolbar1_Open(QWidget* control) {
@@ -132,39 +162,11 @@ void qelmar_Window::qelmar_Toolbar1_Action(QWidget*, QAction* item) {
       if (!ItemRecordID_String.isEmpty()) DeleteItem();
       else toolkit::MsgBox(kNothingSelected, this);
     } else if (page == 1) {
-      DeleteSelectedContact();
+      DeleteSelectedContact(*this);
     }
   } else if (Named(item, "Contacts")) {
     const bool inventoryShown =
         Contacts_ToolButton && Contacts_ToolButton->text().compare(QLatin1String("Contacts"), Qt::CaseInsensitive) == 0;
     SwitchContentMode(inventoryShown ? QStringLiteral("Contacts") : QStringLiteral("Inventory"));
-  }
-}
-
-void qelmar_Window::DeleteSelectedContact() {
-  toolkit::ListBox* list = lbContacts();
-  if (list->ListIndex() == -1) {
-    toolkit::MsgBox(kNothingSelected, this);
-    return;
-  }
-  if (!mod_DB::ConfirmDelete(QStringLiteral("contact"))) return;
-  auto& db = *mod_DB::qelmar;
-  for (int i = 0; i <= list->ListCount() - 1; ++i) {
-    if (list->Selected(i)) {
-      // The ID is bound as text, as the ID columns hold it.
-      const QString id = list->Cell(i, 0);
-      // Each statement is checked: the first failure is reported and the
-      // whole deletion rolled back, so the contact stays complete.
-      const bool done = db.SQLExecute(QStringLiteral("Delete From ContactImages Where ContactID = ?"), {id}) &&
-                        db.SQLExecute(QStringLiteral("Delete From Contacts Where ID = ?"), {id}) && db.Commit();
-      if (!done) {
-        mod_DB::ReportRecordFailure(QStringLiteral("Could not delete record."), this);
-      } else {
-        list->RemoveRow(i);
-        ClearContactFields();
-        tfFirstName()->setFocus();
-      }
-    }
-    toolkit::YieldToEventLoop();
   }
 }

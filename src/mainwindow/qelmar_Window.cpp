@@ -4,9 +4,12 @@
 #include <QKeyEvent>
 #include <QPointer>
 
+#include "common/ccSaveClose.h"
+#include "items/ItemEditorState.h"
 #include "mainwindow/qelmar_Menubar.h"
 #include "mainwindow/qelmar_Toolbar.h"
 #include "mainwindow/qelmar_WindowLayout.h"
+#include "media/PicturesState.h"
 
 namespace {
 
@@ -16,7 +19,8 @@ QPointer<qelmar_Window> gMainWindow;
 
 } // namespace
 
-qelmar_Window::qelmar_Window() {
+qelmar_Window::qelmar_Window()
+    : ItemEditor_(std::make_unique<ItemEditorState>()), Pictures_(std::make_unique<PicturesState>()) {
   setObjectName(QStringLiteral("qelmar_Window"));
   setAttribute(Qt::WA_DeleteOnClose);
   // The window opens while it is built: what its start-up runs reaches it

@@ -5,7 +5,10 @@
 // the six creation steps), the control accessors, one handler per handled
 // event of a control (named <control>_<event>, receiving the control first),
 // the menu actions (_<item>_Action) with AddMenuHandlers, the window events,
-// and the methods of the panes, each defined with the pane that owns it.
+// and the methods of the panes, each defined with the pane that owns it. A
+// pane routine that only its own pane calls is a function taking the window,
+// declared in the pane's header; what a pane keeps between events is in a
+// structure the window owns (ItemEditor(), Pictures()).
 #pragma once
 
 #include <QList>
@@ -14,14 +17,20 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <memory>
 
-#include "common/ccSaveClose.h"
+#include "mainwindow/MainWindowInstance.h"
 #include "toolkit/Controls.h"
-#include "toolkit/ListBox.h"
 #include "toolkit/Window.h"
 
 class QAction;
 class QMimeData;
+class ccSaveClose;
+struct ItemEditorState;
+struct PicturesState;
+namespace toolkit {
+class ListBox;
+}
 
 class qelmar_Window : public toolkit::Window {
   Q_OBJECT
@@ -105,6 +114,13 @@ public:
   int ContactSelectedRow_Integer = 0;
   QString EntityLocationID_String;
   QString ListItemID_String;
+
+  // --- pane state ---------------------------------------------------------
+  // What the item editor and its Images tab keep between events
+  // (items/ItemEditorState.h, media/PicturesState.h).
+  ItemEditorState& ItemEditor() { return *ItemEditor_; }
+  const ItemEditorState& ItemEditor() const { return *ItemEditor_; }
+  PicturesState& Pictures() { return *Pictures_; }
 
 public Q_SLOTS:
   // Handled events of the controls of _CreateControls0.
@@ -335,18 +351,15 @@ public:
   // The inventory list (items/InventoryList.cpp).
   void LoadInventoryList();
   void RefreshInventoryList(bool filtered);
-  void Header_InventoryList_Listbox();
-  // The General tab's fields (items/GeneralTab.cpp).
-  void LoadItemFields(toolkit::ListBox* list);
-  void ClearItemFields();
-  // The currency symbol was `oldSymbol`: every amount the item panes show
-  // (price, value, coverage, appraised value, the maintenance total) is
-  // shown with the new one; a field that showed a loaded value still does.
+  // The General tab's fields (items/GeneralTab.cpp; filling and emptying the
+  // tab are in items/GeneralTab.h). The currency symbol was `oldSymbol`:
+  // every amount the item panes show (price, value, coverage, appraised
+  // value, the maintenance total) is shown with the new one; a field that
+  // showed a loaded value still does.
   void ShowAmountsAgain(const QString& oldSymbol);
   void popupCalendar(toolkit::TextField* field);
   // The item pop-up lists (items/ItemPopups.cpp).
   void LoadOwner_PM();
-  void Set_PM_Choices_InventorySelection(toolkit::ListBox* list);
   void RefreshPopupMenus(toolkit::ListBox* list, int row);
   void Set_PM_Choices_AddItem(const QString& listName, const QString& value);
   // Choosing an item or a navigation entry, and saving (items/ItemSelection.cpp,
@@ -383,9 +396,6 @@ public:
   void GetItemAppraisalInfo(toolkit::ListBox* list, int row);
   void ClearInsuranceFields();
   void ClearAppraisalFields();
-  // Stores the box after its Save button's checks.
-  void SaveInsurance();
-  void SaveAppraisal();
   // One message box summing up the items of the last insurer.
   void Get_Insurer();
 
@@ -401,23 +411,16 @@ public:
 
 public:
   // ---- pictures and documents (media/) ----
-  // The Images tab's gallery (media/ImageGallery.cpp): the thumbnail strip of
-  // an item's pictures, the form showing the item's default picture (also on
-  // the General tab), and the emptied tab.
-  void LoadItemThumbnails(toolkit::ListBox* thumbs, const QString& itemID);
-  void GetDefaultImage();
-  void ClearImagePage();
   // The Images tab's actions (media/ImageEditing.cpp): choosing a picture
   // file, saving the form as a new picture with a copy of its file or over the
-  // stored one (and as the item's default when ticked), deleting the shown one.
+  // stored one (and as the item's default when ticked). The gallery's own
+  // routines are in media/Gallery.h.
   void AddImage();
   void SaveImage();
-  void DeleteImage();
   // The Documents tab (media/Documents.cpp): the type choices of the rows'
   // pop-up cells, the item's document list, importing chosen files, deleting
   // the selected documents after confirmation.
   void LoadDocumentType_Array();
-  void ClearDocumentsList();
   void GetDocuments();
   void ImportDocuments();
   void DeleteDocuments();
@@ -438,13 +441,10 @@ public:
   void GetListItem();
   void AddNewContact();
   void LoadCompany_CBX();
-  void GetCompanyInfo();
   void SaveContactWorkInfo();
-  // The contact form (contacts/ContactForm.cpp): emptying it, and showing the
-  // contact of a row of lbContacts.
+  // The contact form (contacts/ContactForm.cpp): emptying it. Showing a
+  // contact is in contacts/ContactForm.h.
   void ClearContactFields();
-  void LoadContact(int row);
-  void SetContactSaveEnabled(bool enabled);
   // Saving the form (contacts/SaveContact.cpp).
   void SaveContact();
 
@@ -458,9 +458,6 @@ public:
 
 public:
   // ---- navigation, toolbar and modes ----
-  // Start-up (mainwindow/Startup.cpp): the resting pictures of the small add
-  // and delete buttons.
-  void Set_buttons();
   // The navigation list (mainwindow/Navigation.cpp): the main lists as
   // folders, reopening those named in ExpandedArray_String.
   void RefreshMainMenu();
@@ -468,16 +465,13 @@ public:
   void SwitchContentMode(const QString& mode);
   // The contacts page listing one group, with the contacts navigation open.
   void ShowContactsGroup(const QString& group);
-  void ChangeTab(qint8 index);
-  void ExpandNavigationRows();
   // The toolbar (mainwindow/ToolbarActions.cpp): the four help tags from the
-  // help text globals (empty while help tags are off), the Contacts button's
-  // caption and icon for the shown mode, and the Delete button's contact
-  // deletion.
+  // help text globals (empty while help tags are off), and the Contacts
+  // button's caption and icon for the shown mode.
   void ApplyToolbarHelpTags();
   void ShowContactsButton(bool inventoryShown);
-  void DeleteSelectedContact();
-};
 
-// The open main window, or a new one, built and shown.
-qelmar_Window* GetMainWindowInstance();
+private:
+  const std::unique_ptr<ItemEditorState> ItemEditor_;
+  const std::unique_ptr<PicturesState> Pictures_;
+};

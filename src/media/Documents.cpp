@@ -5,6 +5,7 @@
 #include "db/UserPrefs.h"
 #include "db/mod_DB.h"
 #include "mainwindow/qelmar_Window.h"
+#include "media/Documents.h"
 #include "media/StoredFiles.h"
 #include "toolkit/DateValue.h"
 #include "toolkit/Dialogs.h"
@@ -25,10 +26,10 @@ void qelmar_Window::LoadDocumentType_Array() {
     for (int row = 0; row < list->ListCount(); ++row) list->SetCellTag(row, 1, arrDocTypeInput);
 }
 
-void qelmar_Window::ClearDocumentsList() {
-  lbDocuments()->DeleteAllRows();
-  cvDeleteDocument()->setVisible(false);
-  DocumentID_String.clear();
+void documents::ClearDocumentsList(qelmar_Window& w) {
+  w.lbDocuments()->DeleteAllRows();
+  w.cvDeleteDocument()->setVisible(false);
+  w.DocumentID_String.clear();
 }
 
 void qelmar_Window::GetDocuments() {

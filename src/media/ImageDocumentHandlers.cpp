@@ -5,10 +5,10 @@
 #include "common/mod_TranslateStrings.h"
 #include "db/UserPrefs.h"
 #include "db/mod_DB.h"
-#include "items/ItemGlobals.h"
+#include "items/ItemEditorState.h"
 #include "mainwindow/qelmar_Window.h"
 #include "media/Gallery.h"
-#include "media/MediaGlobals.h"
+#include "media/PicturesState.h"
 #include "media/PictureRoutines.h"
 
 namespace {
@@ -56,7 +56,7 @@ bool qelmar_Window::cvDeleteImage_MouseDown(toolkit::Canvas* control, int, int) 
 
 void qelmar_Window::cvDeleteImage_MouseUp(toolkit::Canvas* control, int, int) {
   Released(control, ProjectPictures::picDeleteLite());
-  DeleteImage();
+  gallery::DeleteImage(*this);
 }
 
 void qelmar_Window::cvDeleteImage_MouseEnter(toolkit::Canvas* control) {
@@ -70,7 +70,7 @@ void qelmar_Window::tfImageName_GotFocus(toolkit::TextField* control) { PaintFoc
 void qelmar_Window::tfImageName_LostFocus(toolkit::TextField* control) { PaintUnfocused(control); }
 
 void qelmar_Window::cvImagePreview_DoubleClick(toolkit::Canvas*, int, int) {
-  OpenFileInDefaultApp(QStringLiteral("Image"), gCurrentImageID);
+  OpenFileInDefaultApp(QStringLiteral("Image"), Pictures().CurrentImageID);
 }
 
 void qelmar_Window::cvImagePreview_MouseEnter(toolkit::Canvas* control) {
@@ -88,12 +88,12 @@ void qelmar_Window::lbThumbs_Open(toolkit::ListBox* control) {
 void qelmar_Window::lbThumbs_DropObject(toolkit::ListBox*, const QMimeData*, int) {}
 
 bool qelmar_Window::lbThumbs_CellBackgroundPaint(toolkit::ListBox* control, toolkit::Graphics* g, int, int column) {
-  if (column >= 0 && column < gThumbnailData.size()) {
+  if (column >= 0 && column < Pictures().ThumbnailData.size()) {
     // Decoded at every paint: only the stored bytes are kept. Bytes that do
     // not decode leave the cell blank. The strip's scroll bar covers the foot
     // of its row, so a thumbnail is fitted to the height left in sight.
     const int inSight = qBound(1, control->viewport()->height(), kThumbSize);
-    const QImage thumb = ScalePictureToFit(PictureFromData(gThumbnailData.at(column)), kThumbSize, inSight);
+    const QImage thumb = ScalePictureToFit(PictureFromData(Pictures().ThumbnailData.at(column)), kThumbSize, inSight);
     if (!thumb.isNull()) g->DrawPicture(thumb, 0, 0);
   }
   return true;
@@ -106,11 +106,11 @@ bool qelmar_Window::lbThumbs_CellClick(toolkit::ListBox* control, int, int colum
   if (!mod_DB::qelmar->Error() && !rs.AtEOF()) {
     ShowInForm(*this, rs);
     // Stored pictures were fitted to the preview when they were saved.
-    cvImagePreview()->SetBackdrop(gCurrentPicture);
+    cvImagePreview()->SetBackdrop(Pictures().CurrentPicture);
   }
   rs.Close();
-  if (gCurrentImageID.compare(gDefaultImageID, Qt::CaseInsensitive) == 0) chkDefaultImage()->SetValue(true);
-  pbSaveImage()->setEnabled(!gCurrentImageID.isEmpty());
+  if (Pictures().CurrentImageID.compare(ItemEditor().DefaultImageID, Qt::CaseInsensitive) == 0) chkDefaultImage()->SetValue(true);
+  pbSaveImage()->setEnabled(!Pictures().CurrentImageID.isEmpty());
   return true;
 }
 

@@ -2,12 +2,14 @@
 // as a new picture (with a copy of the file) or over the stored one, making it
 // the item's default, and deleting the shown picture.
 #include "db/mod_DB.h"
-#include "items/ItemGlobals.h"
+#include "items/ItemEditorState.h"
 #include "mainwindow/qelmar_Window.h"
-#include "media/MediaGlobals.h"
+#include "media/Gallery.h"
+#include "media/PicturesState.h"
 #include "media/PictureRoutines.h"
 #include "media/StoredFiles.h"
 #include "toolkit/Dialogs.h"
+#include "toolkit/ListBox.h"
 
 namespace {
 
@@ -37,8 +39,8 @@ void qelmar_Window::AddImage() {
     toolkit::MsgBox(QStringLiteral("\"") + file.Name() + QStringLiteral("\" could not be opened as a picture."));
     return;
   }
-  gCurrentImageID.clear();
-  gChosenImagePath = file.NativePath();
+  Pictures().CurrentImageID.clear();
+  Pictures().ChosenImagePath = file.NativePath();
   lblImageFileName()->SetText(file.Name());
   cvImagePreview()->SetBackdrop(ScalePictureToFit(picture, cvImagePreview()->width(), cvImagePreview()->height()));
   pbSaveImage()->setEnabled(true);
@@ -48,16 +50,16 @@ void qelmar_Window::SaveImage() {
   // The picture rows and the default name a stored item, whatever called this.
   if (!mod_DB::RecordHasStoredItem(ItemRecordID_String.trimmed())) return;
   auto& db = *mod_DB::qelmar;
-  if (!gCurrentImageID.isEmpty()) {
+  if (!Pictures().CurrentImageID.isEmpty()) {
     // The stored picture: its texts only.
     db.SQLExecute(QStringLiteral("Update Images Set ImageName = ?, ImageComments=?, ImageFileName=? WHERE ID = ?"),
                   {tfImageName()->Text().trimmed(), taImageNotes()->Text().trimmed(),
-                   lblImageFileName()->Text().trimmed(), gCurrentImageID});
+                   lblImageFileName()->Text().trimmed(), Pictures().CurrentImageID});
     if (db.Error()) return mod_DB::ShowDatabaseError(true, QString());
     if (!mod_DB::CommitOrReport()) return;
   } else {
-    if (gChosenImagePath.isEmpty()) return toolkit::MsgBox(QStringLiteral("Nothing was selected to save."));
-    const toolkit::FolderItem source(gChosenImagePath);
+    if (Pictures().ChosenImagePath.isEmpty()) return toolkit::MsgBox(QStringLiteral("Nothing was selected to save."));
+    const toolkit::FolderItem source(Pictures().ChosenImagePath);
     if (!source.IsValid()) return toolkit::MsgBox(QStringLiteral("Could not locate file.  Image was not imported. nil"));
     if (!source.Exists())
       return toolkit::MsgBox(QStringLiteral("Could not locate file.  Image was not imported. not exist"));
@@ -83,43 +85,43 @@ void qelmar_Window::SaveImage() {
       copy.Delete();
       return;
     }
-    gCurrentImageID = QString::number(db.LastRowID());
+    Pictures().CurrentImageID = QString::number(db.LastRowID());
   }
   // The default: the database first, the list and the General tab after the commit.
   if (chkDefaultImage()->Value()) {
-    db.SQLExecute(QStringLiteral("Update Items Set DefaultImageID = ? Where ID = ?"), {gCurrentImageID, ItemRecordID_String});
+    db.SQLExecute(QStringLiteral("Update Items Set DefaultImageID = ? Where ID = ?"), {Pictures().CurrentImageID, ItemRecordID_String});
     if (db.Error()) mod_DB::ShowDatabaseError(true, QString());
     else if (mod_DB::CommitOrReport()) {
-      SetListedDefault(*this, gCurrentImageID);
-      gDefaultImageID = gCurrentImageID;
-      GetDefaultImage();
+      SetListedDefault(*this, Pictures().CurrentImageID);
+      ItemEditor().DefaultImageID = Pictures().CurrentImageID;
+      gallery::GetDefaultImage(*this);
     }
   }
-  LoadItemThumbnails(lbThumbs(), ItemRecordID_String);
+  gallery::LoadItemThumbnails(*this, lbThumbs(), ItemRecordID_String);
 }
 
-void qelmar_Window::DeleteImage() {
-  if (gCurrentImageID.isEmpty()) return toolkit::MsgBox(QStringLiteral("Nothing was chosen to delete."));
+void gallery::DeleteImage(qelmar_Window& w) {
+  if (w.Pictures().CurrentImageID.isEmpty()) return toolkit::MsgBox(QStringLiteral("Nothing was chosen to delete."));
   if (!mod_DB::ConfirmDelete(QStringLiteral("image"))) return;
   auto& db = *mod_DB::qelmar;
-  db.SQLExecute(QStringLiteral("Delete From Images Where ID = ?"), {gCurrentImageID});
+  db.SQLExecute(QStringLiteral("Delete From Images Where ID = ?"), {w.Pictures().CurrentImageID});
   if (db.Error()) return mod_DB::ShowDatabaseError(true, QString());
   if (!mod_DB::CommitOrReport()) return;
-  if (gCurrentImageID.compare(gDefaultImageID, Qt::CaseInsensitive) == 0) {
-    db.SQLExecute(QStringLiteral("UPDATE Items Set DefaultImageID = '' WHERE ID = ?"), {ItemRecordID_String});
+  if (w.Pictures().CurrentImageID.compare(w.ItemEditor().DefaultImageID, Qt::CaseInsensitive) == 0) {
+    db.SQLExecute(QStringLiteral("UPDATE Items Set DefaultImageID = '' WHERE ID = ?"), {w.ItemRecordID_String});
     if (db.Error()) return mod_DB::ShowDatabaseError(true, QString());
     if (!mod_DB::CommitOrReport()) return;
-    gDefaultImageID.clear();
-    SetListedDefault(*this, QString());
-    cvDefaultImage()->SetBackdrop(QImage());
+    w.ItemEditor().DefaultImageID.clear();
+    SetListedDefault(w, QString());
+    w.cvDefaultImage()->SetBackdrop(QImage());
   }
-  gCurrentImageID.clear();
-  tfImageName()->SetText(QString());
-  taImageNotes()->SetText(QString());
-  chkDefaultImage()->SetValue(false);
-  lblImageFileName()->SetText(QString());
-  LoadItemThumbnails(lbThumbs(), ItemRecordID_String);
-  cvImagePreview()->SetBackdrop(QImage());
-  GetDefaultImage();
-  pbSaveImage()->setEnabled(false);
+  w.Pictures().CurrentImageID.clear();
+  w.tfImageName()->SetText(QString());
+  w.taImageNotes()->SetText(QString());
+  w.chkDefaultImage()->SetValue(false);
+  w.lblImageFileName()->SetText(QString());
+  gallery::LoadItemThumbnails(w, w.lbThumbs(), w.ItemRecordID_String);
+  w.cvImagePreview()->SetBackdrop(QImage());
+  gallery::GetDefaultImage(w);
+  w.pbSaveImage()->setEnabled(false);
 }

@@ -2,12 +2,13 @@
 // picture form filled from a thumbnail or from the item's default picture, and
 // emptying the tab.
 #include "db/mod_DB.h"
-#include "items/ItemGlobals.h"
+#include "items/ItemEditorState.h"
 #include "mainwindow/qelmar_Window.h"
 #include "media/Gallery.h"
-#include "media/MediaGlobals.h"
+#include "media/PicturesState.h"
 #include "media/PictureRoutines.h"
 #include "toolkit/EventLoop.h"
+#include "toolkit/ListBox.h"
 
 void gallery::FitStripToTabs(qelmar_Window& w, toolkit::ListBox* thumbs) {
   if (w.ItemEditor_TabPanel()) thumbs->resize(w.ItemEditor_TabPanel()->width() - 16, thumbs->height());
@@ -16,21 +17,21 @@ void gallery::FitStripToTabs(qelmar_Window& w, toolkit::ListBox* thumbs) {
 const QString gallery::kPictureColumns = QStringLiteral("Select ID, ImageName, ImageComments, ImageFile, ImageFileName From Images Where ID = ?");
 
 void gallery::ShowInForm(qelmar_Window& w, const toolkit::RecordSet& rs) {
-  gCurrentImageID = rs.Field(QStringLiteral("ID")).StringValue();
+  w.Pictures().CurrentImageID = rs.Field(QStringLiteral("ID")).StringValue();
   w.tfImageName()->SetText(rs.Field(QStringLiteral("ImageName")).StringValue());
   w.taImageNotes()->SetText(rs.Field(QStringLiteral("ImageComments")).StringValue());
   w.lblImageFileName()->SetText(rs.Field(QStringLiteral("ImageFileName")).StringValue());
-  gCurrentPicture = PictureFromData(rs.Field(QStringLiteral("ImageFile")).BlobValue());
+  w.Pictures().CurrentPicture = PictureFromData(rs.Field(QStringLiteral("ImageFile")).BlobValue());
 }
 
 using namespace gallery;
 
-void qelmar_Window::LoadItemThumbnails(toolkit::ListBox* thumbs, const QString& itemID) {
+void gallery::LoadItemThumbnails(qelmar_Window& w, toolkit::ListBox* thumbs, const QString& itemID) {
   if (!thumbs) return;
   thumbs->DeleteAllRows();
   thumbs->AddRow({QString()});
-  FitStripToTabs(*this, thumbs);
-  gThumbnailData.clear();
+  FitStripToTabs(w, thumbs);
+  w.Pictures().ThumbnailData.clear();
   toolkit::RecordSet rs =
       mod_DB::qelmar->SQLSelect(QStringLiteral("SELECT ID, ImageFile FROM Images WHERE ItemID = ?"), {itemID});
   if (mod_DB::qelmar->Error()) return;
@@ -39,7 +40,7 @@ void qelmar_Window::LoadItemThumbnails(toolkit::ListBox* thumbs, const QString& 
   for (int i = 0; !rs.AtEOF(); ++i, rs.MoveNext()) {
     widths << QString::number(kThumbSize);
     thumbs->SetCellTag(0, i, rs.Field(QStringLiteral("ID")).StringValue());
-    gThumbnailData << rs.Field(QStringLiteral("ImageFile")).BlobValue();
+    w.Pictures().ThumbnailData << rs.Field(QStringLiteral("ImageFile")).BlobValue();
     toolkit::YieldToEventLoop();
   }
   // Every column "100", set at once rather than reparsed per column.
@@ -47,34 +48,34 @@ void qelmar_Window::LoadItemThumbnails(toolkit::ListBox* thumbs, const QString& 
   rs.Close();
 }
 
-void qelmar_Window::GetDefaultImage() {
-  chkDefaultImage()->SetValue(false);
-  toolkit::RecordSet rs = mod_DB::qelmar->SQLSelect(kPictureColumns, {gDefaultImageID});
+void gallery::GetDefaultImage(qelmar_Window& w) {
+  w.chkDefaultImage()->SetValue(false);
+  toolkit::RecordSet rs = mod_DB::qelmar->SQLSelect(kPictureColumns, {w.ItemEditor().DefaultImageID});
   if (mod_DB::qelmar->Error()) {
     mod_DB::ShowDatabaseError(false, QString());
     return;
   }
   if (!rs.AtEOF()) {
-    ShowInForm(*this, rs);
-    cvImagePreview()->SetBackdrop(
-        ScalePictureToFit(gCurrentPicture, cvImagePreview()->width(), cvImagePreview()->height()));
-    cvDefaultImage()->SetBackdrop(
-        ScalePictureToFit(gCurrentPicture, cvDefaultImage()->width(), cvDefaultImage()->height()));
-    chkDefaultImage()->SetValue(true);
+    ShowInForm(w, rs);
+    w.cvImagePreview()->SetBackdrop(
+        ScalePictureToFit(w.Pictures().CurrentPicture, w.cvImagePreview()->width(), w.cvImagePreview()->height()));
+    w.cvDefaultImage()->SetBackdrop(
+        ScalePictureToFit(w.Pictures().CurrentPicture, w.cvDefaultImage()->width(), w.cvDefaultImage()->height()));
+    w.chkDefaultImage()->SetValue(true);
   }
   rs.Close();
 }
 
-void qelmar_Window::ClearImagePage() {
-  tfImageName()->SetText(QString());
-  taImageNotes()->SetText(QString());
-  chkDefaultImage()->SetValue(false);
-  gDefaultImageID.clear();
-  lblImageFileName()->SetText(QString());
-  lbThumbs()->DeleteAllRows();
-  lbThumbs()->resize(0, lbThumbs()->height());
-  cvImagePreview()->SetBackdrop(QImage());
-  cvImagePreview()->Refresh();
-  gCurrentImageID.clear();
-  gChosenImagePath.clear();
+void gallery::ClearImagePage(qelmar_Window& w) {
+  w.tfImageName()->SetText(QString());
+  w.taImageNotes()->SetText(QString());
+  w.chkDefaultImage()->SetValue(false);
+  w.ItemEditor().DefaultImageID.clear();
+  w.lblImageFileName()->SetText(QString());
+  w.lbThumbs()->DeleteAllRows();
+  w.lbThumbs()->resize(0, w.lbThumbs()->height());
+  w.cvImagePreview()->SetBackdrop(QImage());
+  w.cvImagePreview()->Refresh();
+  w.Pictures().CurrentImageID.clear();
+  w.Pictures().ChosenImagePath.clear();
 }

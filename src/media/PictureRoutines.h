@@ -13,7 +13,8 @@ namespace toolkit {
 class Canvas;
 }
 
-// The picture most recently decoded from the database; a holder only.
+// The contact picture most recently decoded from the database; a holder only.
+// (The Images tab keeps its own, in PicturesState.)
 inline QImage gCurrentPicture;
 
 // The picture that the bytes of a stored picture decode to, or a null image

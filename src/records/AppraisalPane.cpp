@@ -5,6 +5,7 @@
 #include "db/mod_DB.h"
 #include "mainwindow/qelmar_Window.h"
 #include "records/CompanyRecordPane.h"
+#include "toolkit/ListBox.h"
 
 namespace companypane {
 
@@ -50,17 +51,10 @@ void qelmar_Window::ClearAppraisalFields() {
   taAppraisalNotes()->SetText(QString());
 }
 
-void qelmar_Window::pbSaveAppraisal_Action(toolkit::PushButton*) {
-  if (!companypane::ReadyToSave(*this, companypane::AppraisalPane(*this))) return;
-  // An unreadable date is warned about and saved as typed.
-  mod_DB::ValidateDateField(tfAppraisalDate());
-  if (!ShowsStoredValue(tfAppraisedValue()) &&
-      !CleanMoneyField(tfAppraisedValue(), QStringLiteral("Appraised value field must be numeric.")))
-    return;
-  SaveAppraisal();
-}
+namespace {
 
-void qelmar_Window::SaveAppraisal() {
+// Stores the box, after its Save button's checks.
+void SaveAppraisal(qelmar_Window& w) {
   // Typed text is stored trimmed, its quotes as typed.
   companypane::Statements s;
   s.Update = QStringLiteral(
@@ -69,9 +63,21 @@ void qelmar_Window::SaveAppraisal() {
   s.Insert = QStringLiteral(
       "INSERT INTO Item_AppraisalDetails(ItemID, AppraisalCompany,  AppraisalDate, AppraisedValue, AppraisalNotes) "
       "VALUES (?, ?,?, ?, ?)");
-  s.Values = [this] {
-    return QVariantList{cbx_AppraisalCompany()->Text().trimmed(), tfAppraisalDate()->Text().trimmed(),
-                        ValueToSave(tfAppraisedValue()), taAppraisalNotes()->Text().trimmed()};
+  s.Values = [&w] {
+    return QVariantList{w.cbx_AppraisalCompany()->Text().trimmed(), w.tfAppraisalDate()->Text().trimmed(),
+                        ValueToSave(w.tfAppraisedValue()), w.taAppraisalNotes()->Text().trimmed()};
   };
-  companypane::Store(*this, companypane::AppraisalPane(*this), s);
+  companypane::Store(w, companypane::AppraisalPane(w), s);
+}
+
+} // namespace
+
+void qelmar_Window::pbSaveAppraisal_Action(toolkit::PushButton*) {
+  if (!companypane::ReadyToSave(*this, companypane::AppraisalPane(*this))) return;
+  // An unreadable date is warned about and saved as typed.
+  mod_DB::ValidateDateField(tfAppraisalDate());
+  if (!ShowsStoredValue(tfAppraisedValue()) &&
+      !CleanMoneyField(tfAppraisedValue(), QStringLiteral("Appraised value field must be numeric.")))
+    return;
+  SaveAppraisal(*this);
 }

@@ -7,6 +7,7 @@
 #include "mainwindow/qelmar_Window.h"
 #include "records/CompanyRecordPane.h"
 #include "toolkit/Dialogs.h"
+#include "toolkit/ListBox.h"
 
 namespace companypane {
 
@@ -60,6 +61,28 @@ void qelmar_Window::ClearInsuranceFields() {
   taInsPolicyNotes()->SetText(QString());
 }
 
+namespace {
+
+// Stores the box, after its Save button's checks.
+void SaveInsurance(qelmar_Window& w) {
+  // Typed text is stored trimmed, its quotes as typed.
+  companypane::Statements s;
+  s.Update = QStringLiteral(
+      "Update Item_InsuranceDetails Set InsuranceCompany = ?, InsPolicyNumber = ?, InsPolicyEffectiveDate = ?, "
+      "InsPolicyExpirationDate = ?, InsCoverage = ?, InsPolicyNotes = ? Where ID = ?");
+  s.Insert = QStringLiteral(
+      "INSERT INTO Item_InsuranceDetails(ItemID, InsuranceCompany, InsPolicyNumber, InsPolicyEffectiveDate, "
+      "InsPolicyExpirationDate, InsCoverage, InsPolicyNotes) VALUES (?, ?,?, ?, ?, ?, ?)");
+  s.Values = [&w] {
+    return QVariantList{w.cbx_InsuranceCompany()->Text().trimmed(), w.tfInsPolicyNumber()->Text().trimmed(),
+                        w.tfInsEffectiveDate()->Text().trimmed(),   w.tfInsExpirationDate()->Text().trimmed(),
+                        ValueToSave(w.tfInsCoverage()),             w.taInsPolicyNotes()->Text().trimmed()};
+  };
+  companypane::Store(w, companypane::InsurancePane(w), s);
+}
+
+} // namespace
+
 void qelmar_Window::pbSaveInsurance_Action(toolkit::PushButton*) {
   const companypane::Pane pane = companypane::InsurancePane(*this);
   if (!companypane::ReadyToSave(*this, pane)) return;
@@ -69,24 +92,7 @@ void qelmar_Window::pbSaveInsurance_Action(toolkit::PushButton*) {
   if (!ShowsStoredValue(tfInsCoverage()) &&
       !CleanMoneyField(tfInsCoverage(), QStringLiteral("Coverage field must be numeric.")))
     return;
-  SaveInsurance();
-}
-
-void qelmar_Window::SaveInsurance() {
-  // Typed text is stored trimmed, its quotes as typed.
-  companypane::Statements s;
-  s.Update = QStringLiteral(
-      "Update Item_InsuranceDetails Set InsuranceCompany = ?, InsPolicyNumber = ?, InsPolicyEffectiveDate = ?, "
-      "InsPolicyExpirationDate = ?, InsCoverage = ?, InsPolicyNotes = ? Where ID = ?");
-  s.Insert = QStringLiteral(
-      "INSERT INTO Item_InsuranceDetails(ItemID, InsuranceCompany, InsPolicyNumber, InsPolicyEffectiveDate, "
-      "InsPolicyExpirationDate, InsCoverage, InsPolicyNotes) VALUES (?, ?,?, ?, ?, ?, ?)");
-  s.Values = [this] {
-    return QVariantList{cbx_InsuranceCompany()->Text().trimmed(), tfInsPolicyNumber()->Text().trimmed(),
-                        tfInsEffectiveDate()->Text().trimmed(),   tfInsExpirationDate()->Text().trimmed(),
-                        ValueToSave(tfInsCoverage()),             taInsPolicyNotes()->Text().trimmed()};
-  };
-  companypane::Store(*this, companypane::InsurancePane(*this), s);
+  SaveInsurance(*this);
 }
 
 void qelmar_Window::Get_Insurer() {

@@ -8,6 +8,7 @@
 #include "mainwindow/qelmar_Window.h"
 #include "records/WarrantyMaintenanceRecords.h"
 #include "toolkit/Graphics.h"
+#include "toolkit/ListBox.h"
 
 using WarrantyMaintenance::Kind;
 using WarrantyMaintenance::Maintenance;

@@ -12,6 +12,7 @@
 #include "records/winMaintenance.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/EventLoop.h"
+#include "toolkit/ListBox.h"
 
 namespace WarrantyMaintenance {
 
