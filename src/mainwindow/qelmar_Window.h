@@ -453,7 +453,7 @@ public:
   // The menu item accessors (mainwindow/MenuAccessors.cpp).
 #include "mainwindow/qelmar_Window_MenuAccessors.inc"
   // The texts over the layout's key captions and the menubar's key texts,
-  // written once when the window opens (mainwindow/Captions.cpp).
+  // written once when the window opens (mainwindow/CaptionTable.cpp).
   void LabelTranslations();
 
 public:
