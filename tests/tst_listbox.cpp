@@ -40,6 +40,14 @@ struct Fixture {
   }
 };
 
+// Runs the event loop until nothing is pending, repaints included.
+void settle() {
+  for (int i = 0; i < 3; ++i) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+  }
+}
+
 void sendLeave(QWidget* w) {
   QEvent leave(QEvent::Leave);
   QApplication::sendEvent(w, &leave);
@@ -638,7 +646,7 @@ private Q_SLOTS:
       for (int i = 0; i < rows; ++i) f.list->AddRow(QStringList{QStringLiteral("row %1").arg(i), QStringLiteral("b")});
     };
     fill(40);
-    QTest::qWait(50);
+    settle();
     struct PaintCounter : QObject {
       int paints = 0;
       bool eventFilter(QObject*, QEvent* e) override {
@@ -650,11 +658,11 @@ private Q_SLOTS:
     f.list->horizontalScrollBar()->installEventFilter(&horizontal);
     fill(60);
     QTRY_VERIFY(vertical.paints > 0);
-    QTest::qWait(50);
+    settle();
     QCOMPARE(horizontal.paints, 0);
     vertical.paints = 0;
     fill(60);
-    QTest::qWait(50);
+    settle();
     QCOMPARE(vertical.paints, 0);
     QCOMPARE(horizontal.paints, 0);
   }
