@@ -12,11 +12,13 @@
 namespace plain {
 
 // A connection of its own to a database file, keeping as many pages in
-// memory as the program's connection does (32 MB).
+// memory as the program's connection does (32 MB) and, like it, used from one
+// thread only: SQLite takes no lock around each call (a connection opened
+// without NOMUTEX locks twice per column read, a quarter of a plain select).
 class Db {
 public:
   explicit Db(const QString& path) {
-    if (sqlite3_open_v2(path.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
       sqlite3_close(db_);
       db_ = nullptr;
       return;

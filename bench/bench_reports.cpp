@@ -39,7 +39,7 @@ void PlainQueries(sqlite3* db) {
 class PlainConnection {
 public:
   explicit PlainConnection(const QString& path) {
-    sqlite3_open_v2(path.toUtf8().constData(), &db_, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_open_v2(path.toUtf8().constData(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
     sqlite3_exec(db_, "PRAGMA cache_size = -32768", nullptr, nullptr, nullptr);  // as the program's
   }
   ~PlainConnection() { sqlite3_close(db_); }

@@ -46,7 +46,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   if (argc < 2) return 2;
   sqlite3* db = nullptr;
-  if (sqlite3_open_v2(argv[1], &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) return 3;
+  if (sqlite3_open_v2(argv[1], &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) return 3;
   auto* model = new TextModel;
   sqlite3_stmt* stmt = nullptr;
   if (sqlite3_prepare_v2(db, kSelect, -1, &stmt, nullptr) != SQLITE_OK) return 4;
