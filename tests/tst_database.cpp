@@ -2,7 +2,11 @@
 // state, what values read back as, and the encrypted file.
 #include <QtTest>
 
+#include <QRandomGenerator>
+
 #include <clocale>
+#include <cmath>
+#include <cstring>
 
 #include "toolkit/SQLiteDatabase.h"
 
@@ -95,6 +99,46 @@ private Q_SLOTS:
     QVERIFY(!rows.Next());
     QVERIFY(!rows.Failed());
     QVERIFY(!db->Error());
+  }
+
+  // REAL values read row by row are the very texts SQLite's own cast gives,
+  // each column's text standing while the row's others are read: prices,
+  // whole numbers, rounding ties (which SQLite rounds either way), the
+  // magnitudes where it turns to an exponent, and a spread of random values.
+  void realColumnsReadAsSqliteCastsThem() {
+    auto db = fresh("reals.db");
+    QVERIFY(db->SQLExecute("create table r (v real)"));
+    const QList<double> chosen{0.0, -0.0, 1.0, -2.5, 25.0, 132.5, 3372.84, 0.1 + 0.2, 1e-4, 9.99999e-5, 0.000123456789,
+                               37163798903771.75, 7486581552611.875, 76571701117535.25, 4121849060755.125,
+                               123456789012345.6, 999999999999999.9, 1e15, 1e16, 1e300, -1e-300, 5e-324,
+                               1.7976931348623157e308, 99999999999999.95, 0.30000000000000004};
+    for (double v : chosen) QVERIFY(db->SQLExecute("insert into r values (?)", {v}));
+    QRandomGenerator random(7);
+    for (int i = 0; i < 20000; ++i) {
+      double v;
+      switch (i % 4) {
+      case 0: v = double(random.bounded(100000000)) / 100; break;                      // a price
+      case 1: v = double(random.generate64() % 10000000000000ULL) / 8; break;         // many ties
+      case 2: v = random.generateDouble() * std::pow(10.0, int(random.bounded(20)) - 5); break;
+      default: {
+        const quint64 bits = random.generate64();
+        std::memcpy(&v, &bits, sizeof v);
+        if (!std::isfinite(v)) v = 1.5;
+      }
+      }
+      QVERIFY(db->SQLExecute("insert into r values (?)", {v}));
+    }
+    QVERIFY(db->Commit());
+    toolkit::RowReader rows = db->SQLRead("select v, -v / 3, cast(v as text), cast(-v / 3 as text) from r");
+    int read = 0;
+    while (rows.Next()) {
+      const QByteArrayView first = rows.Utf8(0), second = rows.Utf8(1);
+      QCOMPARE(first.toByteArray(), rows.Utf8(2).toByteArray());
+      QCOMPARE(second.toByteArray(), rows.Utf8(3).toByteArray());
+      ++read;
+    }
+    QVERIFY(!rows.Failed());
+    QCOMPARE(read, int(chosen.size()) + 20000);
   }
 
   // A select read row by row hands its column names and rows; a failure to

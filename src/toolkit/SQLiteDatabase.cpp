@@ -1,4 +1,5 @@
 #include "toolkit/SQLiteDatabase.h"
+#include "toolkit/RealText.h"
 
 #include <sqlite3.h>
 
@@ -312,7 +313,8 @@ RowReader::RowReader(SQLiteDatabase* db, sqlite3_stmt* stmt)
 
 RowReader::RowReader(RowReader&& other) noexcept
     : db_(std::exchange(other.db_, nullptr)), stmt_(std::exchange(other.stmt_, nullptr)),
-      columns_(std::exchange(other.columns_, -1)), failed_(std::exchange(other.failed_, false)) {}
+      columns_(std::exchange(other.columns_, -1)), failed_(std::exchange(other.failed_, false)),
+      realTexts_(std::move(other.realTexts_)) {}
 
 RowReader& RowReader::operator=(RowReader&& other) noexcept {
   if (this != &other) {
@@ -321,6 +323,7 @@ RowReader& RowReader::operator=(RowReader&& other) noexcept {
     stmt_ = std::exchange(other.stmt_, nullptr);
     columns_ = std::exchange(other.columns_, -1);
     failed_ = std::exchange(other.failed_, false);
+    realTexts_ = std::move(other.realTexts_);
   }
   return *this;
 }
@@ -358,6 +361,13 @@ bool RowReader::Next() {
 
 QByteArrayView RowReader::Utf8(int column) const {
   if (!stmt_ || column < 0 || column >= columns_) return {};
+  if (sqlite3_column_type(stmt_, column) == SQLITE_FLOAT) {
+    // The same text SQLite would give, written by a faster printer.
+    if (!realTexts_) realTexts_.reset(new char[size_t(columns_) * kRealTextRoom]);
+    char* text = realTexts_.get() + qsizetype(column) * kRealTextRoom;
+    const int length = RealText(sqlite3_column_double(stmt_, column), text);
+    if (length >= 0) return QByteArrayView(text, length);
+  }
   // The text first, then its length: asking for the length first could
   // leave it counted in another encoding.
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));

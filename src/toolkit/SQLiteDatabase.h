@@ -139,6 +139,9 @@ private:
   sqlite3_stmt* stmt_ = nullptr;
   int columns_ = -1;
   bool failed_ = false;
+  // The current row's REAL values as text, kRealTextRoom bytes per column
+  // (made when a row first has one).
+  mutable std::unique_ptr<char[]> realTexts_;
 };
 
 class SQLiteDatabase {
