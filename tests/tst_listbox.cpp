@@ -687,6 +687,35 @@ private Q_SLOTS:
     QVERIFY(rightmostInk() > small + 10);
   }
 
+  // A text too wide for its cell is cut to the cell as it is now: narrower,
+  // wider and whole again; a bold cell is laid out in the bold font.
+  void cutTextFollowsTheCellWidthAndStyle() {
+    Fixture f;
+    f.list->SetColumnCount(2);
+    f.list->AddRow(QStringList{QStringLiteral("Grandfather clock from the hall"), QString()});
+    auto rightmostInk = [&] {
+      const QImage img = f.render();
+      const int top = f.list->HeaderHeight() + 1, bottom = top + f.list->RowHeight() - 2;
+      int right = -1;
+      for (int x = 0; x < img.width(); ++x)
+        for (int y = top; y < bottom; ++y)
+          if (img.pixelColor(x, y).lightness() < 128) right = qMax(right, x);
+      return right;
+    };
+    f.list->SetColumnWidths(QStringLiteral("300,*"));
+    const int whole = rightmostInk();
+    QVERIFY(whole > 120);
+    for (const int width : {90, 60, 120}) {
+      f.list->SetColumnWidths(QStringLiteral("%1,*").arg(width));
+      const int cut = rightmostInk();
+      QVERIFY2(cut < width && cut > width - 30, qPrintable(QStringLiteral("%1 in %2").arg(cut).arg(width)));
+    }
+    f.list->SetColumnWidths(QStringLiteral("300,*"));
+    QCOMPARE(rightmostInk(), whole);
+    f.list->SetCellBold(0, 0, true);
+    QVERIFY(rightmostInk() > whole);
+  }
+
   void graphicsShortensTextWithAnEllipsis() {
     QImage img(200, 30, QImage::Format_ARGB32);
     img.fill(Qt::white);

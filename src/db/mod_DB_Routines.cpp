@@ -106,7 +106,7 @@ void ValidateDateField(QWidget* textField) {
 }
 
 QColor ExpirationDateColor(const QString& dateText) {
-  toolkit::DateValue parsed;
+  toolkit::DateValue parsed{QDate()};  // not the default, which reads the clock
   if (toolkit::DateValue::ParseDate(dateText, parsed) && parsed.Date() < toolkit::Today()) return QColor(255, 0, 0);
   return QColor(0, 0, 0);
 }

@@ -122,7 +122,15 @@ TextArea::TextArea(QWidget* parent) : ControlBase<QTextEdit>(parent) {
   });
 }
 
-void TextArea::SetText(const QString& t) { setPlainText(WithNewlines(t)); }
+void TextArea::SetText(const QString& t) {
+  // Emptying an area that holds nothing and has nothing to undo changes
+  // nothing: the document is not built anew (a pane cleared for every
+  // navigation choice would pay for it each time).
+  const QTextDocument* doc = document();
+  if (t.isEmpty() && doc->isEmpty() && !doc->isModified() && !doc->isUndoAvailable() && !doc->isRedoAvailable())
+    return;
+  setPlainText(WithNewlines(t));
+}
 
 QColor TextArea::TextColor() const { return palette().color(QPalette::Text); }
 void TextArea::SetTextColor(const QColor& c) { SetRole(this, QPalette::Text, c); }

@@ -266,8 +266,17 @@ struct ListBox::TextChunk {
   qsizetype capacity = 0;
   char* data() { return reinterpret_cast<char*>(this + 1); }
 
+  // Chunks of the usual size that nothing uses any more are kept for the next
+  // rows, up to a few megabytes: a list emptied and filled again reuses them
+  // instead of handing its memory back and faulting it in once more.
+  static constexpr int kKeptChunks = 64;
+  static inline TextChunk* kept[kKeptChunks];
+  static inline int keptCount = 0;
+
   static void release(TextChunk* chunk) {
-    if (chunk && --chunk->uses == 0) std::free(chunk);
+    if (!chunk || --chunk->uses > 0) return;
+    if (chunk->capacity == kChunkSize && keptCount < kKeptChunks) kept[keptCount++] = chunk;
+    else std::free(chunk);
   }
   // Room for `bytes` (aligned for the block's counts), in the chunk being
   // filled or a new one; the chunk gets one more use.
@@ -277,7 +286,8 @@ struct ListBox::TextChunk {
     if (!filling || filling->capacity - filling->used < bytes) {
       release(filling);
       const qsizetype capacity = std::max(kChunkSize, bytes);
-      filling = static_cast<TextChunk*>(std::malloc(sizeof(TextChunk) + size_t(capacity)));
+      if (capacity == kChunkSize && keptCount > 0) filling = kept[--keptCount];
+      else filling = static_cast<TextChunk*>(std::malloc(sizeof(TextChunk) + size_t(capacity)));
       if (!filling) qFatal("Out of memory for a list's texts");
       *filling = TextChunk{1, 0, capacity};
     }
@@ -981,7 +991,7 @@ void ListBox::RaiseOpen() {
 
 // ---- painting ---------------------------------------------------------------------------
 
-int ListBox::textX(int row, int column, const QString& text, int cellWidth, const QFont& font) const {
+int ListBox::textX(int row, int column, const QString& text, int cellWidth, const QFontMetrics& metrics) const {
   int x = kTextInset;
   if (column == 0) {
     if (hierarchical_) x = (RowDepth(row) + 1) * kIndent + 2;
@@ -992,17 +1002,18 @@ int ListBox::textX(int row, int column, const QString& text, int cellWidth, cons
   int align = CellAlignment(row, column);
   if (align == AlignDefault) align = ColumnAlignment(column);
   if (align != AlignCenter && align != AlignRight) return x;  // no need to measure the text
-  const int tw = QFontMetrics(font).horizontalAdvance(text);
+  const int tw = metrics.horizontalAdvance(text);
   if (align == AlignCenter) return qMax(x, x + (cellWidth - x - kTextInset - tw) / 2);
   if (align == AlignRight) return qMax(x, cellWidth - kTextInset - tw);
   return x;
 }
 
 void ListBox::paintCell(QPainter& p, int row, int column, const QRect& r) {
+  // The painter comes with the list's font (see paintEvent); the save keeps
+  // whatever a handler sets to this cell.
   p.save();
   p.translate(r.topLeft());
   p.setClipRect(0, 0, r.width(), r.height());
-  p.setFont(font());
   Graphics g(&p, r.width(), r.height());
   const bool exists = validRow(row);
   const bool selected = exists && rows_[row].selected;
@@ -1050,13 +1061,14 @@ void ListBox::paintCell(QPainter& p, int row, int column, const QRect& r) {
     g.SetBold(cell && cell->bold);
     g.SetItalic(cell && cell->italic);
     if (selected) g.SetForeColor(active ? palette().color(QPalette::HighlightedText) : palette().color(QPalette::Text));
-    const QFont f = g.CurrentFont();
-    const QFontMetrics fm(f);
-    const int x = textX(row, column, text, r.width(), f);
+    int style = styleOf(g);
+    const QFontMetrics fm = style >= 0 ? textStyle(style).metrics : QFontMetrics(g.CurrentFont());
+    const int x = textX(row, column, text, r.width(), fm);
     const int y = (r.height() - fm.height()) / 2 + fm.ascent();
     if (!Event_CellTextPaint(g, row, column, x, y)) {
       const int room = r.width() - x - kTextInset / 2;
-      if (room > 0 && f == font() && isOneLine(text)) drawPlainText(p, text, x, y, room, g.ForeColor());
+      style = styleOf(g);  // as the handler left it
+      if (room > 0 && style >= 0 && isOneLine(text)) drawPlainText(p, textStyle(style), text, x, y, room, g.ForeColor());
       else if (room > 0) g.DrawString(text, x, y, room, true);
     }
   }
@@ -1074,28 +1086,55 @@ bool ListBox::isOneLine(const QString& text) {
   return true;
 }
 
-void ListBox::drawPlainText(QPainter& p, const QString& text, int x, int y, int room, const QColor& colour) {
-  if (text.isEmpty()) return;
-  if (laidOut_.size() > 4096) laidOut_.clear();
-  auto it = laidOut_.find(text);
-  if (it == laidOut_.end()) {
-    QStaticText laid(text);
-    laid.setTextFormat(Qt::PlainText);
-    laid.setTextWidth(-1);
-    laid.prepare(QTransform(), font());
-    it = laidOut_.insert(text, laid);
+ListBox::TextStyle& ListBox::textStyle(int style) {
+  std::unique_ptr<TextStyle>& made = textStyles_[style];
+  if (!made) {
+    QFont f = font();
+    if (style & 1) f.setBold(true);
+    if (style & 2) f.setItalic(true);
+    made.reset(new TextStyle{f, QFontMetrics(f), {}});
   }
-  p.setFont(font());
-  p.setPen(colour);
-  const QFontMetrics fm = fontMetrics();
-  if (it->size().width() <= room) p.drawStaticText(QPointF(x, y - fm.ascent()), *it);
-  else p.drawText(QPoint(x, y), fm.elidedText(text, Qt::ElideRight, room));
+  return *made;
 }
 
-void ListBox::paintHeading(QPainter& p) {
+int ListBox::styleOf(const Graphics& g) {
+  const QString& family = g.TextFont();
+  if (!family.isEmpty() && family.compare(QLatin1String("System"), Qt::CaseInsensitive) != 0) return -1;
+  if (g.TextSize() > 0 || g.Underline()) return -1;
+  return (g.Bold() ? 1 : 0) | (g.Italic() ? 2 : 0);
+}
+
+void ListBox::drawPlainText(QPainter& p, TextStyle& style, const QString& text, int x, int y, int room,
+                            const QColor& colour) {
+  if (text.isEmpty()) return;
+  if (style.laid.size() > 4096) style.laid.clear();
+  auto it = style.laid.find(text);
+  if (it == style.laid.end()) {
+    LaidText laid;
+    laid.whole.setText(text);
+    laid.whole.setTextFormat(Qt::PlainText);
+    laid.whole.prepare(QTransform(), style.font);
+    it = style.laid.insert(text, laid);
+  }
+  const QStaticText* shown = &it->whole;
+  if (it->whole.size().width() > room) {
+    // Too wide: the text cut to the room with an ellipsis, kept for this room.
+    if (it->cutRoom != room) {
+      it->cut.setText(style.metrics.elidedText(text, Qt::ElideRight, room));
+      it->cut.setTextFormat(Qt::PlainText);
+      it->cut.prepare(QTransform(), style.font);
+      it->cutRoom = room;
+    }
+    shown = &it->cut;
+  }
+  p.setFont(style.font);
+  p.setPen(colour);
+  p.drawStaticText(QPointF(x, y - style.metrics.ascent()), *shown);
+}
+
+void ListBox::paintHeading(QPainter& p, const QVector<int>& widths) {
   const int hh = HeaderHeight();
   if (hh <= 0) return;
-  const QVector<int> widths = computeWidths(viewport()->width());
   p.fillRect(0, 0, viewport()->width(), hh, kHeadingColor);
   int left = -horizontalScrollBar()->value();
   const QFontMetrics fm(font());
@@ -1105,7 +1144,15 @@ void ListBox::paintHeading(QPainter& p) {
       p.save();
       p.setClipRect(left, 0, w, hh);
       p.setPen(palette().color(QPalette::Text));
-      const QString text = fm.elidedText(Heading(i), Qt::ElideRight, qMax(0, w - 2 * kTextInset));
+      if (cutHeadings_.size() <= i) cutHeadings_.resize(i + 1);
+      CutHeading& heading = cutHeadings_[i];
+      const int room = qMax(0, w - 2 * kTextInset);
+      if (heading.room != room || heading.text != Heading(i)) {
+        heading.text = Heading(i);
+        heading.room = room;
+        heading.cut = fm.elidedText(heading.text, Qt::ElideRight, room);
+      }
+      const QString& text = heading.cut;
       int align = ColumnAlignment(i);
       const int flags = Qt::AlignVCenter |
                         (align == AlignRight ? Qt::AlignRight : align == AlignCenter ? Qt::AlignHCenter : Qt::AlignLeft);
@@ -1122,6 +1169,7 @@ void ListBox::paintHeading(QPainter& p) {
 
 void ListBox::paintEvent(QPaintEvent* event) {
   QPainter p(viewport());
+  p.setFont(font());
   const QRect dirty = event->rect();
   p.fillRect(dirty, palette().color(QPalette::Base));
   const QVector<int> widths = computeWidths(viewport()->width());
@@ -1140,7 +1188,7 @@ void ListBox::paintEvent(QPaintEvent* event) {
       left += w;
     }
   }
-  paintHeading(p);
+  paintHeading(p, widths);
   if (dragging_ && dropIndex_ >= 0) {
     const int y = hh + (dropIndex_ - ScrollPosition()) * rh;
     p.setPen(QPen(palette().color(QPalette::Highlight), 2));
@@ -1149,7 +1197,10 @@ void ListBox::paintEvent(QPaintEvent* event) {
 }
 
 void ListBox::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::FontChange) laidOut_.clear();
+  if (event->type() == QEvent::FontChange) {
+    for (auto& style : textStyles_) style.reset();
+    cutHeadings_.clear();
+  }
   QAbstractScrollArea::changeEvent(event);
 }
 
@@ -1225,7 +1276,7 @@ void ListBox::mousePressEvent(QMouseEvent* event) {
   const bool wasOnlySelection = rows_[row].selected && SelCount() == 1;
   const int type = effectiveType(row, column);
   if (type == TypeCheckbox) {
-    const int boxX = textX(row, column, QString(), cell.width(), font()) - kCheckBox - kTextInset;
+    const int boxX = textX(row, column, QString(), cell.width(), fontMetrics()) - kCheckBox - kTextInset;
     if (cx >= boxX - 2 && cx < boxX + kCheckBox + 2) {
       SetCellCheck(row, column, !CellCheck(row, column));
       Q_EMIT CellAction(row, column);

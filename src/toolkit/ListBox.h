@@ -407,17 +407,35 @@ private:
   void notifyIfSelectionChanged(const QVector<int>& before);
   void clickSelect(int row, Qt::KeyboardModifiers mods);
   int effectiveType(int row, int column) const;
-  int textX(int row, int column, const QString& text, int cellWidth, const QFont& font) const;
+  int textX(int row, int column, const QString& text, int cellWidth, const QFontMetrics& metrics) const;
   QVector<int> computeWidths(int available) const;
   void relayout();
   int visibleRowCapacity() const;
   int contentWidth() const;
   int resizeBorderAt(int x, int y) const;
-  void paintHeading(QPainter& p);
+  void paintHeading(QPainter& p, const QVector<int>& widths);
   void paintCell(QPainter& p, int row, int column, const QRect& r);
-  // Draws `text` in the list's own font with its baseline at y, cut with an
-  // ellipsis to `room` pixels; texts laid out once are kept for the next paint.
-  void drawPlainText(QPainter& p, const QString& text, int x, int y, int room, const QColor& colour);
+  // A text laid out once for drawing, whole and as last cut to fit.
+  struct LaidText {
+    QStaticText whole;
+    QStaticText cut;
+    int cutRoom = -1;  // the room `cut` was made for; -1 when none was
+  };
+  // The list's font in one of its four styles (bold 1, italic 2), with its
+  // metrics and the texts laid out in it.
+  struct TextStyle {
+    QFont font;
+    QFontMetrics metrics;
+    QHash<QString, LaidText> laid;
+  };
+  TextStyle& textStyle(int style);
+  // The style of the list's font that `g` draws in, or -1 when its font
+  // differs in more than bold and italic.
+  static int styleOf(const Graphics& g);
+  // Draws `text` with its baseline at y, cut with an ellipsis to `room`
+  // pixels; texts laid out once are kept for the next paint.
+  void drawPlainText(QPainter& p, TextStyle& style, const QString& text, int x, int y, int room,
+                     const QColor& colour);
   // No line breaks or tabs: laid out as one line the same way drawn text is.
   static bool isOneLine(const QString& text);
   void moveRows(int from, int to);
@@ -429,8 +447,16 @@ private:
 
   QVector<RowData> rows_;
   QVector<ExpandFrame> expanding_;
-  // Cell texts laid out in the list's font (emptied when it changes or grows large).
-  QHash<QString, QStaticText> laidOut_;
+  // Cell texts laid out in the list's font, per style (made on first use,
+  // dropped when the font changes; each style's texts emptied as they grow large).
+  std::unique_ptr<TextStyle> textStyles_[4];
+  // The headings as last cut to their columns' widths.
+  struct CutHeading {
+    QString text;
+    int room = -1;
+    QString cut;
+  };
+  QVector<CutHeading> cutHeadings_;
   int lastIndex_ = -1;
   int columnCount_ = 1;
   QString widthsText_;
