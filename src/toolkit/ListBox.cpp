@@ -1144,19 +1144,27 @@ void ListBox::paintHeading(QPainter& p, const QVector<int>& widths) {
       p.save();
       p.setClipRect(left, 0, w, hh);
       p.setPen(palette().color(QPalette::Text));
-      if (cutHeadings_.size() <= i) cutHeadings_.resize(i + 1);
-      CutHeading& heading = cutHeadings_[i];
-      const int room = qMax(0, w - 2 * kTextInset);
-      if (heading.room != room || heading.text != Heading(i)) {
-        heading.text = Heading(i);
-        heading.room = room;
-        heading.cut = fm.elidedText(heading.text, Qt::ElideRight, room);
-      }
-      const QString& text = heading.cut;
-      int align = ColumnAlignment(i);
+      const int align = ColumnAlignment(i);
       const int flags = Qt::AlignVCenter |
                         (align == AlignRight ? Qt::AlignRight : align == AlignCenter ? Qt::AlignHCenter : Qt::AlignLeft);
-      p.drawText(QRect(left + kTextInset, 0, w - 2 * kTextInset, hh), flags, text);
+      // Cut to its room and placed as aligned text is placed, once for each
+      // room, height and alignment.
+      if (cutHeadings_.size() <= i) cutHeadings_.resize(i + 1);
+      CutHeading& heading = cutHeadings_[i];
+      const QRect room(0, 0, w - 2 * kTextInset, hh);
+      if (heading.room != room.width() || heading.height != hh || heading.flags != flags ||
+          heading.text != Heading(i)) {
+        heading.text = Heading(i);
+        heading.room = room.width();
+        heading.height = hh;
+        heading.flags = flags;
+        const QString cut = fm.elidedText(heading.text, Qt::ElideRight, qMax(0, room.width()));
+        heading.laid.setText(cut);
+        heading.laid.setTextFormat(Qt::PlainText);
+        heading.laid.prepare(QTransform(), font());
+        heading.at = p.boundingRect(QRectF(room), flags, cut).topLeft();
+      }
+      p.drawStaticText(QPointF(left + kTextInset, 0) + heading.at, heading.laid);
       p.setPen(kGridColor);
       p.drawLine(left + w - 1, 2, left + w - 1, hh - 3);
       p.restore();

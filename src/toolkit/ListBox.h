@@ -454,7 +454,10 @@ private:
   struct CutHeading {
     QString text;
     int room = -1;
-    QString cut;
+    int height = -1;
+    int flags = 0;
+    QStaticText laid;  // the text cut to the room
+    QPointF at;        // where in its room the text goes, as aligned
   };
   QVector<CutHeading> cutHeadings_;
   int lastIndex_ = -1;
