@@ -137,6 +137,25 @@ private Q_SLOTS:
     QVERIFY(QTest::qWaitForWindowExposed(&label));
     QCOMPARE(label.size(), label.sizeHint());
   }
+  // A loop's yield gives the event loop a turn only after an interval of the
+  // loop's own work: not at once when the loop starts right after a turn of
+  // the event loop (a list filled on a click), and then within the interval.
+  void yieldWaitsAnIntervalAfterTheEventLoopsOwnTurn() {
+    toolkit::SetYieldInterval(40);
+    const auto restore = qScopeGuard([] { toolkit::SetYieldInterval(-1); });
+    toolkit::YieldToEventLoop();  // a loop's turn, longer ago than the interval
+    QTest::qWait(60);
+    bool ran = false;
+    QCoreApplication::processEvents();  // the event loop's own turn
+    QMetaObject::invokeMethod(this, [&] { ran = true; }, Qt::QueuedConnection);
+    QElapsedTimer busy;
+    busy.start();
+    toolkit::YieldToEventLoop();
+    QVERIFY(!ran);
+    while (!ran && busy.elapsed() < 2000) toolkit::YieldToEventLoop();
+    QVERIFY(ran);
+    QVERIFY2(busy.elapsed() >= 30, qPrintable(QString::number(busy.elapsed())));  // the clock is coarse
+  }
 };
 
 QTEST_MAIN(TestCommonSmall)

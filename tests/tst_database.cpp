@@ -139,6 +139,16 @@ private Q_SLOTS:
     }
     QVERIFY(!rows.Failed());
     QCOMPARE(read, int(chosen.size()) + 20000);
+
+    // A column declared as text that still brings a REAL value (a union's
+    // second half) reads as SQLite writes it too.
+    QVERIFY(db->SQLExecute("create table s (t varchar)"));
+    QVERIFY(db->SQLExecute("insert into s values ('x')"));
+    QVERIFY(db->Commit());
+    toolkit::RowReader mixed = db->SQLRead("select t from s union all select 2.5 union all select 1e20");
+    QStringList texts;
+    while (mixed.Next()) texts << mixed.Text(0);
+    QCOMPARE(texts, (QStringList{"x", "2.5", "1.0e+20"}));
   }
 
   // A select read row by row hands its column names and rows; a failure to

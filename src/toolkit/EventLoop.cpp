@@ -3,7 +3,9 @@
 #include <time.h>
 
 #include <QCoreApplication>
+#include <QAbstractEventDispatcher>
 #include <QElapsedTimer>
+#include <QPointer>
 
 namespace toolkit {
 
@@ -21,10 +23,22 @@ qint64 CoarseNow() {
   return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
 }
 
+// The interval counts from the event loop's last turn of its own too: a loop
+// that starts right after one (a list filled on a click) has its first turn
+// an interval later, not at once.
+void FollowTheEventLoop() {
+  static QPointer<QAbstractEventDispatcher> followed;
+  QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+  if (!dispatcher || dispatcher == followed) return;
+  followed = dispatcher;
+  QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, dispatcher, [] { gLastTurn = CoarseNow(); });
+}
+
 } // namespace
 
 void YieldToEventLoop() {
   if (!QCoreApplication::instance()) return;
+  FollowTheEventLoop();
   if (gYieldInterval > 0 && CoarseNow() - gLastTurn < gYieldInterval) return;
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   // The interval counts from the end of the turn: a slow turn is not followed

@@ -308,13 +308,29 @@ RowReader SQLiteDatabase::SQLRead(const QString& sql, const QVariantList& values
 
 // ---- RowReader ---------------------------------------------------------------------
 
+namespace {
+
+// SQLite's rule for a declared column type's affinity, as far as text goes:
+// no "INT", and "CHAR", "CLOB" or "TEXT".
+bool HasTextAffinity(const char* declared) {
+  if (!declared) return false;  // an expression: any type
+  const QByteArray type = QByteArray(declared).toUpper();
+  if (type.contains("INT")) return false;
+  return type.contains("CHAR") || type.contains("CLOB") || type.contains("TEXT");
+}
+
+} // namespace
+
 RowReader::RowReader(SQLiteDatabase* db, sqlite3_stmt* stmt)
-    : db_(db), stmt_(stmt), columns_(sqlite3_column_count(stmt)) {}
+    : db_(db), stmt_(stmt), columns_(sqlite3_column_count(stmt)) {
+  textAffinity_.resize(qMax(0, columns_));
+  for (int c = 0; c < columns_; ++c) textAffinity_[c] = HasTextAffinity(sqlite3_column_decltype(stmt, c));
+}
 
 RowReader::RowReader(RowReader&& other) noexcept
     : db_(std::exchange(other.db_, nullptr)), stmt_(std::exchange(other.stmt_, nullptr)),
       columns_(std::exchange(other.columns_, -1)), failed_(std::exchange(other.failed_, false)),
-      realTexts_(std::move(other.realTexts_)) {}
+      realTexts_(std::move(other.realTexts_)), textAffinity_(std::move(other.textAffinity_)) {}
 
 RowReader& RowReader::operator=(RowReader&& other) noexcept {
   if (this != &other) {
@@ -324,6 +340,7 @@ RowReader& RowReader::operator=(RowReader&& other) noexcept {
     columns_ = std::exchange(other.columns_, -1);
     failed_ = std::exchange(other.failed_, false);
     realTexts_ = std::move(other.realTexts_);
+    textAffinity_ = std::move(other.textAffinity_);
   }
   return *this;
 }
@@ -361,7 +378,7 @@ bool RowReader::Next() {
 
 QByteArrayView RowReader::Utf8(int column) const {
   if (!stmt_ || column < 0 || column >= columns_) return {};
-  if (sqlite3_column_type(stmt_, column) == SQLITE_FLOAT) {
+  if (!textAffinity_[column] && sqlite3_column_type(stmt_, column) == SQLITE_FLOAT) {
     // The same text SQLite would give, written by a faster printer.
     if (!realTexts_) realTexts_.reset(new char[size_t(columns_) * kRealTextRoom]);
     char* text = realTexts_.get() + qsizetype(column) * kRealTextRoom;

@@ -142,6 +142,9 @@ private:
   // The current row's REAL values as text, kRealTextRoom bytes per column
   // (made when a row first has one).
   mutable std::unique_ptr<char[]> realTexts_;
+  // Per column, whether it is a table column of text affinity, which never
+  // holds a REAL value, so its text needs no look at the value's type.
+  QVector<bool> textAffinity_;
 };
 
 class SQLiteDatabase {
