@@ -2,10 +2,13 @@
 // as by hand, selection events, per-cell and per-row values, cell-relative
 // paint and click events, and reordering rows by dragging.
 #include <QScrollBar>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QtTest>
 
 #include "toolkit/Graphics.h"
 #include "toolkit/ListBox.h"
+#include "toolkit/ShortFills.h"
 
 using toolkit::ListBox;
 
@@ -685,6 +688,34 @@ private Q_SLOTS:
     bigger.setPointSizeF(bigger.pointSizeF() * 1.6);
     f.list->setFont(bigger);
     QVERIFY(rightmostInk() > small + 10);
+  }
+
+  // The program's style draws scroll bars and tab panel frames in short
+  // bands; every pixel is the one the platform style draws, pressed and
+  // hovered parts included, in widgets of many heights.
+  void shortBandsDrawWhatThePlatformStyleDraws() {
+    std::unique_ptr<QStyle> plain(QStyleFactory::create(QStringLiteral("Fusion")));
+    toolkit::ShortFillStyle banded(QStyleFactory::create(QStringLiteral("Fusion")));
+    auto draw = [](QStyle* style, const QSize& size, const std::function<void(QStyle*, QPainter*)>& paint) {
+      QImage img(size, QImage::Format_ARGB32_Premultiplied);
+      img.fill(Qt::transparent);
+      QPainter p(&img);
+      paint(style, &p);
+      return img;
+    };
+    for (const int length : {14, 95, 96, 186, 191, 400, 977}) {
+      QStyleOptionTabWidgetFrame frame;
+      frame.rect = QRect(3, 26, 300, length);
+      frame.shape = QTabBar::RoundedNorth;
+      frame.tabBarSize = QSize(120, 24);
+      frame.lineWidth = 1;
+      frame.state = QStyle::State_Enabled;
+      auto paint = [&](QStyle* style, QPainter* p) {
+        p->setClipRect(QRect(0, 20, 310, length));  // a clip of its own stays
+        style->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, p);
+      };
+      QCOMPARE(draw(&banded, QSize(310, length + 40), paint), draw(plain.get(), QSize(310, length + 40), paint));
+    }
   }
 
   // A text too wide for its cell is cut to the cell as it is now: narrower,

@@ -10,6 +10,7 @@
 #include "common/ProjectPictures.h"
 #include "media/PictureFileTypes.h"
 #include "toolkit/Controls.h"
+#include "toolkit/ShortFills.h"
 
 namespace {
 qelmar_Application* gApp = nullptr;
@@ -25,6 +26,8 @@ qelmar_Application::qelmar_Application() {
   // fills this size costs more than the fill itself, most of all on a busy
   // machine; one helper thread keeps that hand-over to a single wake-up.
   QThreadPool::globalInstance()->setMaxThreadCount(1);
+  // The fills that would still be handed over are drawn in short bands.
+  QApplication::setStyle(new toolkit::ShortFillStyle);
   // Controls whose settings name a picture take it from the project's pictures.
   toolkit::SetPictureLoader([](const QString& name) { return ProjectPictures::Picture(name); });
   // Every window shows the program's icon, the house (installed as the
