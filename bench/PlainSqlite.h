@@ -12,7 +12,7 @@
 namespace plain {
 
 // A connection of its own to a database file, keeping as many pages in
-// memory as the program's connection does (32 MB) and, like it, used from one
+// memory as the program's connection does (64 MB) and, like it, used from one
 // thread only: SQLite takes no lock around each call (a connection opened
 // without NOMUTEX locks twice per column read, a quarter of a plain select).
 class Db {
@@ -23,7 +23,7 @@ public:
       db_ = nullptr;
       return;
     }
-    sqlite3_exec(db_, "PRAGMA cache_size = -32768", nullptr, nullptr, nullptr);
+    sqlite3_exec(db_, "PRAGMA cache_size = -65536", nullptr, nullptr, nullptr);
   }
   ~Db() { sqlite3_close(db_); }
   Db(const Db&) = delete;

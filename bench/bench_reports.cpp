@@ -40,7 +40,7 @@ class PlainConnection {
 public:
   explicit PlainConnection(const QString& path) {
     sqlite3_open_v2(path.toUtf8().constData(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
-    sqlite3_exec(db_, "PRAGMA cache_size = -32768", nullptr, nullptr, nullptr);  // as the program's
+    sqlite3_exec(db_, "PRAGMA cache_size = -65536", nullptr, nullptr, nullptr);  // as the program's
   }
   ~PlainConnection() { sqlite3_close(db_); }
   sqlite3* db_ = nullptr;

@@ -110,8 +110,10 @@ bool SQLiteDatabase::open(int flags) {
     return false;
   }
   // Pages read stay in memory up to this much (SQLite keeps 2 MB unless told),
-  // so that a list of every item, read again, comes from memory.
-  sqlite3_exec(db_, "PRAGMA cache_size = -32768", nullptr, nullptr, nullptr);
+  // so that a list of every item, read again, comes from memory, and so does
+  // the list of every contact read between two of them: 100,000 items and as
+  // many contacts take about 35 MB.
+  sqlite3_exec(db_, "PRAGMA cache_size = -65536", nullptr, nullptr, nullptr);
   clearError();
   return true;
 }
