@@ -26,20 +26,31 @@ qint64 CoarseNow() {
 // The interval counts from the event loop's last turn of its own too: a loop
 // that starts right after one (a list filled on a click) has its first turn
 // an interval later, not at once.
-void FollowTheEventLoop() {
-  static QPointer<QAbstractEventDispatcher> followed;
+void FollowTheEventLoop(QCoreApplication* app) {
+  static QPointer<QCoreApplication> followed;
+  if (app == followed) return;
   QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
-  if (!dispatcher || dispatcher == followed) return;
-  followed = dispatcher;
+  if (!dispatcher) return;
+  followed = app;
   QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, dispatcher, [] { gLastTurn = CoarseNow(); });
 }
+
+// Calls between two looks at the clock: a loop calls this for every row, and
+// a few dozen rows take far less than an interval.
+constexpr int kCallsPerLook = 32;
+int gCallsToLook = 0;
 
 } // namespace
 
 void YieldToEventLoop() {
-  if (!QCoreApplication::instance()) return;
-  FollowTheEventLoop();
-  if (gYieldInterval > 0 && CoarseNow() - gLastTurn < gYieldInterval) return;
+  QCoreApplication* app = QCoreApplication::instance();
+  if (!app) return;
+  FollowTheEventLoop(app);
+  if (gYieldInterval > 0) {
+    if (--gCallsToLook > 0) return;
+    gCallsToLook = kCallsPerLook;
+    if (CoarseNow() - gLastTurn < gYieldInterval) return;
+  }
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   // The interval counts from the end of the turn: a slow turn is not followed
   // at once by another.

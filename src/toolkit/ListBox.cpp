@@ -93,8 +93,9 @@ void ListBox::insertRows(int at, RowData&& row) {
   if (at == ListCount()) rows_.append(std::move(row));
   else rows_.insert(at, std::move(row));
   // Rows being added under opening folders at or after this place move down.
-  for (ExpandFrame& f : expanding_)
-    if (f.insertAt >= at) ++f.insertAt;
+  if (!expanding_.isEmpty())
+    for (ExpandFrame& f : expanding_)
+      if (f.insertAt >= at) ++f.insertAt;
   if (editor_ && editRow_ >= at) ++editRow_;
   if (anchorRow_ >= at) ++anchorRow_;
   if (selectedHint_ >= at) ++selectedHint_;
@@ -155,7 +156,8 @@ void ListBox::removeRange(int first, int end) {
     if (index >= end) index -= n;
     else if (index >= first) index = first;
   };
-  for (ExpandFrame& f : expanding_) shift(f.insertAt);
+  if (!expanding_.isEmpty())
+    for (ExpandFrame& f : expanding_) shift(f.insertAt);
   if (editor_) shift(editRow_);
   if (lastIndex_ >= end) lastIndex_ -= n;
   else if (lastIndex_ >= first) lastIndex_ = -1;
@@ -267,9 +269,9 @@ struct ListBox::TextChunk {
   char* data() { return reinterpret_cast<char*>(this + 1); }
 
   // Chunks of the usual size that nothing uses any more are kept for the next
-  // rows, up to a few megabytes: a list emptied and filled again reuses them
+  // rows, up to 16 MB: a list emptied and filled again reuses them
   // instead of handing its memory back and faulting it in once more.
-  static constexpr int kKeptChunks = 64;
+  static constexpr int kKeptChunks = 256;
   static inline TextChunk* kept[kKeptChunks];
   static inline int keptCount = 0;
 
