@@ -745,6 +745,13 @@ private Q_SLOTS:
     QCOMPARE(rightmostInk(), whole);
     f.list->SetCellBold(0, 0, true);
     QVERIFY(rightmostInk() > whole);
+    // A cell that is not bold draws plain also when the list's font is bold,
+    // as every other text of a list cell does.
+    f.list->SetCellBold(0, 0, false);
+    QFont bold = f.list->font();
+    bold.setBold(true);
+    f.list->setFont(bold);
+    QCOMPARE(rightmostInk(), whole);
   }
 
   void graphicsShortensTextWithAnEllipsis() {

@@ -167,6 +167,7 @@ private Q_SLOTS:
       testsupport::SaveScreen(window_, "menus-inventory");
       testsupport::SaveScreen(window_->ItemEditor_TabPanel()->Page(1), "menus-insurance-appraisal");
       window_->SwitchContentMode(QStringLiteral("Contacts"));
+      QCoreApplication::processEvents();  // the switch as the user sees it, focus included
       testsupport::SaveScreen(window_, "menus-contacts");
       window_->Control<toolkit::TabPanel>("tpContacts")->SetValue(1);
       testsupport::SaveScreen(window_, "menus-contacts-work");

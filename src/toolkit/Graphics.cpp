@@ -24,20 +24,37 @@ Graphics::~Graphics() {
   if (owned_) owned_->end();
 }
 
-QFont Graphics::CurrentFont() const {
+bool Graphics::ownFamily() const {
   // "System" is the platform's own font: keep the surface's default family.
-  const bool ownFamily = !textFont_.isEmpty() && textFont_.compare(QLatin1String("System"), Qt::CaseInsensitive) != 0;
+  return !textFont_.isEmpty() && textFont_.compare(QLatin1String("System"), Qt::CaseInsensitive) != 0;
+}
+
+QFont Graphics::CurrentFont() const {
+  const bool own = ownFamily();
   // The surface's font itself when nothing differs, so its metrics and glyphs
   // are those already at hand.
-  if (!ownFamily && textSize_ <= 0 && bold_ == baseFont_.bold() && italic_ == baseFont_.italic() &&
+  if (!own && textSize_ <= 0 && bold_ == baseFont_.bold() && italic_ == baseFont_.italic() &&
       underline_ == baseFont_.underline())
     return baseFont_;
   QFont f = baseFont_;
-  if (ownFamily) f.setFamily(textFont_);
+  if (own) f.setFamily(textFont_);
   if (textSize_ > 0) f.setPointSizeF(textSize_);
   f.setBold(bold_);
   f.setItalic(italic_);
   f.setUnderline(underline_);
+  return f;
+}
+
+int Graphics::SurfaceStyle() const {
+  if (ownFamily() || textSize_ > 0 || underline_) return -1;
+  return (bold_ ? 1 : 0) | (italic_ ? 2 : 0);
+}
+
+QFont Graphics::InStyle(const QFont& base, int style) {
+  QFont f = base;
+  f.setBold(style & 1);
+  f.setItalic(style & 2);
+  f.setUnderline(false);
   return f;
 }
 

@@ -52,6 +52,11 @@ public:
 
   // The font the text operations use, from the state above.
   QFont CurrentFont() const;
+  // When CurrentFont is the surface's own font apart from bold and italic,
+  // which of those it has (bold 1, italic 2); -1 when it differs in more.
+  int SurfaceStyle() const;
+  // `base` in one of those four styles, as CurrentFont makes it.
+  static QFont InStyle(const QFont& base, int style);
 
   // Shapes, in the current colour. Rectangles are x, y, width, height.
   void FillRect(int x, int y, int w, int h);
@@ -83,6 +88,7 @@ public:
 
 private:
   void applyPen();
+  bool ownFamily() const;
   QFontMetrics Metrics(const QFont& font) const;
   QPainter* painter_ = nullptr;
   std::unique_ptr<QPainter> owned_;

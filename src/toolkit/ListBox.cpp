@@ -1063,13 +1063,13 @@ void ListBox::paintCell(QPainter& p, int row, int column, const QRect& r) {
     g.SetBold(cell && cell->bold);
     g.SetItalic(cell && cell->italic);
     if (selected) g.SetForeColor(active ? palette().color(QPalette::HighlightedText) : palette().color(QPalette::Text));
-    int style = styleOf(g);
+    int style = g.SurfaceStyle();
     const QFontMetrics fm = style >= 0 ? textStyle(style).metrics : QFontMetrics(g.CurrentFont());
     const int x = textX(row, column, text, r.width(), fm);
     const int y = (r.height() - fm.height()) / 2 + fm.ascent();
     if (!Event_CellTextPaint(g, row, column, x, y)) {
       const int room = r.width() - x - kTextInset / 2;
-      style = styleOf(g);  // as the handler left it
+      style = g.SurfaceStyle();  // as the handler left it
       if (room > 0 && style >= 0 && isOneLine(text)) drawPlainText(p, textStyle(style), text, x, y, room, g.ForeColor());
       else if (room > 0) g.DrawString(text, x, y, room, true);
     }
@@ -1091,19 +1091,10 @@ bool ListBox::isOneLine(const QString& text) {
 ListBox::TextStyle& ListBox::textStyle(int style) {
   std::unique_ptr<TextStyle>& made = textStyles_[style];
   if (!made) {
-    QFont f = font();
-    if (style & 1) f.setBold(true);
-    if (style & 2) f.setItalic(true);
+    const QFont f = Graphics::InStyle(font(), style);
     made.reset(new TextStyle{f, QFontMetrics(f), {}});
   }
   return *made;
-}
-
-int ListBox::styleOf(const Graphics& g) {
-  const QString& family = g.TextFont();
-  if (!family.isEmpty() && family.compare(QLatin1String("System"), Qt::CaseInsensitive) != 0) return -1;
-  if (g.TextSize() > 0 || g.Underline()) return -1;
-  return (g.Bold() ? 1 : 0) | (g.Italic() ? 2 : 0);
 }
 
 void ListBox::drawPlainText(QPainter& p, TextStyle& style, const QString& text, int x, int y, int room,

@@ -428,10 +428,8 @@ private:
     QFontMetrics metrics;
     QHash<QString, LaidText> laid;
   };
+  // The style as Graphics::SurfaceStyle names it.
   TextStyle& textStyle(int style);
-  // The style of the list's font that `g` draws in, or -1 when its font
-  // differs in more than bold and italic.
-  static int styleOf(const Graphics& g);
   // Draws `text` with its baseline at y, cut with an ellipsis to `room`
   // pixels; texts laid out once are kept for the next paint.
   void drawPlainText(QPainter& p, TextStyle& style, const QString& text, int x, int y, int room,
