@@ -8,7 +8,9 @@
 // is measured against in the same run. A figure and its baseline are timed
 // in interleaved pairs (Pairs), and each is given as the median and the
 // minimum of its runs; a baseline reads the file through the sqlite3 library
-// alone (PlainSqlite.h), never through the program's code:
+// alone (PlainSqlite.h), never through the program's code; one that shows
+// rows shows them in a plain QTableView (bare/TextModel.h). Rounds times a
+// figure beside more than one baseline.
 //
 //   static bench::Row saveRow("items", "item save", [](const bench::Context& c) {
 //     qelmar_Window* w = bench::StartProgram();
@@ -104,6 +106,14 @@ Timing Summarise(QList<double> runs);
 struct PairTiming {
   Timing Figure, Baseline;
 };
+// One side of a timing: its action, and what runs untimed before each run.
+struct Side {
+  std::function<void()> Action, Prepare;
+};
+// Times each side in turn, `rounds` times (at least five), the order inside a
+// round reversed every other round; each timing covers the action and the
+// Settle after it. One timing per side, in their order.
+QList<Timing> Rounds(const QList<Side>& sides, int rounds = 7);
 // Times `figure` and `baseline` in turn, `pairs` times (at least five), the
 // order inside a pair alternating; each timing covers the action and the
 // Settle after it. `prepare` and `prepareBaseline` run untimed before each

@@ -461,25 +461,25 @@ Timing Summarise(QList<double> runs) {
   return t;
 }
 
+QList<Timing> Rounds(const QList<Side>& sides, int rounds) {
+  rounds = qMax(5, rounds);
+  QList<QList<double>> runs(sides.size());
+  for (int i = 0; i < rounds; ++i)
+    for (qsizetype k = 0; k < sides.size(); ++k) {
+      const qsizetype s = i % 2 == 0 ? k : sides.size() - 1 - k;
+      if (sides[s].Prepare) sides[s].Prepare();
+      Settle();
+      runs[s] << TimeMs(sides[s].Action);
+    }
+  QList<Timing> out;
+  for (const QList<double>& r : runs) out << Summarise(r);
+  return out;
+}
+
 PairTiming Pairs(const std::function<void()>& figure, const std::function<void()>& baseline, int pairs,
                  const std::function<void()>& prepare, const std::function<void()>& prepareBaseline) {
-  pairs = qMax(5, pairs);
-  QList<double> a, b;
-  auto runFigure = [&] {
-    if (prepare) prepare();
-    Settle();
-    a << TimeMs(figure);
-  };
-  auto runBaseline = [&] {
-    if (prepareBaseline) prepareBaseline();
-    Settle();
-    b << TimeMs(baseline);
-  };
-  for (int i = 0; i < pairs; ++i) {
-    if (i % 2 == 0) runFigure(), runBaseline();
-    else runBaseline(), runFigure();
-  }
-  return {Summarise(a), Summarise(b)};
+  const QList<Timing> t = Rounds({{figure, prepare}, {baseline, prepareBaseline}}, pairs);
+  return {t[0], t[1]};
 }
 
 Figure Timed(const PairTiming& t, const QString& name, const QString& baselineName, const Targets& targets) {

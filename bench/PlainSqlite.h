@@ -33,7 +33,7 @@ public:
   // Runs a statement with its text parameters and reads every column of
   // every row as text, as a list shows it; the bytes read, -1 on a failure.
   qint64 Select(const QString& sql, const QList<QByteArray>& params = {}) {
-    sqlite3_stmt* stmt = prepare(sql, params);
+    sqlite3_stmt* stmt = Prepare(sql, params);
     if (!stmt) return -1;
     const int columns = sqlite3_column_count(stmt);
     qint64 bytes = 0;
@@ -49,7 +49,7 @@ public:
 
   // Runs a statement that changes rows.
   bool Execute(const QString& sql, const QList<QByteArray>& params = {}) {
-    sqlite3_stmt* stmt = prepare(sql, params);
+    sqlite3_stmt* stmt = Prepare(sql, params);
     if (!stmt) return false;
     const int rc = sqlite3_step(stmt);
     sqlite3_finalize(stmt);
@@ -59,7 +59,7 @@ public:
   // The select's rows written with stdio: a header line of the column names,
   // then each row's texts, every field followed by a comma.
   bool WriteCsv(const QString& sql, const QString& path) {
-    sqlite3_stmt* stmt = prepare(sql, {});
+    sqlite3_stmt* stmt = Prepare(sql, {});
     if (!stmt) return false;
     FILE* out = std::fopen(path.toLocal8Bit().constData(), "w");
     if (!out) {
@@ -84,8 +84,9 @@ public:
     return std::fclose(out) == 0;
   }
 
-private:
-  sqlite3_stmt* prepare(const QString& sql, const QList<QByteArray>& params) {
+  // A statement with its text parameters bound, for the caller to step and
+  // finalize; null on a failure.
+  sqlite3_stmt* Prepare(const QString& sql, const QList<QByteArray>& params) {
     if (!db_) return nullptr;
     sqlite3_stmt* stmt = nullptr;
     const QByteArray text = sql.toUtf8();
@@ -95,6 +96,7 @@ private:
     return stmt;
   }
 
+private:
   sqlite3* db_ = nullptr;
 };
 

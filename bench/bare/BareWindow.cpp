@@ -10,12 +10,13 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include <QAbstractTableModel>
 #include <QApplication>
 #include <QHeaderView>
 #include <QTableView>
 #include <QtTest/QTest>
 #include <cstdio>
+
+#include "TextModel.h"
 
 namespace {
 
@@ -24,22 +25,6 @@ const char* const kSelect =
     "SELECT ID, ItemName, Category, Location, Status, Manufacturer, Model, SerialNo, Merchant, PurchaseDate, "
     "Price, Condition, Owner, Quantity, DefaultImageID, ManufacturedDate, ItemComments, ReplacementValue FROM Items";
 
-class TextModel : public QAbstractTableModel {
-public:
-  QVector<QVector<QString>> Rows;
-  QStringList Names;
-  int rowCount(const QModelIndex& = {}) const override { return int(Rows.size()); }
-  int columnCount(const QModelIndex& = {}) const override { return int(Names.size()); }
-  QVariant data(const QModelIndex& index, int role) const override {
-    if (role != Qt::DisplayRole) return {};
-    return Rows[index.row()][index.column()];
-  }
-  QVariant headerData(int section, Qt::Orientation o, int role) const override {
-    if (role != Qt::DisplayRole || o != Qt::Horizontal) return {};
-    return Names.value(section);
-  }
-};
-
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -47,19 +32,10 @@ int main(int argc, char* argv[]) {
   if (argc < 2) return 2;
   sqlite3* db = nullptr;
   if (sqlite3_open_v2(argv[1], &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) return 3;
-  auto* model = new TextModel;
+  auto* model = new bare::TextModel;
   sqlite3_stmt* stmt = nullptr;
   if (sqlite3_prepare_v2(db, kSelect, -1, &stmt, nullptr) != SQLITE_OK) return 4;
-  const int columns = sqlite3_column_count(stmt);
-  for (int c = 0; c < columns; ++c) model->Names << QString::fromUtf8(sqlite3_column_name(stmt, c));
-  while (sqlite3_step(stmt) == SQLITE_ROW) {
-    QVector<QString> row(columns);
-    for (int c = 0; c < columns; ++c) {
-      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
-      row[c] = QString::fromUtf8(text, sqlite3_column_bytes(stmt, c));
-    }
-    model->Rows.append(std::move(row));
-  }
+  model->Read(stmt);
   sqlite3_finalize(stmt);
   sqlite3_close(db);
 
