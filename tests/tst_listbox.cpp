@@ -690,16 +690,18 @@ private Q_SLOTS:
     QVERIFY(rightmostInk() > small + 10);
   }
 
-  // The program's style draws scroll bars and tab panel frames in short
-  // bands; every pixel is the one the platform style draws, pressed and
-  // hovered parts included, in widgets of many heights.
+  // The program's style draws tab panel frames in short bands and scroll
+  // bars in short pieces; every pixel is the one the platform style
+  // draws, over a background of many colours, pressed and hovered parts
+  // included, at many lengths.
   void shortBandsDrawWhatThePlatformStyleDraws() {
     std::unique_ptr<QStyle> plain(QStyleFactory::create(QStringLiteral("Fusion")));
     toolkit::ShortFillStyle banded(QStyleFactory::create(QStringLiteral("Fusion")));
     auto draw = [](QStyle* style, const QSize& size, const std::function<void(QStyle*, QPainter*)>& paint) {
       QImage img(size, QImage::Format_ARGB32_Premultiplied);
-      img.fill(Qt::transparent);
       QPainter p(&img);
+      p.fillRect(img.rect(), QLinearGradient(0, 0, size.width(), size.height()));
+      p.fillRect(QRect(0, 0, size.width() / 2, size.height()), QColor(255, 0, 0, 90));
       paint(style, &p);
       return img;
     };
@@ -715,6 +717,98 @@ private Q_SLOTS:
         style->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, p);
       };
       QCOMPARE(draw(&banded, QSize(310, length + 40), paint), draw(plain.get(), QSize(310, length + 40), paint));
+    }
+
+    // Scroll bars drawn as their widgets draw them.
+    struct Bar {
+      Qt::Orientation orientation;
+      int length, value;
+      QStyle::SubControl active;
+      QStyle::State state;
+    };
+    const QStyle::State on = QStyle::State_Enabled;
+    QList<Bar> bars = {
+        {Qt::Vertical, 600, 500, QStyle::SC_ScrollBarAddLine, on | QStyle::State_MouseOver},
+        {Qt::Vertical, 47, 10, QStyle::SC_None, on},
+        {Qt::Vertical, 95, 10, QStyle::SC_None, QStyle::State_None},
+        {Qt::Vertical, 96, 10, QStyle::SC_ScrollBarSubLine, on | QStyle::State_Sunken},
+        {Qt::Horizontal, 774, 4000, QStyle::SC_ScrollBarSlider, on | QStyle::State_MouseOver},
+        {Qt::Horizontal, 200, 10000, QStyle::SC_None, on},
+    };
+    // The slider everywhere along bars of a list's heights, its corners
+    // across the bands' edges too.
+    for (const int length : {120, 186, 600})
+      for (int value = 0; value <= 10000; value += 250)
+        bars << Bar{Qt::Vertical, length, value, QStyle::SC_ScrollBarSlider,
+                    value % 500 ? on | QStyle::State_Sunken : on};
+    for (const Bar& bar : bars) {
+      QScrollBar widget(bar.orientation);
+      widget.resize(bar.orientation == Qt::Vertical ? QSize(14, bar.length) : QSize(bar.length, 14));
+      QStyleOptionSlider option;
+      option.initFrom(&widget);
+      option.orientation = bar.orientation;
+      option.state = bar.state | (bar.orientation == Qt::Horizontal ? QStyle::State_Horizontal : QStyle::State_None);
+      option.minimum = 0;
+      option.maximum = 10000;
+      option.sliderPosition = option.sliderValue = bar.value;
+      option.pageStep = 200;
+      option.singleStep = 1;
+      option.subControls = QStyle::SC_All;
+      option.activeSubControls = bar.active;
+      auto paint = [&](QStyle* style, QPainter* p) {
+        style->drawComplexControl(QStyle::CC_ScrollBar, &option, p, &widget);
+      };
+      QCOMPARE(draw(&banded, widget.size(), paint), draw(plain.get(), widget.size(), paint));
+    }
+  }
+
+  // Bands are copied into place only where the copy is exactly what drawing
+  // would give; otherwise nothing is drawn and the caller draws as usual.
+  void bandsAreCopiedOnlyWhereTheCopyIsExact() {
+    const QRect rect(2, 3, 30, 200);
+    auto opaque = [&](QPainter* p) {
+      p->fillRect(rect, QLinearGradient(rect.left(), 0, rect.right(), 0));
+      p->setPen(QColor(0, 0, 0, 60));
+      p->drawRect(rect.adjusted(1, 1, -2, -2));
+    };
+    auto translucent = [&](QPainter* p) {
+      p->fillRect(rect.adjusted(0, 0, 0, -50), Qt::white);
+      p->fillRect(rect.adjusted(0, 100, 0, 0), QColor(0, 0, 255, 100));
+    };
+    auto halfCovered = [&](QPainter* p) { p->fillRect(rect.adjusted(0, 0, 0, -100), Qt::darkGreen); };
+    struct Case {
+      const char* name;
+      std::function<void(QPainter*)> draw;
+      std::function<void(QPainter*)> setUp;
+      bool copied;
+    };
+    const QList<Case> cases = {
+        {"opaque", opaque, {}, true},
+        {"moved by whole pixels", opaque, [](QPainter* p) { p->translate(4, 7); }, true},
+        {"moved by part of a pixel", opaque, [](QPainter* p) { p->translate(0.5, 0); }, false},
+        {"scaled", opaque, [](QPainter* p) { p->scale(2, 2); }, false},
+        {"half opacity", opaque, [](QPainter* p) { p->setOpacity(0.5); }, false},
+        {"clipped", opaque, [](QPainter* p) { p->setClipRect(0, 0, 20, 100); }, false},
+        {"another composition", opaque,
+         [](QPainter* p) { p->setCompositionMode(QPainter::CompositionMode_Multiply); }, false},
+        {"drawn in a translucent colour", translucent, {}, false},
+        {"leaving part of the rectangle empty", halfCovered, {}, false},
+    };
+    for (const Case& c : cases) {
+      auto render = [&](bool bands, bool* copied) {
+        QImage img(60, 260, QImage::Format_ARGB32_Premultiplied);
+        img.fill(QColor(200, 120, 40));
+        QPainter p(&img);
+        if (c.setUp) c.setUp(&p);
+        const bool done = bands && toolkit::DrawOpaqueInBands(&p, rect, c.draw);
+        if (copied) *copied = done;
+        if (!done) c.draw(&p);
+        return img;
+      };
+      bool copied = false;
+      const QImage viaBands = render(true, &copied);
+      QVERIFY2(copied == c.copied, c.name);
+      QVERIFY2(viaBands == render(false, nullptr), c.name);
     }
   }
 
