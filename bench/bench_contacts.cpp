@@ -84,7 +84,7 @@ private:
 
 // A figure held to the bare list, and shown beside its select alone: no
 // program that shows the rows comes near that (the bare list itself takes
-// about 1.8 to 2.8 times as long), so it has no target.
+// twice as long or more), so it has no target.
 QList<bench::Figure> AgainstBareAndSelect(const QList<bench::Timing>& t, const QString& name, const QString& what) {
   return {bench::Timed({t[0], t[1]}, name, QStringLiteral("%1 in a bare QTableView").arg(what), {.MaxRatio = 1.5}),
           bench::Timed({t[0], t[2]}, name + QStringLiteral(" (its select alone beside it)"),

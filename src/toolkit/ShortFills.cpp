@@ -41,7 +41,7 @@ bool Opaque(const QImage& image) {
 } // namespace
 
 bool DrawOpaqueInBands(QPainter* painter, const QRect& rect, const std::function<void(QPainter*)>& draw) {
-  if (!painter || !painter->isActive() || rect.height() <= kShortTile || rect.width() <= 0) return false;
+  if (!painter || !painter->isActive() || rect.height() <= kShortOutlineLines || rect.width() <= 0) return false;
   // A copied pixel is the drawn pixel only where the painter maps pixels
   // onto pixels and lays a copy over what is there unchanged.
   const QTransform toDevice = painter->deviceTransform();
@@ -52,7 +52,7 @@ bool DrawOpaqueInBands(QPainter* painter, const QRect& rect, const std::function
       painter->hasClipping())
     return false;
 
-  const int bands = (rect.height() + kShortTile - 1) / kShortTile;
+  const int bands = (rect.height() + kShortOutlineLines - 1) / kShortOutlineLines;
   const int height = (rect.height() + bands - 1) / bands;
   QVarLengthArray<std::pair<QRect, QImage>, 16> drawn;
   for (int band = 0; band < bands; ++band) {

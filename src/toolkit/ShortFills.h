@@ -3,9 +3,9 @@
 // with a thin pen, one span per pixel, more than 95 pixels long) to its
 // thread pool in pieces and waits for them. For the fills of a control the
 // hand-over costs more than the fill, and most on a machine whose other
-// processors sleep. Tab panel frames are drawn in bands of at most 95 lines,
-// vertical scroll bars in bands of at most 47, so those fills
-// stay on the painting thread; every pixel comes out the same.
+// processors sleep. Tab panel frames are drawn in bands of at most 95 lines
+// and vertical scroll bars in bands of at most 47, so those fills stay on the
+// painting thread; every pixel comes out the same.
 #pragma once
 
 #include <QProxyStyle>
@@ -20,18 +20,18 @@ namespace toolkit {
 constexpr int kShortFillLines = 95;
 // The tallest band whose outlines stay on the painting thread: the two
 // sides of a rectangle's outline go to the fill as one.
-constexpr int kShortTile = kShortFillLines / 2;
+constexpr int kShortOutlineLines = kShortFillLines / 2;
 
 // Calls `draw` once per band of `rect`'s height, `painter` clipped to the
 // band (within any clip it has); the first and last bands reach beyond the
 // rectangle, so whatever `draw` paints outside it is drawn once too.
 void DrawInShortBands(QPainter* painter, const QRect& rect, const std::function<void()>& draw);
 
-// Has `draw` paint `rect` into images of at most kShortTile lines, then
-// copies them into place with `painter`, where that gives the very pixels
-// `draw` would give on `painter` itself: the painter moves what it draws by
-// whole pixels only, paints at full opacity over what is there and has no
-// clip of its own, and `draw` leaves no pixel of `rect` translucent.
+// Has `draw` paint `rect` into images of at most kShortOutlineLines lines,
+// then copies them into place with `painter`, where that gives the very
+// pixels `draw` would give on `painter` itself: the painter moves what it
+// draws by whole pixels only, paints at full opacity over what is there and
+// has no clip of its own, and `draw` leaves no pixel of `rect` translucent.
 // Otherwise, or when `rect` fits one band, it draws nothing and returns
 // false. What `draw` paints may change from side to side (a gradient across,
 // as a vertical scroll bar's), not from top to bottom: a gradient worked out
@@ -43,7 +43,7 @@ bool DrawOpaqueInBands(QPainter* painter, const QRect& rect, const std::function
 // short bands, and vertical scroll bars through short bands of their own.
 // (Clipped bands would not do for scroll bars: the platform style sets clips
 // of its own for them, which replace a band's. Horizontal scroll bars are
-// drawn as they are: cut into columns, their rounded corners come out a
+// drawn as they are: cut into columns, a few of their pixels come out a
 // shade apart.)
 class ShortFillStyle : public QProxyStyle {
 public:
