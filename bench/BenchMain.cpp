@@ -256,9 +256,28 @@ void PrintTable(int n, const QString& header, const QList<Line>& lines) {
   PrintCells(titles, cells, {2, 3, 5, 6, 7, 8, 9});
 }
 
-// The figures with a growth target, from each size to the next: their medians'
-// growth beside the sizes' own.
-void PrintGrowth(const QList<int>& sizes, const std::map<int, QList<Line>>& bySize) {
+// A growth figure's medians at one size, one per process that measured it.
+using GrowthRuns = std::map<std::pair<QString, QString>, QList<double>>;  // (area, name) -> medians
+
+// The figures with a growth target, from each size to the next: the median
+// of their processes' medians at each size (the sizes measured in turn), and
+// the growth between them.
+void PrintGrowth(const QList<int>& sizes, const std::map<int, QList<Line>>& bySize,
+                 const std::map<int, GrowthRuns>& runs) {
+  auto valueAt = [&](int n, const Line& line) {
+    const auto size = runs.find(n);
+    if (size != runs.end())
+      if (const auto it = size->second.find({line.Area, line.F.Name});
+          it != size->second.end() && !it->second.isEmpty())
+        return Summarise(it->second).Median;
+    return line.F.Value;
+  };
+  auto runsAt = [&](int n, const Line& line) {
+    const auto size = runs.find(n);
+    if (size == runs.end()) return qsizetype(1);
+    const auto it = size->second.find({line.Area, line.F.Name});
+    return it == size->second.end() ? qsizetype(1) : qMax(qsizetype(1), it->second.size());
+  };
   QList<QStringList> cells;
   for (int i = 0; i + 1 < sizes.size(); ++i) {
     const int from = sizes[i], to = sizes[i + 1];
@@ -267,7 +286,8 @@ void PrintGrowth(const QList<int>& sizes, const std::map<int, QList<Line>>& bySi
       if (a.F.MaxGrowth <= 0 || !a.Error.isEmpty()) continue;
       for (const Line& b : bySize.at(to)) {
         if (b.Area != a.Area || b.F.Name != a.F.Name || !b.Error.isEmpty()) continue;
-        const double growth = a.F.Value > 0 && b.F.Value >= 0 ? b.F.Value / a.F.Value : -1;
+        const double smaller = valueAt(from, a), larger = valueAt(to, b);
+        const double growth = smaller > 0 && larger >= 0 ? larger / smaller : -1;
         // The target is for a tenfold size; other steps scale it.
         const double allowed = a.F.MaxGrowth * (double(to) / from) / 10.0;
         const bool ok = growth >= 0 && growth <= allowed;
@@ -275,16 +295,17 @@ void PrintGrowth(const QList<int>& sizes, const std::map<int, QList<Line>>& bySi
         cells << QStringList{a.Area,
                              a.F.Name,
                              QStringLiteral("%1 -> %2").arg(from).arg(to),
-                             Number(a.F.Value, a.F.Unit),
-                             Number(b.F.Value, b.F.Unit),
+                             Number(smaller, a.F.Unit),
+                             Number(larger, b.F.Unit),
                              growth >= 0 ? QString::number(growth, 'f', 2) + "x" : QStringLiteral("-"),
+                             QString::number(qMin(runsAt(from, a), runsAt(to, b))),
                              QStringLiteral("<= %1x").arg(allowed) + (ok ? "  met" : "  MISSED")};
       }
     }
   }
   if (cells.isEmpty()) return;
-  QTextStream(stdout) << "\ngrowth with the inventory (medians)\n";
-  PrintCells({"area", "figure", "items", "smaller", "larger", "growth", "target"}, cells, {3, 4, 5});
+  QTextStream(stdout) << "\ngrowth with the inventory (each size's median over its processes, the sizes run in turn)\n";
+  PrintCells({"area", "figure", "items", "smaller", "larger", "growth", "processes", "target"}, cells, {3, 4, 5, 6});
 }
 
 // ---- the driver ------------------------------------------------------------------
@@ -314,8 +335,36 @@ int Drive(const QStringList& args) {
     QTextStream(stderr) << "No temporary folder.\n";
     return 1;
   }
+  auto templateOf = [&](int n) { return root.path() + QStringLiteral("/items-%1").arg(n); };
+  // Runs one row in a process of its own on a fresh copy of a size's data.
+  int copies = 0;
+  auto runRow = [&](const RowEntry& row, int n, const QString& tmpl) {
+    const QString home = root.path() + QStringLiteral("/run-%1-%2").arg(n).arg(++copies);
+    QList<Line> got;
+    if (!CopyTree(tmpl, home)) {
+      got << Line{row.Area, Figure{.Name = row.Name}, QStringLiteral("could not copy the data")};
+      return got;
+    }
+    QString error;
+    const bool ok = RunChild({QStringLiteral("--row"), RowId(row), QStringLiteral("--n"), QString::number(n),
+                              QStringLiteral("--home"), home},
+                             timeoutMs,
+                             [&](const QString& line) {
+                               if (line.startsWith(QLatin1String("FIGURE ")))
+                                 got << Line{row.Area, FromJson(QJsonDocument::fromJson(line.mid(7).toUtf8()).object()),
+                                             QString()};
+                               return true;
+                             },
+                             &error);
+    if (!ok) got << Line{row.Area, Figure{.Name = row.Name}, error};
+    QDir(home).removeRecursively();
+    QTextStream(stderr) << "  " << n << " items: " << RowId(row) << (ok ? " done" : " failed") << "\n";
+    return got;
+  };
+  std::map<int, GrowthRuns> growthRuns;
+  std::vector<const RowEntry*> growthRows;
   for (int n : sizes) {
-    const QString tmpl = root.path() + QStringLiteral("/items-%1").arg(n);
+    const QString tmpl = templateOf(n);
     QElapsedTimer clock;
     clock.start();
     QString error;
@@ -332,29 +381,15 @@ int Drive(const QStringList& args) {
       bytes += it.fileInfo().size();
     }
     QList<Line> lines;
-    int k = 0;
     for (const RowEntry& row : rows) {
       if (!only.isEmpty() && !RowId(row).contains(only, Qt::CaseInsensitive)) continue;
-      const QString home = root.path() + QStringLiteral("/run-%1-%2").arg(n).arg(++k);
-      if (!CopyTree(tmpl, home)) {
-        lines << Line{row.Area, Figure{.Name = row.Name}, QStringLiteral("could not copy the data")};
-        continue;
-      }
-      QList<Line> got;
-      const bool ok = RunChild({QStringLiteral("--row"), RowId(row), QStringLiteral("--n"), QString::number(n),
-                                QStringLiteral("--home"), home},
-                               timeoutMs,
-                               [&](const QString& line) {
-                                 if (line.startsWith(QLatin1String("FIGURE ")))
-                                   got << Line{row.Area, FromJson(QJsonDocument::fromJson(line.mid(7).toUtf8()).object()),
-                                               QString()};
-                                 return true;
-                               },
-                               &error);
-      if (!ok) got << Line{row.Area, Figure{.Name = row.Name}, error};
+      const QList<Line> got = runRow(row, n, tmpl);
+      for (const Line& line : got)
+        if (line.Error.isEmpty() && line.F.MaxGrowth > 0) {
+          growthRuns[n][{line.Area, line.F.Name}] << line.F.Value;
+          if (std::find(growthRows.begin(), growthRows.end(), &row) == growthRows.end()) growthRows.push_back(&row);
+        }
       lines << got;
-      QDir(home).removeRecursively();
-      QTextStream(stderr) << "  " << n << " items: " << RowId(row) << (ok ? " done" : " failed") << "\n";
     }
     PrintTable(n, QStringLiteral("%1 items (data %2 MB, generated in %3 s)")
                       .arg(QLocale::c().toString(n))
@@ -362,9 +397,16 @@ int Drive(const QStringList& args) {
                       .arg(generated, 0, 'f', 1),
                lines);
     bySize[n] = lines;
-    QDir(tmpl).removeRecursively();
   }
-  PrintGrowth(sizes, bySize);
+  // A growth figure compares sizes measured minutes apart, while the
+  // machine's speed may drift. Its rows run again, the sizes in turn (larger,
+  // smaller, smaller, larger), and each size counts the median of its runs.
+  for (int i = 0; i + 1 < sizes.size(); ++i)
+    for (const RowEntry* row : growthRows)
+      for (const int n : {sizes[i + 1], sizes[i], sizes[i], sizes[i + 1]})
+        for (const Line& line : runRow(*row, n, templateOf(n)))
+          if (line.Error.isEmpty() && line.F.MaxGrowth > 0) growthRuns[n][{line.Area, line.F.Name}] << line.F.Value;
+  PrintGrowth(sizes, bySize, growthRuns);
   double loads[3];
   if (getloadavg(loads, 3) == 3)
     QTextStream(stdout) << QStringLiteral("\nmachine load at the end: %1 %2 %3 (%4 processors)\n")
