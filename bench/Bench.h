@@ -8,9 +8,10 @@
 // is measured against in the same run. A figure and its baseline are timed
 // in interleaved pairs (Pairs), and each is given as the median and the
 // minimum of its runs; a baseline reads the file through the sqlite3 library
-// alone (PlainSqlite.h), never through the program's code; one that shows
-// rows shows them in a plain QTableView (bare/TextModel.h). Rounds times a
-// figure beside more than one baseline.
+// alone (PlainSqlite.h), never through the program's code. Where nothing
+// that shows the rows could come near the select alone, the baseline shows
+// them too, in a plain QTableView (bare/TextModel.h), and the select alone is
+// printed beside it. Rounds times a figure beside more than one baseline.
 //
 //   static bench::Row saveRow("items", "item save", [](const bench::Context& c) {
 //     qelmar_Window* w = bench::StartProgram();
