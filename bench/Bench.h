@@ -123,6 +123,11 @@ PairTiming Pairs(const std::function<void()>& figure, const std::function<void()
                  const std::function<void()>& prepare = {}, const std::function<void()>& prepareBaseline = {});
 // A figure from a pair timing.
 Figure Timed(const PairTiming& t, const QString& name, const QString& baselineName, const Targets& targets);
+// A figure from Rounds, t[0] its own timing and t[k] that of baselineNames[k - 1]:
+// the first baseline carries `targets`, each further one is printed beside it
+// without a target.
+QList<Figure> Beside(const QList<Timing>& t, const QString& name, const QStringList& baselineNames,
+                     const Targets& targets);
 
 // Starts the program's core against the run's data folder and opens the main
 // window as the program does, shown and idle. Dialogs are answered at once

@@ -542,6 +542,15 @@ Figure Timed(const PairTiming& t, const QString& name, const QString& baselineNa
   return f;
 }
 
+QList<Figure> Beside(const QList<Timing>& t, const QString& name, const QStringList& baselineNames,
+                     const Targets& targets) {
+  QList<Figure> out;
+  for (qsizetype k = 0; k < baselineNames.size() && k + 1 < t.size(); ++k)
+    out << Timed({t[0], t[k + 1]}, k == 0 ? name : name + QStringLiteral(" (beside it)"), baselineNames[k],
+                 k == 0 ? targets : Targets{});
+  return out;
+}
+
 void ProbeReady() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);

@@ -1,12 +1,16 @@
 // The lists' rows: start-up and peak memory against the bare window (a
-// program of its own, bench/bare); the inventory list's load, one item save
-// and the navigation choices, each against the plain select it stands on,
-// read through the sqlite3 library alone.
+// program of its own, bench/bare); the inventory list's load and one item save
+// against the plain select or update they stand on, read through the sqlite3
+// library alone; the navigation choices against the least that showing a new
+// page of rows costs (bare/BarePage.h), the select alone and Qt's own table
+// beside it.
 #include <QtTest>
 
 #include "Bench.h"
 #include "PlainSqlite.h"
 #include "SampleData.h"
+#include "bare/BareList.h"
+#include "bare/BarePage.h"
 #include "common/mod_TranslateStrings.h"
 #include "db/mod_DB.h"
 #include "items/InventoryQuery.h"
@@ -123,27 +127,54 @@ bench::Row choices("lists", "navigation choices", [](const bench::Context& c) {
   const QStringList entries = sampledata::Categories();
   QList<bench::Figure> out;
 
-  // The first choice while every item is listed: the whole list goes.
-  int next = 0;
-  QString entry;
-  const bench::PairTiming fromAll = bench::Pairs(
-      [&] { nav->SetListIndex(RowOf(nav, entry)); },
-      [&] { db.Select(FilteredSelect(QStringLiteral("Category")), {entry.toUtf8()}); }, 7,
-      [&] {
-        nav->SetListIndex(-1);
-        w->RefreshInventoryList(false);
-        entry = entries[next++ % entries.size()];
-      });
-  out << bench::Timed(fromAll, QStringLiteral("a category chosen while every item is listed"),
-                      QStringLiteral("plain select of its items"), {.MaxRatio = 1.5});
+  // Each side takes the entries in the same order, one a round.
+  struct Entries {
+    const QStringList& all;
+    int next = 0;
+    QString shown;
+    void Advance() { shown = all[next++ % all.size()]; }
+  };
+  const QString filtered = FilteredSelect(QStringLiteral("Category"));
+  bare::BareList table(list);
+  bare::BarePage page(list);
+
+  const QStringList baselines{QStringLiteral("its items read, their page drawn: sqlite3, QPainter"),
+                              QStringLiteral("plain select of its items"),
+                              QStringLiteral("its items in a bare QTableView")};
+
+  // The first choice while every item is listed: the whole list goes (and
+  // the bare page's and table's rows with it).
+  Entries program{entries}, pageSide{entries}, selectSide{entries}, tableSide{entries};
+  const QList<bench::Timing> fromAll = bench::Rounds(
+      {{[&] { nav->SetListIndex(RowOf(nav, program.shown)); },
+        [&] {
+          nav->SetListIndex(-1);
+          w->RefreshInventoryList(false);
+          program.Advance();
+        }},
+       {[&] { page.Show(db, filtered, {pageSide.shown.toUtf8()}); },
+        [&] {
+          page.Show(db, ListSelect());
+          pageSide.Advance();
+        }},
+       {[&] { db.Select(filtered, {selectSide.shown.toUtf8()}); }, [&] { selectSide.Advance(); }},
+       {[&] { table.Show(db, filtered, {tableSide.shown.toUtf8()}); },
+        [&] {
+          table.Show(db, ListSelect());
+          tableSide.Advance();
+        }}});
+  out << bench::Beside(fromAll, QStringLiteral("a category chosen while every item is listed"), baselines,
+                       {.MaxRatio = 1.5});
+  if (list->ListCount() != page.Rows() || list->ListCount() != table.Rows())
+    out << bench::Figure{.Name = QStringLiteral("(the list and the bare ones differ: check the run)")};
 
   // From one entry to the next.
-  const bench::PairTiming between = bench::Pairs(
-      [&] { nav->SetListIndex(RowOf(nav, entry)); },
-      [&] { db.Select(FilteredSelect(QStringLiteral("Category")), {entry.toUtf8()}); }, 7,
-      [&] { entry = entries[next++ % entries.size()]; });
-  out << bench::Timed(between, QStringLiteral("another category chosen"), QStringLiteral("plain select of its items"),
-                      {.MaxRatio = 1.5});
+  const QList<bench::Timing> between = bench::Rounds(
+      {{[&] { nav->SetListIndex(RowOf(nav, program.shown)); }, [&] { program.Advance(); }},
+       {[&] { page.Show(db, filtered, {pageSide.shown.toUtf8()}); }, [&] { pageSide.Advance(); }},
+       {[&] { db.Select(filtered, {selectSide.shown.toUtf8()}); }, [&] { selectSide.Advance(); }},
+       {[&] { table.Show(db, filtered, {tableSide.shown.toUtf8()}); }, [&] { tableSide.Advance(); }}});
+  out << bench::Beside(between, QStringLiteral("another category chosen"), baselines, {.MaxRatio = 1.5});
 
   // Choosing an item of the list loads it into every pane.
   int pick = 0;

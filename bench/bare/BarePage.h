@@ -1,0 +1,80 @@
+// The least that showing a select's rows can cost: the rows read with the
+// sqlite3 library alone into one copy of their UTF-8 text, then the page of
+// them that fits drawn once with QPainter::drawText, each cell clipped to its
+// column, in a plain widget of a list's size, font, column widths and row
+// height. No headings, no colours, no cutting of long texts: only the reading
+// and the drawing that any list showing those rows must do.
+#pragma once
+
+#include <sqlite3.h>
+
+#include <QPainter>
+#include <QWidget>
+#include <QtTest/QTest>
+#include <vector>
+
+#include "PlainSqlite.h"
+#include "toolkit/ListBox.h"
+
+namespace bare {
+
+class BarePage : public QWidget {
+public:
+  explicit BarePage(const toolkit::ListBox* like) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFont(like->font());
+    top_ = like->HeaderHeight();
+    rowHeight_ = qMax(1, like->RowHeight());
+    for (int c = 0; c < like->ColumnCount(); ++c) widths_.push_back(like->ColumnWidth(c));
+    resize(like->size());
+    show();
+    if (!QTest::qWaitForWindowExposed(this)) qWarning("The bare page was not shown.");
+  }
+
+  // The rows of `sql` in place of those shown; the page is drawn on the next paint.
+  void Show(plain::Db& db, const QString& sql, const QList<QByteArray>& params = {}) {
+    bytes_.clear();
+    ends_.clear();
+    columns_ = 0;
+    if (sqlite3_stmt* stmt = db.Prepare(sql, params)) {
+      columns_ = sqlite3_column_count(stmt);
+      while (sqlite3_step(stmt) == SQLITE_ROW)
+        for (int c = 0; c < columns_; ++c) {
+          const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, c));
+          bytes_.insert(bytes_.end(), text, text + sqlite3_column_bytes(stmt, c));
+          ends_.push_back(bytes_.size());
+        }
+      sqlite3_finalize(stmt);
+    }
+    update();
+  }
+  int Rows() const { return columns_ > 0 ? int(ends_.size()) / columns_ : 0; }
+
+protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    p.setPen(Qt::black);
+    const int ascent = fontMetrics().ascent(), inset = 3;
+    const int baseline = (rowHeight_ - fontMetrics().height()) / 2 + ascent;
+    for (int r = 0, y = top_; r < Rows() && y < height(); ++r, y += rowHeight_) {
+      int left = 0;
+      for (int c = 0; c < columns_ && c < int(widths_.size()) && left < width(); left += widths_[c], ++c) {
+        if (widths_[c] <= 0) continue;
+        const size_t cell = size_t(r) * columns_ + c, begin = cell == 0 ? 0 : ends_[cell - 1];
+        p.setClipRect(left, y, widths_[c], rowHeight_);
+        p.drawText(QPoint(left + inset, y + baseline),
+                   QString::fromUtf8(bytes_.data() + begin, qsizetype(ends_[cell] - begin)));
+      }
+    }
+  }
+
+private:
+  std::vector<char> bytes_;
+  std::vector<size_t> ends_;  // where each cell's text ends in bytes_, row by row
+  int columns_ = 0;
+  int top_ = 0, rowHeight_ = 1;
+  std::vector<int> widths_;
+};
+
+} // namespace bare
