@@ -848,6 +848,75 @@ private Q_SLOTS:
     QCOMPARE(rightmostInk(), whole);
   }
 
+  // A thin line along x or y is filled as a rectangle where that gives the
+  // pen's very pixels, and left to the pen everywhere else: what the program
+  // draws with Graphics::DrawLine is always the pen's line.
+  void thinLinesAreFilledOnlyWhereTheFillIsThePensLine() {
+    struct Case {
+      const char* name;
+      QLine line;
+      QColor colour;
+      std::function<void(QPainter*)> setUp;
+      bool filled;
+    };
+    const QColor grey(120, 130, 140);
+    const auto none = [](QPainter*) {};
+    const QList<Case> cases{
+        {"across", QLine(3, 5, 40, 5), grey, none, true},
+        {"across, drawn leftwards", QLine(40, 6, 3, 6), grey, none, true},
+        {"down", QLine(7, 2, 7, 35), grey, none, true},
+        {"up", QLine(8, 35, 8, 2), grey, none, true},
+        {"a single point", QLine(9, 9, 9, 9), grey, none, true},
+        {"past the surface's edges", QLine(-5, 12, 80, 12), grey, none, true},
+        {"moved by whole pixels, clipped", QLine(0, 0, 30, 0), grey,
+         [](QPainter* p) {
+           p->translate(4, 7);
+           p->setClipRect(10, -2, 12, 5);
+         },
+         true},
+        {"at half opacity", QLine(2, 20, 50, 20), grey, [](QPainter* p) { p->setOpacity(0.5); }, true},
+        {"slanting", QLine(2, 2, 30, 20), grey, none, false},
+        {"translucent", QLine(2, 22, 50, 22), QColor(20, 200, 90, 120), none, true},
+        {"antialiased", QLine(2, 24, 50, 24), grey,
+         [](QPainter* p) { p->setRenderHint(QPainter::Antialiasing); }, false},
+        {"moved by part of a pixel", QLine(2, 26, 50, 26), grey, [](QPainter* p) { p->translate(0.5, 0.5); },
+         false},
+        {"scaled", QLine(2, 4, 20, 4), grey, [](QPainter* p) { p->scale(2, 2); }, false},
+    };
+    // A background of many colours, so a blend gone another way shows.
+    QImage background(60, 40, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < background.height(); ++y)
+      for (int x = 0; x < background.width(); ++x)
+        background.setPixelColor(x, y, QColor::fromHsv((x * 11 + y * 7) % 360, 150, 90 + (x + y) % 160));
+    const auto draw = [&](const Case& c, const std::function<void(QPainter&)>& line) {
+      QImage img = background;
+      QPainter p(&img);
+      c.setUp(&p);
+      line(p);
+      p.end();
+      return img;
+    };
+    for (const Case& c : cases) {
+      const auto pen = [&](QPainter& p) {
+        p.setPen(QPen(c.colour, 1, Qt::SolidLine, Qt::SquareCap));
+        p.drawLine(c.line);
+      };
+      const QImage byPen = draw(c, pen);
+      bool filled = false;
+      const QImage byFill = draw(c, [&](QPainter& p) {
+        filled = toolkit::FillThinLine(p, c.line.x1(), c.line.y1(), c.line.x2(), c.line.y2(), c.colour);
+      });
+      QVERIFY2(filled == c.filled, c.name);
+      QVERIFY2(byFill == (filled ? byPen : background), c.name);
+      const QImage byGraphics = draw(c, [&](QPainter& p) {
+        toolkit::Graphics g(&p, 60, 40);
+        g.SetForeColor(c.colour);
+        g.DrawLine(c.line.x1(), c.line.y1(), c.line.x2(), c.line.y2());
+      });
+      QVERIFY2(byGraphics == byPen, c.name);
+    }
+  }
+
   void graphicsShortensTextWithAnEllipsis() {
     QImage img(200, 30, QImage::Format_ARGB32);
     img.fill(Qt::white);

@@ -138,6 +138,7 @@ void Graphics::DrawOval(int x, int y, int w, int h) {
 
 void Graphics::DrawLine(int x1, int y1, int x2, int y2) {
   if (!painter_) return;
+  if (qMax(penWidth_, penHeight_) == 1 && FillThinLine(*painter_, x1, y1, x2, y2, foreColor_)) return;
   painter_->save();
   applyPen();
   painter_->drawLine(x1, y1, x2, y2);
@@ -210,6 +211,19 @@ void Graphics::DrawPicture(const QImage& picture, int x, int y, int destW, int d
   painter_->setRenderHint(QPainter::SmoothPixmapTransform, destW != srcW || destH != srcH);
   painter_->drawImage(QRect(x, y, destW, destH), picture, QRect(srcX, srcY, srcW, srcH));
   painter_->restore();
+}
+
+bool MovesByWholePixels(const QPainter& painter) {
+  const QTransform toDevice = painter.deviceTransform();
+  return toDevice.type() <= QTransform::TxTranslate && toDevice.dx() == qRound(toDevice.dx()) &&
+         toDevice.dy() == qRound(toDevice.dy());
+}
+
+bool FillThinLine(QPainter& painter, int x1, int y1, int x2, int y2, const QColor& colour) {
+  if ((x1 != x2 && y1 != y2) || painter.testRenderHint(QPainter::Antialiasing) || !MovesByWholePixels(painter))
+    return false;
+  painter.fillRect(QRect(QPoint(qMin(x1, x2), qMin(y1, y2)), QPoint(qMax(x1, x2), qMax(y1, y2))), colour);
+  return true;
 }
 
 } // namespace toolkit

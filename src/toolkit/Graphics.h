@@ -105,4 +105,15 @@ private:
   QFont baseFont_;
 };
 
+// Whether `painter` puts what it draws on whole device pixels as drawn: it
+// moves it by whole pixels only, without turning or scaling it.
+bool MovesByWholePixels(const QPainter& painter);
+
+// Draws the line from (x1, y1) to (x2, y2), ends included, as the rectangle
+// between them filled with `colour`: the pixels a one-pixel square-capped pen
+// gives, for a line along x or y drawn without antialiasing by a painter that
+// moves by whole pixels. It sets no pen and costs a fill. Otherwise it draws
+// nothing and returns false.
+bool FillThinLine(QPainter& painter, int x1, int y1, int x2, int y2, const QColor& colour);
+
 } // namespace toolkit

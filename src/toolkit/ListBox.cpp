@@ -53,8 +53,16 @@ QString keyText(const QKeyEvent* e) {
   }
 }
 
+// A line of the grid one pixel wide, filled where a fill gives its pixels.
+void drawThinGridLine(QPainter& p, int x1, int y1, int x2, int y2) {
+  if (FillThinLine(p, x1, y1, x2, y2, kGridColor)) return;
+  p.setPen(kGridColor);
+  p.drawLine(x1, y1, x2, y2);
+}
+
 void drawGridLine(QPainter& p, int style, int x1, int y1, int x2, int y2) {
   if (style < ListBox::GridThinDotted) return;
+  if (style == ListBox::GridThinSolid) return drawThinGridLine(p, x1, y1, x2, y2);
   QPen pen(kGridColor);
   pen.setWidth(style == ListBox::GridThickSolid ? 2 : 1);
   if (style == ListBox::GridThinDotted) pen.setStyle(Qt::DotLine);
@@ -1158,14 +1166,12 @@ void ListBox::paintHeading(QPainter& p, const QVector<int>& widths) {
         heading.at = p.boundingRect(QRectF(room), flags, cut).topLeft();
       }
       p.drawStaticText(QPointF(left + kTextInset, 0) + heading.at, heading.laid);
-      p.setPen(kGridColor);
-      p.drawLine(left + w - 1, 2, left + w - 1, hh - 3);
+      drawThinGridLine(p, left + w - 1, 2, left + w - 1, hh - 3);
       p.restore();
     }
     left += w;
   }
-  p.setPen(kGridColor);
-  p.drawLine(0, hh - 1, viewport()->width(), hh - 1);
+  drawThinGridLine(p, 0, hh - 1, viewport()->width(), hh - 1);
 }
 
 void ListBox::paintEvent(QPaintEvent* event) {

@@ -1,5 +1,7 @@
 #include "toolkit/ShortFills.h"
 
+#include "toolkit/Graphics.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QStyleOption>
@@ -44,10 +46,7 @@ bool DrawOpaqueInBands(QPainter* painter, const QRect& rect, const std::function
   if (!painter || !painter->isActive() || rect.height() <= kShortOutlineLines || rect.width() <= 0) return false;
   // A copied pixel is the drawn pixel only where the painter maps pixels
   // onto pixels and lays a copy over what is there unchanged.
-  const QTransform toDevice = painter->deviceTransform();
-  if (toDevice.type() > QTransform::TxTranslate || toDevice.dx() != qRound(toDevice.dx()) ||
-      toDevice.dy() != qRound(toDevice.dy()))
-    return false;
+  if (!MovesByWholePixels(*painter)) return false;
   if (painter->opacity() != 1.0 || painter->compositionMode() != QPainter::CompositionMode_SourceOver ||
       painter->hasClipping())
     return false;
