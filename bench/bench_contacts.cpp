@@ -6,6 +6,7 @@
 #include "Bench.h"
 #include "PlainSqlite.h"
 #include "bare/BareList.h"
+#include "bare/BarePage.h"
 #include "db/mod_DB.h"
 #include "mainwindow/qelmar_Window.h"
 #include "toolkit/ListBox.h"
@@ -55,22 +56,27 @@ bench::Row contactsMode("contacts", "contacts mode", [](const bench::Context& c)
   if (w->lbContacts()->ListCount() != c.N || table.Rows() != c.N)
     out << bench::Figure{.Name = QStringLiteral("(not every contact was listed: check the run)")};
 
-  // Choosing each group in turn under the open folder.
+  // Choosing each group in turn under the open folder; each side takes the
+  // groups in the same order.
   w->SwitchContentMode(QStringLiteral("Contacts"));
   toolkit::ListBox* nav = w->MainMenu_Listbox();
-  int next = 0;
-  QString group;
-  auto prepare = [&] { group = GroupName(next++ % kGroups); };
+  bare::BarePage page(w->lbContacts());
+  const QString ofGroup = kListSelect + QStringLiteral(" WHERE GroupName = ?");
+  int next[4] = {0, 0, 0, 0};
+  QString group[4];
+  auto prepare = [&](int side) { return [&, side] { group[side] = GroupName(next[side]++ % kGroups); }; };
   const QList<bench::Timing> choosing = bench::Rounds(
       {{[&] {
           for (int r = 0; r < nav->ListCount(); ++r)
-            if (nav->Cell(r, 0) == group) nav->SetListIndex(r);
+            if (nav->Cell(r, 0) == group[0]) nav->SetListIndex(r);
         },
-        prepare},
-       {[&] { table.Show(db, kListSelect + QStringLiteral(" WHERE GroupName = ?"), {group.toUtf8()}); }, prepare},
-       {[&] { db.Select(kListSelect + QStringLiteral(" WHERE GroupName = ?"), {group.toUtf8()}); }, prepare}});
+        prepare(0)},
+       {[&] { page.Show(db, ofGroup, {group[1].toUtf8()}); }, prepare(1)},
+       {[&] { db.Select(ofGroup, {group[2].toUtf8()}); }, prepare(2)},
+       {[&] { table.Show(db, ofGroup, {group[3].toUtf8()}); }, prepare(3)}});
   out << bench::Beside(choosing, QStringLiteral("choosing a group"),
-                       {QStringLiteral("its contacts in a bare QTableView"), QStringLiteral("plain select of its contacts")},
+                       {QStringLiteral("its contacts read, their page drawn: sqlite3, QPainter"),
+                        QStringLiteral("plain select of its contacts"), QStringLiteral("its contacts in a bare QTableView")},
                        {.MaxRatio = 1.5});
 
   toolkit::ListBox* list = w->lbContacts();
