@@ -146,9 +146,7 @@ void GeneralTab::ClearItemFields(qelmar_Window& w) {
   clearCombo(w.cbx_ItemCondition());
   clearCombo(w.cbx_ItemStatus());
   w.taItemComments()->SetText(QString());
-  // The picture's place is drawn again only when it showed one: an empty
-  // one repainted would repaint the panes behind it and the list above.
-  if (!w.cvDefaultImage()->Backdrop().isNull()) w.cvDefaultImage()->SetBackdrop(QImage());
+  w.cvDefaultImage()->SetBackdrop(QImage());
   w.lblItemFeedback()->SetText(QString());
 }
 

@@ -232,6 +232,9 @@ void ComboBox::DeleteAllRows() {
 Canvas::Canvas(QWidget* parent) : ControlBase<QWidget>(parent) { setFocusPolicy(Qt::NoFocus); }
 
 void Canvas::SetBackdrop(const QImage& picture) {
+  // An empty place emptied is not drawn again: drawn, it would draw the
+  // controls behind it again too.
+  if (picture.isNull() && backdrop_.isNull()) return;
   backdrop_ = picture;
   update();
 }

@@ -95,7 +95,10 @@ public:
   explicit TextField(QWidget* parent = nullptr);
   QString Text() const { return text(); }
   // Text put in by the program shows from its start, however long it is.
+  // Emptying a field that holds nothing and has nothing to undo changes
+  // nothing, and is not drawn again.
   void SetText(const QString& t) {
+    if (t.isEmpty() && text().isEmpty() && !isModified() && !isUndoAvailable() && !isRedoAvailable()) return;
     setText(t);
     setCursorPosition(0);
   }
@@ -579,7 +582,10 @@ public:
   QString Caption() const { return text(); }
   void SetCaption(const QString& c) { setText(c); }
   bool Value() const { return checkState() == Qt::Checked; }
-  void SetValue(bool b) { setCheckState(b ? Qt::Checked : Qt::Unchecked); }
+  // A box set to the value it has is not drawn again.
+  void SetValue(bool b) {
+    if (checkState() != (b ? Qt::Checked : Qt::Unchecked)) setCheckState(b ? Qt::Checked : Qt::Unchecked);
+  }
   // 0 unchecked, 1 checked, 2 indeterminate.
   int State() const;
   void SetState(int s);
