@@ -1,8 +1,10 @@
 // The contacts page's rows: as many contacts as the run has items, in ten
 // groups; switching to the contacts mode lists them all, choosing a group
-// lists a tenth of them. Each is held to the same select's rows shown in a
-// bare QTableView, which changes pages as the program changes modes, and
-// printed beside the select alone.
+// lists a tenth of them. The switch is held to the same select's rows shown
+// in a bare QTableView that changes pages as the program changes modes; the
+// choice of a group, like the navigation choices, to the least that showing a
+// new page of its rows costs (bare/BarePage.h). The select alone is printed
+// beside each.
 #include "Bench.h"
 #include "PlainSqlite.h"
 #include "bare/BareList.h"
