@@ -1,9 +1,9 @@
 // The least that showing a select's rows can cost: the rows read with the
 // sqlite3 library alone into one copy of their UTF-8 text, then the page of
-// them that fits drawn once with QPainter::drawText, each cell clipped to its
-// column, in a plain widget of a list's size, font, column widths and row
-// height. No headings, no colours, no cutting of long texts: only the reading
-// and the drawing that any list showing those rows must do.
+// them that fits drawn once in a plain widget of a list's size, font, column
+// widths, row height and headings, as a list shows them: the headings, rows
+// in two colours in turn, a dotted line between columns, and each cell's text
+// with QPainter::drawText, clipped to its column. No long text is cut short.
 #pragma once
 
 #include <sqlite3.h>
@@ -25,7 +25,10 @@ public:
     setFont(like->font());
     top_ = like->HeaderHeight();
     rowHeight_ = qMax(1, like->RowHeight());
-    for (int c = 0; c < like->ColumnCount(); ++c) widths_.push_back(like->ColumnWidth(c));
+    for (int c = 0; c < like->ColumnCount(); ++c) {
+      widths_.push_back(like->ColumnWidth(c));
+      headings_ << like->Heading(c);
+    }
     resize(like->size());
     show();
     if (!QTest::qWaitForWindowExposed(this)) qWarning("The bare page was not shown.");
@@ -54,12 +57,29 @@ protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
-    p.setPen(Qt::black);
     const int ascent = fontMetrics().ascent(), inset = 3;
     const int baseline = (rowHeight_ - fontMetrics().height()) / 2 + ascent;
-    for (int r = 0, y = top_; r < Rows() && y < height(); ++r, y += rowHeight_) {
+    // The headings.
+    p.fillRect(0, 0, width(), top_, QColor(236, 236, 236));
+    p.setPen(Qt::black);
+    for (int c = 0, left = 0; c < columns() && left < width(); left += widths_[c], ++c)
+      if (widths_[c] > 0) {
+        p.setClipRect(left, 0, widths_[c], top_);
+        p.drawText(QPoint(left + inset, (top_ - fontMetrics().height()) / 2 + ascent), headings_[c]);
+      }
+    p.setClipping(false);
+    // The rows in their colours, then the lines between columns.
+    const int shown = qMin(Rows(), (height() - top_ + rowHeight_ - 1) / rowHeight_);
+    for (int r = 0; r < shown; ++r)
+      if (r % 2 == 0) p.fillRect(0, top_ + r * rowHeight_, width(), rowHeight_, QColor(225, 234, 250));
+    p.setPen(QPen(QColor(192, 192, 192), 1, Qt::DotLine));
+    for (int c = 0, right = 0; c < columns(); ++c)
+      if (widths_[c] > 0 && (right += widths_[c]) <= width()) p.drawLine(right - 1, top_, right - 1, top_ + shown * rowHeight_);
+    // The texts.
+    p.setPen(Qt::black);
+    for (int r = 0, y = top_; r < shown; ++r, y += rowHeight_) {
       int left = 0;
-      for (int c = 0; c < columns_ && c < int(widths_.size()) && left < width(); left += widths_[c], ++c) {
+      for (int c = 0; c < columns() && left < width(); left += widths_[c], ++c) {
         if (widths_[c] <= 0) continue;
         const size_t cell = size_t(r) * columns_ + c, begin = cell == 0 ? 0 : ends_[cell - 1];
         p.setClipRect(left, y, widths_[c], rowHeight_);
@@ -70,11 +90,14 @@ protected:
   }
 
 private:
+  int columns() const { return qMin(columns_, int(widths_.size())); }
+
   std::vector<char> bytes_;
   std::vector<size_t> ends_;  // where each cell's text ends in bytes_, row by row
   int columns_ = 0;
   int top_ = 0, rowHeight_ = 1;
   std::vector<int> widths_;
+  QStringList headings_;
 };
 
 } // namespace bare
