@@ -115,6 +115,14 @@ struct Side {
 // round reversed every other round; each timing covers the action and the
 // Settle after it. One timing per side, in their order.
 QList<Timing> Rounds(const QList<Side>& sides, int rounds = 7);
+// Entries taken one a run, in order and round again: each side of a Rounds
+// keeps its own, so that every side meets the same entries in the same order.
+struct InTurn {
+  QStringList All;
+  int Next = 0;
+  QString Shown;
+  void Advance() { Shown = All[Next++ % All.size()]; }
+};
 // Times `figure` and `baseline` in turn, `pairs` times (at least five), the
 // order inside a pair alternating; each timing covers the action and the
 // Settle after it. `prepare` and `prepareBaseline` run untimed before each

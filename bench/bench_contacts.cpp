@@ -64,21 +64,22 @@ bench::Row contactsMode("contacts", "contacts mode", [](const bench::Context& c)
   toolkit::ListBox* nav = w->MainMenu_Listbox();
   bare::BarePage page(w->lbContacts());
   const QString ofGroup = kListSelect + QStringLiteral(" WHERE GroupName = ?");
-  int next[4] = {0, 0, 0, 0};
-  QString group[4];
-  auto prepare = [&](int side) { return [&, side] { group[side] = GroupName(next[side]++ % kGroups); }; };
+  QStringList groups;
+  for (int g = 0; g < kGroups; ++g) groups << GroupName(g);
+  bench::InTurn program{groups}, pageSide{groups}, selectSide{groups}, tableSide{groups};
   const QList<bench::Timing> choosing = bench::Rounds(
       {{[&] {
           for (int r = 0; r < nav->ListCount(); ++r)
-            if (nav->Cell(r, 0) == group[0]) nav->SetListIndex(r);
+            if (nav->Cell(r, 0) == program.Shown) nav->SetListIndex(r);
         },
-        prepare(0)},
-       {[&] { page.Show(db, ofGroup, {group[1].toUtf8()}); }, prepare(1)},
-       {[&] { db.Select(ofGroup, {group[2].toUtf8()}); }, prepare(2)},
-       {[&] { table.Show(db, ofGroup, {group[3].toUtf8()}); }, prepare(3)}});
+        [&] { program.Advance(); }},
+       {[&] { page.Show(db, ofGroup, {pageSide.Shown.toUtf8()}); }, [&] { pageSide.Advance(); }},
+       {[&] { db.Select(ofGroup, {selectSide.Shown.toUtf8()}); }, [&] { selectSide.Advance(); }},
+       {[&] { table.Show(db, ofGroup, {tableSide.Shown.toUtf8()}); }, [&] { tableSide.Advance(); }}});
   out << bench::Beside(choosing, QStringLiteral("choosing a group"),
                        {QStringLiteral("its contacts read, their page drawn: sqlite3, QPainter"),
-                        QStringLiteral("plain select of its contacts"), QStringLiteral("its contacts in a bare QTableView")},
+                        QStringLiteral("plain select of its contacts"),
+                        QStringLiteral("its contacts in a bare QTableView")},
                        {.MaxRatio = 1.5});
 
   toolkit::ListBox* list = w->lbContacts();

@@ -127,13 +127,6 @@ bench::Row choices("lists", "navigation choices", [](const bench::Context& c) {
   const QStringList entries = sampledata::Categories();
   QList<bench::Figure> out;
 
-  // Each side takes the entries in the same order, one a round.
-  struct Entries {
-    const QStringList& all;
-    int next = 0;
-    QString shown;
-    void Advance() { shown = all[next++ % all.size()]; }
-  };
   const QString filtered = FilteredSelect(QStringLiteral("Category"));
   bare::BareList table(list);
   bare::BarePage page(list);
@@ -144,21 +137,21 @@ bench::Row choices("lists", "navigation choices", [](const bench::Context& c) {
 
   // The first choice while every item is listed: the whole list goes (and
   // the bare page's and table's rows with it).
-  Entries program{entries}, pageSide{entries}, selectSide{entries}, tableSide{entries};
+  bench::InTurn program{entries}, pageSide{entries}, selectSide{entries}, tableSide{entries};
   const QList<bench::Timing> fromAll = bench::Rounds(
-      {{[&] { nav->SetListIndex(RowOf(nav, program.shown)); },
+      {{[&] { nav->SetListIndex(RowOf(nav, program.Shown)); },
         [&] {
           nav->SetListIndex(-1);
           w->RefreshInventoryList(false);
           program.Advance();
         }},
-       {[&] { page.Show(db, filtered, {pageSide.shown.toUtf8()}); },
+       {[&] { page.Show(db, filtered, {pageSide.Shown.toUtf8()}); },
         [&] {
           page.Show(db, ListSelect());
           pageSide.Advance();
         }},
-       {[&] { db.Select(filtered, {selectSide.shown.toUtf8()}); }, [&] { selectSide.Advance(); }},
-       {[&] { table.Show(db, filtered, {tableSide.shown.toUtf8()}); },
+       {[&] { db.Select(filtered, {selectSide.Shown.toUtf8()}); }, [&] { selectSide.Advance(); }},
+       {[&] { table.Show(db, filtered, {tableSide.Shown.toUtf8()}); },
         [&] {
           table.Show(db, ListSelect());
           tableSide.Advance();
@@ -170,10 +163,10 @@ bench::Row choices("lists", "navigation choices", [](const bench::Context& c) {
 
   // From one entry to the next.
   const QList<bench::Timing> between = bench::Rounds(
-      {{[&] { nav->SetListIndex(RowOf(nav, program.shown)); }, [&] { program.Advance(); }},
-       {[&] { page.Show(db, filtered, {pageSide.shown.toUtf8()}); }, [&] { pageSide.Advance(); }},
-       {[&] { db.Select(filtered, {selectSide.shown.toUtf8()}); }, [&] { selectSide.Advance(); }},
-       {[&] { table.Show(db, filtered, {tableSide.shown.toUtf8()}); }, [&] { tableSide.Advance(); }}});
+      {{[&] { nav->SetListIndex(RowOf(nav, program.Shown)); }, [&] { program.Advance(); }},
+       {[&] { page.Show(db, filtered, {pageSide.Shown.toUtf8()}); }, [&] { pageSide.Advance(); }},
+       {[&] { db.Select(filtered, {selectSide.Shown.toUtf8()}); }, [&] { selectSide.Advance(); }},
+       {[&] { table.Show(db, filtered, {tableSide.Shown.toUtf8()}); }, [&] { tableSide.Advance(); }}});
   out << bench::Beside(between, QStringLiteral("another category chosen"), baselines, {.MaxRatio = 1.5});
 
   // Choosing an item of the list loads it into every pane.

@@ -74,7 +74,8 @@ protected:
       if (r % 2 == 0) p.fillRect(0, top_ + r * rowHeight_, width(), rowHeight_, QColor(225, 234, 250));
     p.setPen(QPen(QColor(192, 192, 192), 1, Qt::DotLine));
     for (int c = 0, right = 0; c < columns(); ++c)
-      if (widths_[c] > 0 && (right += widths_[c]) <= width()) p.drawLine(right - 1, top_, right - 1, top_ + shown * rowHeight_);
+      if (widths_[c] > 0 && (right += widths_[c]) <= width())
+        p.drawLine(right - 1, top_, right - 1, top_ + shown * rowHeight_);
     // The texts.
     p.setPen(Qt::black);
     for (int r = 0, y = top_; r < shown; ++r, y += rowHeight_) {

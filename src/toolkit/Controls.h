@@ -584,7 +584,8 @@ public:
   bool Value() const { return checkState() == Qt::Checked; }
   // A box set to the value it has is not drawn again.
   void SetValue(bool b) {
-    if (checkState() != (b ? Qt::Checked : Qt::Unchecked)) setCheckState(b ? Qt::Checked : Qt::Unchecked);
+    const Qt::CheckState state = b ? Qt::Checked : Qt::Unchecked;
+    if (checkState() != state) setCheckState(state);
   }
   // 0 unchecked, 1 checked, 2 indeterminate.
   int State() const;
