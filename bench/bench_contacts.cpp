@@ -9,6 +9,7 @@
 #include "PlainSqlite.h"
 #include "bare/BareList.h"
 #include "bare/BarePage.h"
+#include "common/PreferenceValues.h"
 #include "db/mod_DB.h"
 #include "mainwindow/qelmar_Window.h"
 #include "toolkit/ListBox.h"
@@ -62,7 +63,7 @@ bench::Row contactsMode("contacts", "contacts mode", [](const bench::Context& c)
   // groups in the same order.
   w->SwitchContentMode(QStringLiteral("Contacts"));
   toolkit::ListBox* nav = w->MainMenu_Listbox();
-  bare::BarePage page(w->lbContacts());
+  bare::BarePage page(w->lbContacts(), gListboxRowColor);
   const QString ofGroup = kListSelect + QStringLiteral(" WHERE GroupName = ?");
   QStringList groups;
   for (int g = 0; g < kGroups; ++g) groups << GroupName(g);
@@ -81,6 +82,8 @@ bench::Row contactsMode("contacts", "contacts mode", [](const bench::Context& c)
                         QStringLiteral("plain select of its contacts"),
                         QStringLiteral("its contacts in a bare QTableView")},
                        {.MaxRatio = 1.5});
+  if (!bare::SamePicture(w->lbContacts(), page))
+    out << bench::Figure{.Name = QStringLiteral("(the bare page and the list show other pixels: check the run)")};
 
   toolkit::ListBox* list = w->lbContacts();
   int pick = 0;

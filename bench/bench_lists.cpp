@@ -11,6 +11,7 @@
 #include "SampleData.h"
 #include "bare/BareList.h"
 #include "bare/BarePage.h"
+#include "common/PreferenceValues.h"
 #include "common/mod_TranslateStrings.h"
 #include "db/mod_DB.h"
 #include "items/InventoryQuery.h"
@@ -129,7 +130,7 @@ bench::Row choices("lists", "navigation choices", [](const bench::Context& c) {
 
   const QString filtered = FilteredSelect(QStringLiteral("Category"));
   bare::BareList table(list);
-  bare::BarePage page(list);
+  bare::BarePage page(list, gListboxRowColor);
 
   const QStringList baselines{QStringLiteral("its items read, their page drawn: sqlite3, QPainter"),
                               QStringLiteral("plain select of its items"),
@@ -168,6 +169,8 @@ bench::Row choices("lists", "navigation choices", [](const bench::Context& c) {
        {[&] { db.Select(filtered, {selectSide.Shown.toUtf8()}); }, [&] { selectSide.Advance(); }},
        {[&] { table.Show(db, filtered, {tableSide.Shown.toUtf8()}); }, [&] { tableSide.Advance(); }}});
   out << bench::Beside(between, QStringLiteral("another category chosen"), baselines, {.MaxRatio = 1.5});
+  if (!bare::SamePicture(list, page))
+    out << bench::Figure{.Name = QStringLiteral("(the bare page and the list show other pixels: check the run)")};
 
   // Choosing an item of the list loads it into every pane.
   int pick = 0;
