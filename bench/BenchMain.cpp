@@ -256,27 +256,37 @@ void PrintTable(int n, const QString& header, const QList<Line>& lines) {
   PrintCells(titles, cells, {2, 3, 5, 6, 7, 8, 9});
 }
 
-// A growth figure's medians at one size, one per process that measured it.
-using GrowthRuns = std::map<std::pair<QString, QString>, QList<double>>;  // (area, name) -> medians
+// A growth figure's medians at one size, one per process that measured it,
+// and its baseline's.
+struct GrowthMedians {
+  QList<double> Values, Baselines;
+  void Add(const Figure& f) {
+    Values << f.Value;
+    if (f.Baseline > 0) Baselines << f.Baseline;
+  }
+};
+using GrowthRuns = std::map<std::pair<QString, QString>, GrowthMedians>;  // (area, name) -> medians
 
 // The figures with a growth target, from each size to the next: the median
 // of their processes' medians at each size (the sizes measured in turn), and
-// the growth between them.
+// the growth between them; their baselines' growth beside, which shows what
+// the least the job costs does over the same step.
 void PrintGrowth(const QList<int>& sizes, const std::map<int, QList<Line>>& bySize,
                  const std::map<int, GrowthRuns>& runs) {
-  auto valueAt = [&](int n, const Line& line) {
+  auto medianAt = [&](int n, const Line& line, bool baseline) {
     const auto size = runs.find(n);
     if (size != runs.end())
-      if (const auto it = size->second.find({line.Area, line.F.Name});
-          it != size->second.end() && !it->second.isEmpty())
-        return Summarise(it->second).Median;
-    return line.F.Value;
+      if (const auto it = size->second.find({line.Area, line.F.Name}); it != size->second.end()) {
+        const QList<double>& values = baseline ? it->second.Baselines : it->second.Values;
+        if (!values.isEmpty()) return Summarise(values).Median;
+      }
+    return baseline ? line.F.Baseline : line.F.Value;
   };
   auto runsAt = [&](int n, const Line& line) {
     const auto size = runs.find(n);
     if (size == runs.end()) return qsizetype(1);
     const auto it = size->second.find({line.Area, line.F.Name});
-    return it == size->second.end() ? qsizetype(1) : qMax(qsizetype(1), it->second.size());
+    return it == size->second.end() ? qsizetype(1) : qMax(qsizetype(1), it->second.Values.size());
   };
   QList<QStringList> cells;
   for (int i = 0; i + 1 < sizes.size(); ++i) {
@@ -286,8 +296,12 @@ void PrintGrowth(const QList<int>& sizes, const std::map<int, QList<Line>>& bySi
       if (a.F.MaxGrowth <= 0 || !a.Error.isEmpty()) continue;
       for (const Line& b : bySize.at(to)) {
         if (b.Area != a.Area || b.F.Name != a.F.Name || !b.Error.isEmpty()) continue;
-        const double smaller = valueAt(from, a), larger = valueAt(to, b);
+        const double smaller = medianAt(from, a, false), larger = medianAt(to, b, false);
         const double growth = smaller > 0 && larger >= 0 ? larger / smaller : -1;
+        const double baseSmaller = medianAt(from, a, true), baseLarger = medianAt(to, b, true);
+        const QString baseGrowth = baseSmaller > 0 && baseLarger > 0
+                                       ? QString::number(baseLarger / baseSmaller, 'f', 2) + "x  " + a.F.BaselineName
+                                       : QString();
         // The target is for a tenfold size; other steps scale it.
         const double allowed = a.F.MaxGrowth * (double(to) / from) / 10.0;
         const bool ok = growth >= 0 && growth <= allowed;
@@ -299,13 +313,15 @@ void PrintGrowth(const QList<int>& sizes, const std::map<int, QList<Line>>& bySi
                              Number(larger, b.F.Unit),
                              growth >= 0 ? QString::number(growth, 'f', 2) + "x" : QStringLiteral("-"),
                              QString::number(qMin(runsAt(from, a), runsAt(to, b))),
-                             QStringLiteral("<= %1x").arg(allowed) + (ok ? "  met" : "  MISSED")};
+                             QStringLiteral("<= %1x").arg(allowed) + (ok ? "  met" : "  MISSED"),
+                             baseGrowth};
       }
     }
   }
   if (cells.isEmpty()) return;
   QTextStream(stdout) << "\ngrowth with the inventory (each size's median over its processes, the sizes run in turn)\n";
-  PrintCells({"area", "figure", "items", "smaller", "larger", "growth", "processes", "target"}, cells, {3, 4, 5, 6});
+  PrintCells({"area", "figure", "items", "smaller", "larger", "growth", "processes", "target", "its baseline's growth"},
+             cells, {3, 4, 5, 6});
 }
 
 // ---- the driver ------------------------------------------------------------------
@@ -386,7 +402,7 @@ int Drive(const QStringList& args) {
       const QList<Line> got = runRow(row, n, tmpl);
       for (const Line& line : got)
         if (line.Error.isEmpty() && line.F.MaxGrowth > 0) {
-          growthRuns[n][{line.Area, line.F.Name}] << line.F.Value;
+          growthRuns[n][{line.Area, line.F.Name}].Add(line.F);
           if (std::find(growthRows.begin(), growthRows.end(), &row) == growthRows.end()) growthRows.push_back(&row);
         }
       lines << got;
@@ -405,7 +421,7 @@ int Drive(const QStringList& args) {
     for (const RowEntry* row : growthRows)
       for (const int n : {sizes[i + 1], sizes[i], sizes[i], sizes[i + 1]})
         for (const Line& line : runRow(*row, n, templateOf(n)))
-          if (line.Error.isEmpty() && line.F.MaxGrowth > 0) growthRuns[n][{line.Area, line.F.Name}] << line.F.Value;
+          if (line.Error.isEmpty() && line.F.MaxGrowth > 0) growthRuns[n][{line.Area, line.F.Name}].Add(line.F);
   PrintGrowth(sizes, bySize, growthRuns);
   double loads[3];
   if (getloadavg(loads, 3) == 3)
