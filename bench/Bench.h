@@ -10,8 +10,10 @@
 // minimum of its runs; a baseline reads the file through the sqlite3 library
 // alone (PlainSqlite.h), never through the program's code. Where nothing
 // that shows the rows could come near the select alone, the baseline shows
-// them too, in a plain QTableView (bare/TextModel.h), and the select alone is
-// printed beside it. Rounds times a figure beside more than one baseline.
+// them too: the page of them drawn with plain QPainter calls, pixel for pixel
+// what the list shows (bare/BarePage.h), or a plain QTableView
+// (bare/BareList.h); the select alone is printed beside it. Rounds times a
+// figure beside more than one baseline.
 //
 //   static bench::Row saveRow("items", "item save", [](const bench::Context& c) {
 //     qelmar_Window* w = bench::StartProgram();

@@ -273,20 +273,21 @@ using GrowthRuns = std::map<std::pair<QString, QString>, GrowthMedians>;  // (ar
 // the least the job costs does over the same step.
 void PrintGrowth(const QList<int>& sizes, const std::map<int, QList<Line>>& bySize,
                  const std::map<int, GrowthRuns>& runs) {
-  auto medianAt = [&](int n, const Line& line, bool baseline) {
+  auto mediansAt = [&](int n, const Line& line) -> const GrowthMedians* {
     const auto size = runs.find(n);
-    if (size != runs.end())
-      if (const auto it = size->second.find({line.Area, line.F.Name}); it != size->second.end()) {
-        const QList<double>& values = baseline ? it->second.Baselines : it->second.Values;
-        if (!values.isEmpty()) return Summarise(values).Median;
-      }
+    if (size == runs.end()) return nullptr;
+    const auto it = size->second.find({line.Area, line.F.Name});
+    return it == size->second.end() ? nullptr : &it->second;
+  };
+  auto medianAt = [&](int n, const Line& line, bool baseline) {
+    if (const GrowthMedians* m = mediansAt(n, line))
+      if (const QList<double>& values = baseline ? m->Baselines : m->Values; !values.isEmpty())
+        return Summarise(values).Median;
     return baseline ? line.F.Baseline : line.F.Value;
   };
   auto runsAt = [&](int n, const Line& line) {
-    const auto size = runs.find(n);
-    if (size == runs.end()) return qsizetype(1);
-    const auto it = size->second.find({line.Area, line.F.Name});
-    return it == size->second.end() ? qsizetype(1) : qMax(qsizetype(1), it->second.Values.size());
+    const GrowthMedians* m = mediansAt(n, line);
+    return m ? qMax(qsizetype(1), m->Values.size()) : qsizetype(1);
   };
   QList<QStringList> cells;
   for (int i = 0; i + 1 < sizes.size(); ++i) {
