@@ -437,6 +437,101 @@ private Q_SLOTS:
     QVERIFY(QFileInfo(app + "/Documents/Tools_Garden").isDir());
   }
 
+  // Copies that cannot move once the rename is committed (their new folder
+  // refuses them) keep their old place, and their rows follow them back
+  // there; the user is told which stayed. The next rename goes on as usual.
+  void copiesThatCannotMoveKeepTheirRows() {
+    AppFixture fixture;
+    QVERIFY(fixture.StartCore());
+    const QString app = fixture.Home.AppFolder();
+    AddItem("Chair", {{"Category", "Furniture"}});
+    for (const char* file : {"chair.jpg", "arm.jpg"}) {
+      Exec("INSERT INTO Images(ItemID, ImageFolderName, ImageFileName) VALUES ('1', 'Furniture', ?)", {QString(file)});
+      PutFile(app + "/Pictures/Furniture/" + file, file);
+    }
+    Exec("INSERT INTO Documents(ItemID, DocumentFolderName, DocumentFileName) VALUES ('1', 'Furniture', 'bill.pdf')");
+    PutFile(app + "/Documents/Furniture/bill.pdf", "bill");
+    static QString refusing;
+    refusing = app + "/Pictures/Antiques";
+    // Once the list of moves is written, the new pictures folder takes nothing more.
+    storedfiles::SetMoveStepObserver([](MoveStep step, int) {
+      if (step == MoveStep::JournalWritten) QFile::setPermissions(refusing, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    });
+    {
+      testsupport::PermissionsBind bind;
+      QVERIFY(RenameCategory("Furniture", "Antiques"));
+    }
+    storedfiles::SetMoveStepObserver(nullptr);
+    QFile::setPermissions(refusing, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    const QStringList texts = fixture.Dialogs.MessageTexts();
+    QCOMPARE(texts.size(), 2);
+    const QString folder = app + "/Pictures/Furniture";
+    QCOMPARE(texts[1], "The category \"Furniture\" is now \"Antiques\", but some of its files could not follow it:\n\n"
+                       "\"chair.jpg\" stays in " + folder + ", because it could not be moved.\n"
+                       "\"arm.jpg\" stays in " + folder + ", because it could not be moved.");
+    QCOMPARE(Column("SELECT Category FROM Items"), QStringList{"Antiques"});
+    QCOMPARE(RowPlaces(), (QMap<QString, QString>{{"Images 1", "Pictures/Furniture/chair.jpg"},
+                                                  {"Images 2", "Pictures/Furniture/arm.jpg"},
+                                                  {"Documents 1", "Documents/Antiques/bill.pdf"}}));
+    QCOMPARE(StoredCopies(app).keys(),
+             (QStringList{"Documents/Antiques/bill.pdf", "Pictures/Furniture/arm.jpg", "Pictures/Furniture/chair.jpg"}));
+    QVERIFY(!QFileInfo::exists(app + '/' + kJournal));
+
+    // Renamed again, what lies in the category's folder follows; the
+    // pictures that stayed in the former one stay there with their rows.
+    fixture.Dialogs.Clear();
+    QVERIFY(RenameCategory("Antiques", "Heirlooms"));
+    QCOMPARE(fixture.Dialogs.MessageTexts().size(), 1);  // the in-use warning only
+    QCOMPARE(RowPlaces(), (QMap<QString, QString>{{"Images 1", "Pictures/Furniture/chair.jpg"},
+                                                  {"Images 2", "Pictures/Furniture/arm.jpg"},
+                                                  {"Documents 1", "Documents/Heirlooms/bill.pdf"}}));
+    QCOMPARE(StoredCopies(app).keys(), (QStringList{"Documents/Heirlooms/bill.pdf", "Pictures/Furniture/arm.jpg",
+                                                    "Pictures/Furniture/chair.jpg"}));
+  }
+
+  // While the moves of an earlier rename cannot be finished (a copy cannot
+  // reach its row's place and the row cannot follow it: the inventory
+  // refuses changes to it), the list of them is kept for the next start,
+  // and a new rename of a category is refused, said once, changing nothing.
+  void aRenameWaitsForAnEarlierOneToFinish() {
+    AppFixture fixture;
+    QVERIFY(fixture.StartCore());
+    const QString app = fixture.Home.AppFolder();
+    AddItem("Chair", {{"Category", "Antiques"}});
+    Exec("INSERT INTO ListItems(ListName, ListItem) VALUES ('Category', 'Antiques')");
+    // The commit stood; the copy is still at its old place, and its new
+    // folder's name is taken by a file.
+    Exec("INSERT INTO Images(ItemID, ImageFolderName, ImageFileName) VALUES ('1', 'Antiques', 'chair.jpg')");
+    PutFile(app + "/Pictures/Furniture/chair.jpg", "chair");
+    QFile::remove(app + "/Pictures/Antiques");
+    PutFile(app + "/Pictures/Antiques", "not a folder");
+    Exec("CREATE TRIGGER refuse BEFORE UPDATE ON Images BEGIN SELECT RAISE(ABORT, 'read-only'); END");
+    fixture.StopCore();
+    const QByteArray journal =
+        "{\"moves\":[{\"table\":\"Images\",\"id\":1,\"from\":[\"Furniture\",\"chair.jpg\"],\"to\":[\"Antiques\",\"chair.jpg\"]}],"
+        "\"emptied\":[]}";
+    PutFile(app + '/' + kJournal, journal);
+
+    QVERIFY(fixture.StartCore());
+    QCOMPARE(fixture.Dialogs.Shown().size(), 0);
+    QCOMPARE(ReadFile(app + '/' + kJournal), journal);
+    QVERIFY(RenameCategory("Appliances", "Kitchen"));
+    QCOMPARE(fixture.Dialogs.MessageTexts(),
+             QStringList{"The category \"Appliances\" was not renamed: the files of an earlier rename have not all been "
+                         "moved yet. Quit Stashwise and start it again to finish that, then rename the category."});
+    QVERIFY(!mod_DB::qelmar->InTransaction());
+    QCOMPARE(Column("SELECT COUNT(*) FROM ListItems WHERE ListItem = 'Appliances'"), QStringList{"1"});
+    QCOMPARE(ReadFile(app + '/' + kJournal), journal);
+
+    // Once the inventory takes changes again, the next start ends the move.
+    Exec("DROP TRIGGER refuse");
+    fixture.StopCore();
+    QVERIFY(fixture.StartCore());
+    QCOMPARE(RowPlaces().value("Images 1"), QString("Pictures/Furniture/chair.jpg"));
+    QVERIFY(!QFileInfo::exists(app + '/' + kJournal));
+  }
+
   // A list of pending moves that cannot be read is said once, naming it and
   // why, put aside under a new name, and the start goes on; the next start
   // says nothing. One that leads nowhere any more is finished silently, and

@@ -290,6 +290,11 @@ QString AsideName(const QString& path) {
 // last. `left` gets a line for each copy that stayed at its old place. False
 // when a row could not be read or updated: the journal then stays, and the
 // next start tries again.
+//
+// The event loop gets no turn while the copies move (renames inside one file
+// system, a few milliseconds for hundreds): a user action in between, such as
+// deleting a picture or saving one into the new folder, could take a row or a
+// name that the plan counts on.
 bool Settle(const Journal& journal, bool journalWritten, QStringList* left) {
   Reached(MoveStep::Finishing);
   auto& db = *mod_DB::qelmar;
