@@ -1187,8 +1187,8 @@ private Q_SLOTS:
   }
 
   // A renamed category's files follow it with their rows; a file whose name
-  // the new folder has already stays behind, with its folder and its row,
-  // and the user is told where it is.
+  // the new folder has already takes the next free name there, and its row
+  // follows that name. What the new folder held is kept as it was.
   void categoryRenameMovesItsFiles() {
     const QString app = fixture_->Home.AppFolder();
     PutFile(app + QStringLiteral("/Pictures/Furniture/chair.jpg"));
@@ -1205,24 +1205,21 @@ private Q_SLOTS:
 
     Rename(QStringLiteral("Category"), QStringLiteral("Furniture"), QStringLiteral("Möbel"));
 
-    const QStringList texts = fixture_->Dialogs.MessageTexts();
-    QCOMPARE(texts.size(), 2);  // the in-use warning, then what stayed where
-    QCOMPARE(texts[1], QStringLiteral("The category \"Furniture\" is now \"Möbel\", but some of its files could not "
-                                      "follow it:\n\n\"table.jpg\" stays in ") +
-                           app + QStringLiteral("/Pictures/Furniture, because ") + app +
-                           QStringLiteral("/Pictures/Möbel already holds something of that name."));
+    QCOMPARE(fixture_->Dialogs.MessageTexts().size(), 1);  // the in-use warning only
     QVERIFY(QFile::exists(app + QStringLiteral("/Pictures/Möbel/chair.jpg")));
-    QVERIFY(!QFile::exists(app + QStringLiteral("/Pictures/Furniture/chair.jpg")));
-    QVERIFY(QFile::exists(app + QStringLiteral("/Pictures/Furniture/table.jpg")));
+    QFile moved(app + QStringLiteral("/Pictures/Möbel/table 2.jpg"));
+    QVERIFY(moved.open(QIODevice::ReadOnly));
+    QVERIFY(moved.readAll().contains("Furniture/table.jpg"));
     QFile kept(app + QStringLiteral("/Pictures/Möbel/table.jpg"));
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QVERIFY(kept.readAll().contains("Möbel"));
+    QVERIFY(!QDir(app + QStringLiteral("/Pictures/Furniture")).exists());
     QVERIFY(QFile::exists(app + QStringLiteral("/Documents/Möbel/receipt.pdf")));
     QVERIFY(!QDir(app + QStringLiteral("/Documents/Furniture")).exists());
     QCOMPARE(Column(QStringLiteral("SELECT Category FROM Items")), QStringList{"Möbel"});
     // Each row leads to where its file now is.
     QCOMPARE(Column(QStringLiteral("SELECT ItemID || ImageFolderName || '/' || ImageFileName FROM Images ORDER BY ID")),
-             (QStringList{"1Möbel/chair.jpg", "1Furniture/table.jpg", "2Möbel/table.jpg"}));
+             (QStringList{"1Möbel/chair.jpg", "1Möbel/table 2.jpg", "2Möbel/table.jpg"}));
     QCOMPARE(Column(QStringLiteral("SELECT DocumentFolderName FROM Documents")), QStringList{"Möbel"});
   }
 
@@ -1327,18 +1324,19 @@ private Q_SLOTS:
       PutFile(oldFolder + QStringLiteral("/table.jpg"));
       QVERIFY(QFile::link(outside.path(), newFolder));
     }
+    AddItem(QStringLiteral("Chair"), {{"Category", "Furniture"}});
     Exec(QStringLiteral("INSERT INTO Images(ItemID, ImageFileName, ImageFolderName) VALUES ('1', 'chair.jpg', 'Furniture')"));
 
     Rename(QStringLiteral("Category"), QStringLiteral("Furniture"), QStringLiteral("Antiques"));
 
     const QStringList texts = fixture_->Dialogs.MessageTexts();
-    QCOMPARE(texts.size(), 1);
-    QVERIFY2(texts[0].startsWith(QStringLiteral("The category \"Furniture\" is now \"Antiques\", but some of its "
+    QCOMPARE(texts.size(), 2);  // the in-use warning, then what stayed where
+    QVERIFY2(texts[1].startsWith(QStringLiteral("The category \"Furniture\" is now \"Antiques\", but some of its "
                                                 "files could not follow it:\n\n")),
-             qPrintable(texts[0]));
-    QVERIFY2(texts[0].contains(linked == QStringLiteral("old") ? oldFolder + QStringLiteral(" is a link")
+             qPrintable(texts[1]));
+    QVERIFY2(texts[1].contains(linked == QStringLiteral("old") ? oldFolder + QStringLiteral(" is a link")
                                                                : QStringLiteral("The folder ") + newFolder),
-             qPrintable(texts[0]));
+             qPrintable(texts[1]));
     QCOMPARE(Column(QStringLiteral("SELECT ListItem FROM ListItems WHERE ListName = 'Category' AND ListItem = "
                                    "'Antiques'")),
              QStringList{"Antiques"});
@@ -1361,6 +1359,7 @@ private Q_SLOTS:
     const QString app = fixture_->Home.AppFolder();
     PutFile(app + QStringLiteral("/Pictures/Furniture/chair.jpg"));
     PutFile(app + QStringLiteral("/Documents/Furniture/receipt.pdf"));
+    AddItem(QStringLiteral("Chair"), {{"Category", "Furniture"}});
     Exec(QStringLiteral("INSERT INTO Images(ItemID, ImageFileName, ImageFolderName) VALUES ('1', 'chair.jpg', 'Furniture')"));
     Exec(QStringLiteral(
         "INSERT INTO Documents(ItemID, DocumentFileName, DocumentFolderName) VALUES ('1', 'receipt.pdf', 'Furniture')"));
@@ -1376,9 +1375,9 @@ private Q_SLOTS:
     }
 
     const QStringList texts = fixture_->Dialogs.MessageTexts();
-    QCOMPARE(texts.size(), 1);  // one report; nothing said about folders
-    QVERIFY2(texts[0].startsWith(QStringLiteral("qelmar.ErrorCode = ")), qPrintable(texts[0]));
-    QVERIFY(texts[0].endsWith(QStringLiteral("\nCould not update record.")));
+    QCOMPARE(texts.size(), 2);  // the in-use warning, then one report; nothing said about folders
+    QVERIFY2(texts[1].startsWith(QStringLiteral("qelmar.ErrorCode = ")), qPrintable(texts[1]));
+    QVERIFY(texts[1].endsWith(QStringLiteral("\nCould not update record.")));
     QVERIFY(!mod_DB::qelmar->InTransaction());
     QCOMPARE(Count(QStringLiteral("SELECT COUNT(*) FROM ListItems WHERE ListItem = 'Furniture'")), 1);
     QCOMPARE(Scalar(QStringLiteral("SELECT ImageFolderName FROM Images")), QStringLiteral("Furniture"));

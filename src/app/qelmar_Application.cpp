@@ -9,6 +9,7 @@
 #include "mainwindow/qelmar_Menubar.h"
 #include "common/ProjectPictures.h"
 #include "media/PictureFileTypes.h"
+#include "media/StoredFiles.h"
 #include "toolkit/Controls.h"
 #include "toolkit/ShortFills.h"
 
@@ -65,6 +66,9 @@ bool qelmar_Application::Event_Open() {
   if (!mod_DB::CheckSchemaVersion()) return false;
   mod_DB::CreateDataFolders();
   mod_DB::UpgradeSchema();
+  // A category rename cut short moves the rest of its files now, before any
+  // window shows a row that names them.
+  storedfiles::FinishPendingMoves();
   LoadUserPrefs();
   gPathSeparator = QStringLiteral("/");
   return true;

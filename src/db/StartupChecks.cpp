@@ -167,4 +167,22 @@ void ShowNewerSchemaVersion(const QString& path, int version) {
       true);
 }
 
+void ShowPendingMovesUnreadable(const QString& path, const QString& reason, const QString& newPath) {
+  const QString message =
+      newPath.isEmpty()
+          ? QStringLiteral("The file %1 could not be read (%2), nor moved aside.").arg(QuotedPath(path), inSentence(reason))
+          : QStringLiteral("The file %1 could not be read (%2). It was moved aside as %3.")
+                .arg(QuotedPath(path), inSentence(reason), QuotedPath(newPath));
+  const QString folder = QFileInfo(path).dir().path();
+  ShowStartupProblem(
+      message,
+      QStringLiteral("Stashwise keeps that file only while it moves the pictures and documents of a renamed category "
+                     "into the category's new folder. If a rename was cut short, some of them may not open: their "
+                     "files are then still in the category's former folder in %1 or %2. Your inventory itself is not "
+                     "affected.")
+          .arg(QuotedPath(QDir(folder).filePath(QStringLiteral("Pictures"))),
+               QuotedPath(QDir(folder).filePath(QStringLiteral("Documents")))),
+      false);
+}
+
 } // namespace mod_DB

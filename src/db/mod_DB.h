@@ -96,6 +96,10 @@ void ShowInventoryNotCreated(const QString& folder, const QString& reason);
 QString NotARegularFile(const QString& path);
 void ShowVariablesFileMovedAside(const QString& path, const QString& reason, const QString& newPath);
 void ShowNewerSchemaVersion(const QString& path, int version);
+// The list of the file moves of an interrupted category rename (in the
+// application folder) could not be read, for `reason`; it was moved aside as
+// `newPath`, or could not be when that is empty. The start goes on.
+void ShowPendingMovesUnreadable(const QString& path, const QString& reason, const QString& newPath);
 
 // --- The variables file pelto.kvxd and the schema upgrade (UpgradeSchema.cpp) ---
 

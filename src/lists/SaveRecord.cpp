@@ -176,20 +176,35 @@ bool winEntity::SaveChosenEntry(const QString& name) {
   }
 
   bool stored = true;
-  if (renamed) {
+  // A renamed category's stored copies follow it: their rows are planned
+  // first, while the items still name the old category, and the files move
+  // once the rows are committed (see storedfiles::CategoryMove).
+  std::optional<storedfiles::CategoryMove> moved;
+  if (renamed && PanelPage_String == QStringLiteral("2") && IsCategoryList(ParentNode_String)) {
+    moved.emplace(oldName, name);
+    if (!moved->Refusal().isEmpty()) {
+      toolkit::MsgBox(moved->Refusal());
+      db.Rollback();
+      return false;
+    }
+    stored = moved->RowsUpdated();
+  }
+  if (stored && renamed) {
     stored = db.SQLExecute(QStringLiteral("Update ListItems Set ListItem = ? Where ID = ?"), {name, ListItemID_String});
     if (stored) stored = EntryRecords::CarryRename(EntityType_String, oldName, name);
   }
   if (stored && PanelPage_String == QStringLiteral("0")) stored = StoreAddress(*this, ListItemID_String);
-  // A renamed category's stored copies follow it, with their rows.
-  std::optional<storedfiles::CategoryMove> moved;
-  if (stored && renamed && PanelPage_String == QStringLiteral("2") && IsCategoryList(ParentNode_String)) {
-    moved.emplace(oldName, name);
-    stored = moved->RowsUpdated();
+  // The list of the moves is on the disk before the commit makes the rows
+  // name the new places.
+  if (stored && moved && !moved->Record()) {
+    toolkit::MsgBox(moved->Refusal());
+    db.Rollback();
+    return false;
   }
   if (!stored || !db.Commit()) {
     mod_DB::ReportRecordFailure(QStringLiteral("Could not update record."));
-    if (moved) moved->Undo();
+    // The rows are as they were: every copy stays (or goes back) where they point.
+    if (moved) moved->Finish();
     return false;
   }
   if (moved) {

@@ -41,40 +41,102 @@ toolkit::FolderItem CategoryFolder(const QString& top, const QString& folderName
 // copied. An existing file is never overwritten.
 toolkit::FolderItem CopyInto(const toolkit::FolderItem& source, const QString& top, const QString& folderName);
 
-// Moving the stored copies of a category that is renamed: what lies in the
-// old category's folders of "Pictures" and "Documents" goes into the new
-// one's, and the rows of each moved copy (Images.ImageFolderName,
-// Documents.DocumentFolderName) follow it in the connection's open
-// transaction. Only what really lies inside the application folder moves:
-// a folder or a copy that is a link stays where it is, and so does a copy
-// whose name the new folder holds already; their rows keep pointing at it.
+// The file of the application folder that lists the moves of a category
+// rename from just before its commit until every file is in place.
+inline const QString kPendingMovesFile = QStringLiteral("pending-moves.json");
+
+// Moving the stored copies of a renamed category: the pictures and documents
+// of the category's items that lie in its old folders of "Pictures" and
+// "Documents" go into the new one's, and their rows (Images.ImageFolderName
+// and ImageFileName, Documents.DocumentFolderName and DocumentFileName)
+// follow. Nothing else moves, whatever else shares the old folder: copies of
+// items of other categories, copies that rows of other items name too, and
+// files no row names stay. Only what lies inside the application folder
+// moves: a folder or a copy that is a link stays where it is, and its rows
+// keep pointing at it.
+//
+// Whole at every instant. The rename runs in four steps, and the process may
+// die between any two lines of them:
+//  1. The constructor plans, inside the connection's open transaction: each
+//     copy gets its name in the new folder (its own name, or "name 2.ext",
+//     ... when that one is taken on disk or by a row), its rows are updated to
+//     the new folder and name, and the new folders are made. No file moves.
+//  2. Record() writes the plan, old and new place of each row's copy, to
+//     kPendingMovesFile, durably, before the caller commits.
+//  3. The caller commits, or rolls back.
+//  4. Finish() puts each copy where its row now points: into the new folder
+//     when the commit stood; left (or put back) at its old place when it did
+//     not. Then the emptied old folders go, and the journal last.
+// At start-up FinishPendingMoves runs step 4 from the journal. Step 4 reads
+// each row and moves a copy only towards the place the row names, only when
+// nothing is there yet, and with one atomic rename: run twice, or cut short
+// and run again, it ends the same way; and for a transaction that never
+// committed (the rows still name the old places) it moves nothing. So at
+// every instant each row names its copy or will once the journal is
+// finished, and no copy is left that no row names.
 class CategoryMove {
 public:
-  // Moves at once; the rows wait for the caller's commit or rollback.
+  // Plans at once; the rows wait for the caller's commit or rollback.
   CategoryMove(const QString& fromCategory, const QString& toCategory);
 
-  // False when a row could not be updated (the connection's error says why);
-  // the caller then rolls back and calls Undo.
+  // False when a row could not be read or updated (the connection's error
+  // says why); the caller reports it, rolls back and calls Finish.
   bool RowsUpdated() const { return rowsUpdated_; }
-  // After the commit: the emptied old folders go.
+  // Why the rename cannot go on, in plain words, when an earlier rename's
+  // moves are still pending or the journal could not be written; empty
+  // otherwise. The caller shows it and rolls back.
+  const QString& Refusal() const { return refusal_; }
+  // Writes the journal, when anything is to move; false (see Refusal) when
+  // it could not be written whole.
+  bool Record();
+  // After the commit, or after a failed commit and its rollback: each copy
+  // goes where its row points, the emptied old folders go, and the journal.
   void Finish();
-  // After a rollback: every moved copy goes back where it was.
-  void Undo();
   // What stayed where, in plain words, one line each; empty when everything
   // moved.
   QString LeftBehind() const;
 
-private:
-  struct Moved {
-    toolkit::FolderItem from, to;
+  struct Move {
+    int kind = 0;  // index into the kinds of copies: 0 pictures, 1 documents
+    qint64 id = 0;
+    QString fromFolder, fromFile, toFolder, toFile;
   };
-  void moveKind(const QString& top, const QString& table, const QString& folderColumn, const QString& fileColumn);
+  struct Emptied {
+    int kind = 0;
+    QString folder;
+  };
+
+private:
+  void planKind(int kind);
 
   QString from_, to_;
-  QList<Moved> moved_;
-  QList<toolkit::FolderItem> emptied_;
+  QList<Move> moves_;
+  QList<Emptied> emptied_;
   QStringList left_;
+  QString refusal_;
   bool rowsUpdated_ = true;
+  bool recorded_ = false;
 };
+
+// Finishes the moves that the journal of an interrupted rename lists (step 4
+// above) and removes the journal. A journal that cannot be read is moved
+// aside and said once. False when the journal is still there: a row that
+// must follow a copy that could not move could not be updated.
+bool FinishPendingMoves();
+
+// A test's look into the steps of a rename: the observer is called at each
+// step with the number of copies moved so far, so a test can end the process
+// there. The program never sets one.
+enum class MoveStep {
+  Planned,             // rows updated, nothing written to disk yet
+  JournalTempWritten,  // the journal's new text is on disk under its temporary name
+  JournalWritten,      // the journal is in place; the caller commits next
+  Finishing,           // Finish or FinishPendingMoves begins
+  CopyMoved,           // one more copy moved
+  CopiesPlaced,        // every copy where its row points; the journal still there
+  Finished,            // the journal removed
+};
+using MoveStepObserver = void (*)(MoveStep step, int copiesMoved);
+void SetMoveStepObserver(MoveStepObserver observer);
 
 } // namespace storedfiles
