@@ -7,6 +7,7 @@
 
 #include "common/CaseFold.h"
 #include "common/FieldChecks.h"
+#include "common/Numbers.h"
 #include "common/ProjectPictures.h"
 #include "db/UserPrefs.h"
 #include "db/mod_DB.h"
@@ -230,6 +231,19 @@ void UseCurrencySymbol(const QString& symbol) {
     ShowAmountAgain(record->tfMaintenanceCost(), old);
 }
 
+// A row added in this window whose symbol cannot be the currency symbol
+// (Numbers::CurrencySymbolRefusal): the refusal is said, the row selected, and
+// true returned. Rows loaded from the table are taken as they were stored; an
+// incomplete row is the other checks' business.
+bool RefusedNewSymbol(toolkit::ListBox* list, int row) {
+  if (list->CellType(row, kSymbolColumn) != toolkit::ListBox::TypeEditable) return false;
+  const QString refusal = Numbers::CurrencySymbolRefusal(list->Cell(row, kSymbolColumn));
+  if (refusal.isEmpty()) return false;
+  toolkit::MsgBox(refusal);
+  list->SetListIndex(row);
+  return true;
+}
+
 // Makes `symbol` the currency symbol, stored first; false, after reporting
 // it, when it could not be stored (nothing changes then).
 bool StoreCurrencySymbol(const QString& symbol) {
@@ -283,6 +297,9 @@ bool winPreferences::lbCurrencySymbol_CellClick(toolkit::ListBox* control, int r
     if (noSign && noSymbol) refusal = QStringLiteral("Please enter a sign and symbol");
     else if (noSign) refusal = QStringLiteral("No sign was entered in column one");
     else if (noSymbol) refusal = QStringLiteral("No symbol was entered in column two");
+    // A symbol that amounts would not be told apart from never becomes the
+    // currency symbol, whichever row holds it.
+    else refusal = Numbers::CurrencySymbolRefusal(control->Cell(row, kSymbolColumn));
     if (!refusal.isEmpty()) {
       toolkit::MsgBox(refusal);
       chkd = false;
@@ -318,6 +335,7 @@ void winPreferences::cvAddRow_MouseUp(toolkit::Canvas* control, int, int) {
     toolkit::MsgBox(QStringLiteral("You must fill in the blank row before you can add another row"));
     return;
   }
+  if (last >= 0 && RefusedNewSymbol(list, last)) return;
   const int row = list->AddRow({QString(), QString(), QString()});
   list->SetCellType(row, kSignColumn, toolkit::ListBox::TypeEditable);
   list->SetCellType(row, kSymbolColumn, toolkit::ListBox::TypeEditable);
@@ -326,6 +344,10 @@ void winPreferences::cvAddRow_MouseUp(toolkit::Canvas* control, int, int) {
 void winPreferences::pbSaveCurrencySymbol_Action(toolkit::PushButton*) { SaveCurrencySettings(lbCurrencySymbol()); }
 
 void winPreferences::SaveCurrencySettings(toolkit::ListBox* list) {
+  // Nothing is written while a new row's symbol is refused.
+  for (int i = 0; i < list->ListCount(); ++i)
+    if (!list->Cell(i, kSignColumn).isEmpty() && !list->Cell(i, kSymbolColumn).isEmpty() && RefusedNewSymbol(list, i))
+      return;
   bool written = Write(QStringLiteral("Delete From CurrencySymbol"));
   for (int i = 0; written && i < list->ListCount(); ++i) {
     const QString sign = list->Cell(i, kSignColumn), symbol = list->Cell(i, kSymbolColumn);
