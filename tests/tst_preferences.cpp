@@ -673,20 +673,19 @@ private Q_SLOTS:
     w->bbCurrencySymbol()->click();
     toolkit::ListBox* list = w->lbCurrencySymbol();
     QTest::mouseClick(w->cvAddRow(), Qt::LeftButton, {}, QPoint(5, 5));
+    // The symbol is still being typed when the add button is pressed.
     for (const auto& [column, text] : {std::pair{1, QStringLiteral("NEW")}, std::pair{2, symbol}}) {
       list->EditCell(2, column);
       QVERIFY(list->ActiveEditor());
       QTest::keyClicks(list->ActiveEditor(), text);
-      QTest::keyClick(list->ActiveEditor(), Qt::Key_Return);
     }
-    QCOMPARE(list->Cell(2, 2), symbol);
-    // Return, which ends the typing, also pressed Save, the page's default
-    // button: that is tried on its own below.
-    fixture_->Dialogs.Clear();
+    QVERIFY(fixture_->Dialogs.Shown().isEmpty());
     const QStringList said = refusal.isEmpty() ? QStringList() : QStringList{refusal};
 
     // The add button.
     QTest::mouseClick(w->cvAddRow(), Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(!list->ActiveEditor());
+    QCOMPARE(list->Cell(2, 2), symbol);
     QCOMPARE(fixture_->Dialogs.MessageTexts(), said);
     QCOMPARE(list->ListCount(), refusal.isEmpty() ? 4 : 3);
     // Save.

@@ -3,6 +3,7 @@
 // is rewritten as one transaction, so a failure leaves the old rows.
 #include "prefs/winPreferences.h"
 
+#include <QLineEdit>
 #include <QSignalBlocker>
 
 #include "common/CaseFold.h"
@@ -329,6 +330,9 @@ void winPreferences::cvAddRow_MouseEnter(toolkit::Canvas* control) {
 void winPreferences::cvAddRow_MouseUp(toolkit::Canvas* control, int, int) {
   control->SetBackdrop(ProjectPictures::picAddLite());
   toolkit::ListBox* list = lbCurrencySymbol();
+  // The button takes no focus: a cell still being typed into is ended here,
+  // as Return ends it, so that the row is tested as typed.
+  if (QLineEdit* editor = list->ActiveEditor()) Q_EMIT editor->editingFinished();
   const int last = list->ListCount() - 1;
   // An empty list takes its first row.
   if (last >= 0 && (list->Cell(last, kSignColumn).isEmpty() || list->Cell(last, kSymbolColumn).isEmpty())) {
