@@ -548,7 +548,8 @@ private Q_SLOTS:
     QTest::addColumn<QString>("left");
     QTest::addColumn<QString>("message");
     QTest::newRow("coverage with symbol") << "tfInsCoverage" << "$12.5" << "12.5" << "";
-    QTest::newRow("coverage refused") << "tfInsCoverage" << "12$" << "" << "This field must be numeric.";
+    QTest::newRow("coverage refused") << "tfInsCoverage" << "1$2" << "" << "This field must be numeric.";
+    QTest::newRow("coverage with symbol after") << "tfInsCoverage" << "12.5$" << "12.5" << "";
     QTest::newRow("value refused") << "tfAppraisedValue" << "abc" << "" << "This field must be numeric.";
     QTest::newRow("policy number") << "tfInsPolicyNumber" << "abc" << "abc" << "";
     QTest::newRow("appraisal date") << "tfAppraisalDate" << "x" << "x" << "";

@@ -197,7 +197,8 @@ private Q_SLOTS:
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("left");
     QTest::addColumn<bool>("refused");
-    QTest::newRow("symbol after the number") << "tfPrice" << "$" << "12$" << "" << true;
+    QTest::newRow("symbol after the number") << "tfPrice" << "$" << "12 $" << "12" << false;
+    QTest::newRow("symbol inside the number") << "tfPrice" << "$" << "1$2" << "" << true;
     QTest::newRow("leading symbol dropped") << "tfPrice" << "$" << "$12.50" << "12.50" << false;
     QTest::newRow("shown amount passes") << "tfValue" << "$" << "$1,234.50" << "1,234.50" << false;
     QTest::newRow("blanks untouched") << "tfPrice" << "$" << "   " << "   " << false;

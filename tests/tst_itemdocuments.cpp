@@ -138,6 +138,22 @@ private Q_SLOTS:
     QVERIFY(QFileInfo(Stored("Appliances")).isDir());
   }
 
+  // While the item in the editor is not (or no longer) stored, here one
+  // deleted meanwhile, the add button opens no file dialog: the message sends
+  // the user to a stored item's tab of this button.
+  void importRefusedWithoutAStoredItem() {
+    Exec("DELETE FROM Items WHERE ID = ?", {ItemID("Dishwasher \"Ünal's\"")});
+    Import({UserFile("receipt.pdf")});
+    QCOMPARE(fx->Dialogs.MessageTexts(),
+             QStringList{"This document belongs to no saved item, so it cannot be imported.\nChoose a saved item in "
+                         "the inventory list and import the document from its Documents tab."});
+    QCOMPARE(fx->Dialogs.Shown().size(), 1);
+    toolkit::TabPanel* tabs = w->ItemEditor_TabPanel();
+    QVERIFY(tabs->Page(tabs->Value())->isAncestorOf(w->cvAddDocuments()));
+    QVERIFY(fx->Dialogs.MessageTexts().first().endsWith(" its " + tabs->Caption(tabs->Value()) + " tab."));
+    QCOMPARE(Scalar("SELECT count(*) FROM Documents"), QString("0"));
+  }
+
   // A failed insert is reported, leaves no copy, and the closing message
   // counts only what was stored.
   void aFailedInsertIsNamed() {

@@ -677,6 +677,26 @@ private Q_SLOTS:
     QVERIFY(!mod_DB::qelmar->InTransaction());
   }
 
+  // While the item in the editor is not (or no longer) stored, here one
+  // deleted meanwhile, the add button opens no file dialog: the message sends
+  // the user to a stored item's tab of this button.
+  void addRefusedWithoutAStoredItem() {
+    AddChairAndStool();
+    Choose("Bare stool");
+    ShowImagesTab();
+    Exec("DELETE FROM Items WHERE ID = ?", {ItemID("Bare stool")});
+    QTest::mousePress(w->cvAddImage(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(w->cvAddImage(), Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(fx->Dialogs.MessageTexts(),
+             QStringList{"This picture belongs to no saved item, so it cannot be saved.\nChoose a saved item in the "
+                         "inventory list and add the picture from its Images tab."});
+    QCOMPARE(fx->Dialogs.Shown().size(), 1);
+    toolkit::TabPanel* tabs = w->ItemEditor_TabPanel();
+    QVERIFY(tabs->Page(tabs->Value())->isAncestorOf(w->cvAddImage()));
+    QVERIFY(fx->Dialogs.MessageTexts().first().endsWith(" its " + tabs->Caption(tabs->Value()) + " tab."));
+    QCOMPARE(Scalar("SELECT count(*) FROM Images"), QString("3"));
+  }
+
   // The picture buttons show their dark picture while pressed and act on release.
   void buttonsPressAndHelpTags() {
     AddChairAndStool();

@@ -208,6 +208,71 @@ private Q_SLOTS:
     QCOMPARE(w->lblItemFeedback()->Text(), QStringLiteral("New item saved"));
   }
 
+  // Another program holds the inventory while Save is pressed: every commit
+  // fails. The first failure is said once, the save ends there and nothing
+  // is stored (an update is also said not to have been made); once the file
+  // is free, Save stores what the editor still holds.
+  void lockedDatabaseSaidOnce_data() {
+    QTest::addColumn<bool>("update");
+    QTest::addColumn<bool>("newListValues");
+    QTest::newRow("new item, new list values") << false << true;
+    QTest::newRow("update, new list values") << true << true;
+    QTest::newRow("new item, listed values") << false << false;
+    QTest::newRow("update, listed values") << true << false;
+  }
+  void lockedDatabaseSaidOnce() {
+    QFETCH(bool, update);
+    QFETCH(bool, newListValues);
+    qelmar_Window* w = OpenWindow();
+    TypeInto(w->tfItemName(), QStringLiteral("Lamp"));
+    TypeInto(w->tfQuantity(), QStringLiteral("1"));
+    TypeInto(w->cbx_ItemCategory(), QStringLiteral("Lighting"));
+    TypeInto(w->cbx_ItemLocation(), QStringLiteral("Den"));
+    PressSave(w);
+    QCOMPARE(ItemCount(), 1);
+    if (!update) {
+      w->AddItem_ToolButton->trigger();
+      TypeInto(w->tfItemName(), QStringLiteral("Kettle"));
+      TypeInto(w->tfQuantity(), QStringLiteral("1"));
+      TypeInto(w->cbx_ItemCategory(), QStringLiteral("Lighting"));
+      TypeInto(w->cbx_ItemLocation(), QStringLiteral("Den"));
+    }
+    TypeInto(w->tfModel(), QStringLiteral("T2"));
+    if (newListValues) {
+      // Three values that join their lists: each was said on its own before.
+      TypeInto(w->cbx_ItemManufacturer(), QStringLiteral("Acme"));
+      TypeInto(w->cbx_ItemMerchant(), QStringLiteral("Corner Shop"));
+      w->cbx_ItemCategory()->SetText(QString());
+      TypeInto(w->cbx_ItemCategory(), QStringLiteral("Garden"));
+    }
+    w->lblItemFeedback()->SetText(QString());
+    const QStringList items = StoredRows(QStringLiteral("Items"));
+    const QStringList entries = StoredRows(QStringLiteral("ListItems"));
+    fixture_->Dialogs.Clear();
+    {
+      testsupport::ReaderHoldingTheFile reader(mod_DB::qelmar->DatabaseFile());
+      QVERIFY(reader.Holding());
+      PressSave(w);
+    }
+    QStringList said{QStringLiteral("Database Error: 5\ndatabase is locked\n\n")};
+    if (update) said << QStringLiteral("Could not update item information.");
+    QCOMPARE(fixture_->Dialogs.MessageTexts(), said);
+    QCOMPARE(StoredRows(QStringLiteral("Items")), items);
+    QCOMPARE(StoredRows(QStringLiteral("ListItems")), entries);
+    QVERIFY(!mod_DB::qelmar->InTransaction());
+    QVERIFY(w->lblItemFeedback()->Text().isEmpty());
+    QCOMPARE(w->ItemRecordID_String.isEmpty(), !update);
+
+    fixture_->Dialogs.Clear();
+    PressSave(w);
+    QVERIFY(fixture_->Dialogs.Shown().isEmpty());
+    QCOMPARE(ItemCount(), update ? 1 : 2);
+    QCOMPARE(Scalar(QStringLiteral("SELECT Model || '|' || ifnull(Manufacturer, '') || '|' || Category FROM Items "
+                                   "WHERE ID = ?"),
+                    {w->ItemRecordID_String}),
+             newListValues ? QStringLiteral("T2|Acme|Garden") : QStringLiteral("T2||Lighting"));
+  }
+
   // Open folders stay open and a chosen navigation entry keeps filtering.
   void placeKeptAcrossSave() {
     AddItem(QStringLiteral("Kettle"), {{"Location", "Kitchen"}, {"Category", "Appliances"}});

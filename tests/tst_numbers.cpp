@@ -125,7 +125,9 @@ private Q_SLOTS:
     QTest::addColumn<bool>("exact");
     QTest::newRow("leading symbol") << " $1,234.50 " << "$" << "1,234.50" << true;
     QTest::newRow("symbol after a sign") << "-$3.00" << "$" << "-3.00" << true;
-    QTest::newRow("symbol after the number") << "12$" << "$" << "12$" << false;
+    QTest::newRow("symbol after the number") << "12$" << "$" << "12" << true;
+    QTest::newRow("symbol inside the number") << "1$2" << "$" << "1$2" << false;
+    QTest::newRow("symbol at both ends") << "$12$" << "$" << "12$" << false;
     QTest::newRow("long symbol any case") << "KR5" << "kr" << "5" << true;
     QTest::newRow("separators out of place") << "1,2,3" << "$" << "1,2,3" << false;
     QTest::newRow("15 digits") << "123,456,789,012,345" << "$" << "123,456,789,012,345" << true;
@@ -152,12 +154,85 @@ private Q_SLOTS:
     QTest::newRow("symbol after the number") << "12$" << "$" << "12";
     QTest::newRow("symbol in other case") << "KR12" << "kr" << "12";
     QTest::newRow("no symbol") << "1,000" << "$" << "1000";
+    QTest::newRow("symbol inside stays") << "1kr2" << "kr" << "1kr2";
   }
   void cleaning() {
     QFETCH(QString, text);
     QFETCH(QString, symbol);
     QFETCH(QString, cleaned);
     QCOMPARE(Numbers::CleanAmount(text, symbol), cleaned);
+  }
+
+  // A currency symbol that could be read as part of an amount is refused,
+  // each with the reason; letters and currency signs make a symbol.
+  void currencySymbols_data() {
+    QTest::addColumn<QString>("symbol");
+    QTest::addColumn<QString>("refusal");  // the start of the message; empty when accepted
+    const QString digit = QStringLiteral("cannot be the currency symbol: it holds a digit or a plus or minus sign");
+    const QString punctuation = QStringLiteral("cannot be the currency symbol: it is made only of punctuation");
+    QTest::newRow("1") << "1" << "\"1\" " + digit;
+    QTest::newRow("-") << "-" << "\"-\" " + digit;
+    QTest::newRow(".") << "." << "\".\" " + punctuation;
+    QTest::newRow("$") << "$" << "";
+    QTest::newRow("£") << "£" << "";
+    QTest::newRow("kr.") << "kr." << "";
+    QTest::newRow("R$") << "R$" << "";
+    // A digit or a sign after a letter, a plus, Unicode's minus sign, a digit
+    // of another script.
+    QTest::newRow("R1") << "R1" << "\"R1\" " + digit;
+    QTest::newRow("+") << "kr+" << "\"kr+\" " + digit;
+    QTest::newRow("minus sign") << "−" << "\"−\" " + digit;
+    QTest::newRow("arabic-indic digit") << "٣" << "\"٣\" " + digit;
+    // Only punctuation, blanks between aside; blanks around a sign are fine.
+    QTest::newRow("comma") << "," << "\",\" " + punctuation;
+    QTest::newRow("points and blank") << ". ." << "\". .\" " + punctuation;
+    QTest::newRow("apostrophe") << "'" << "\"'\" " + punctuation;
+    QTest::newRow("euro sign with blank") << "€ " << "";
+    QTest::newRow("letters and quote") << "x'y" << "";
+  }
+  void currencySymbols() {
+    QFETCH(QString, symbol);
+    QFETCH(QString, refusal);
+    const QString said = Numbers::CurrencySymbolRefusal(symbol);
+    if (refusal.isEmpty()) QCOMPARE(said, QString());
+    else QVERIFY2(said.startsWith(refusal), qPrintable(said));
+  }
+
+  // "1,500.25" typed with the symbol before it, after it or without it is
+  // stored as 1500.25 under each accepted symbol; under a symbol stored
+  // before such symbols were refused, a number typed is still kept as typed.
+  void typedAmountUnderEachSymbol_data() {
+    QTest::addColumn<QString>("symbol");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    for (const QString symbol : {QStringLiteral("$"), QStringLiteral("£"), QStringLiteral("kr."),
+                                 QStringLiteral("R$")}) {
+      QTest::addRow("%s, none", qPrintable(symbol)) << symbol << "1,500.25" << "1500.25";
+      QTest::addRow("%s, before", qPrintable(symbol)) << symbol << symbol + "1,500.25" << "1500.25";
+      QTest::addRow("%s, before with a blank", qPrintable(symbol)) << symbol << " " + symbol + " 1,500.25 "
+                                                                   << "1500.25";
+      QTest::addRow("%s, after", qPrintable(symbol)) << symbol << "1,500.25 " + symbol << "1500.25";
+      QTest::addRow("%s, negative", qPrintable(symbol)) << symbol << "-" + symbol + "1,500.25" << "-1500.25";
+      QTest::addRow("%s, as shown", qPrintable(symbol)) << symbol << Numbers::FormatAmount(1500.25, symbol)
+                                                        << "1500.25";
+    }
+    // The symbol in letters of another case, and with the blank it was
+    // typed with.
+    QTest::newRow("KR.") << "kr." << "KR.1,500.25" << "1500.25";
+    QTest::newRow("symbol with a blank") << "kr " << "kr 1,500.25" << "1500.25";
+    // Stored by an earlier version: the number typed is kept.
+    QTest::newRow("1, none") << "1" << "1,500.25" << "1500.25";
+    QTest::newRow("1, a hundred") << "1" << "100" << "100";
+    QTest::newRow("-, none") << "-" << "1,500.25" << "1500.25";
+    QTest::newRow("-, negative") << "-" << "-1,500.25" << "-1500.25";
+  }
+  void typedAmountUnderEachSymbol() {
+    QFETCH(QString, symbol);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    QVERIFY(Numbers::IsExactNumber(Numbers::WithoutCurrencySymbol(typed, symbol)));
+    QCOMPARE(Numbers::CleanAmount(typed, symbol), stored);
+    QCOMPARE(Numbers::Val(Numbers::CleanAmount(typed, symbol)), stored.toDouble());
   }
 };
 

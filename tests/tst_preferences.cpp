@@ -10,6 +10,7 @@
 #include "LoopbackHttp.h"
 #include "TestSupport.h"
 #include "common/ProjectPictures.h"
+#include "common/ccSaveClose.h"
 #include "db/UserPrefs.h"
 #include "mainwindow/qelmar_Menubar.h"
 #include "mainwindow/qelmar_Toolbar.h"
@@ -623,7 +624,7 @@ private Q_SLOTS:
     winPreferences* w = Options();
     w->bbCurrencySymbol()->click();
     toolkit::ListBox* list = w->lbCurrencySymbol();
-    const QString odd = QStringLiteral("x'; DELETE FROM Items; --");
+    const QString odd = QStringLiteral("x'); DELETE FROM Items; SELECT ('");
     QTest::mouseClick(w->cvAddRow(), Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(list->CellType(2, 1), int(toolkit::ListBox::TypeEditable));
     list->EditCell(2, 1);
@@ -645,6 +646,109 @@ private Q_SLOTS:
     QCOMPARE(Scalar(QStringLiteral("SELECT COUNT(*) FROM Items")), QStringLiteral("1"));
     QCOMPARE(Shown(list), (QStringList{"|USD|$", "|GBP|£", "x|EUR|" + odd, "||"}));
     QVERIFY(!mod_DB::qelmar->InTransaction());
+  }
+
+  // A symbol that amounts could not be told apart from is refused by each
+  // button that would take it: the add button keeps its row the last one,
+  // Save writes nothing, the check box stays off. The others are taken.
+  void currencySymbolRefusedOrAccepted_data() {
+    QTest::addColumn<QString>("symbol");
+    QTest::addColumn<QString>("refusal");  // empty: accepted
+    const QString digit = QStringLiteral("\" cannot be the currency symbol: it holds a digit or a plus or minus "
+                                         "sign, which would be read as part of an amount.");
+    QTest::newRow("1") << "1" << "\"1" + digit;
+    QTest::newRow("-") << "-" << "\"-" + digit;
+    QTest::newRow(".") << "."
+                       << "\".\" cannot be the currency symbol: it is made only of punctuation. A currency symbol "
+                          "needs a letter or a currency sign, such as \"kr.\" or \"$\".";
+    QTest::newRow("$") << "$" << "";
+    QTest::newRow("£") << "£" << "";
+    QTest::newRow("kr.") << "kr." << "";
+    QTest::newRow("R$") << "R$" << "";
+  }
+  void currencySymbolRefusedOrAccepted() {
+    QFETCH(QString, symbol);
+    QFETCH(QString, refusal);
+    winPreferences* w = Options();
+    w->bbCurrencySymbol()->click();
+    toolkit::ListBox* list = w->lbCurrencySymbol();
+    QTest::mouseClick(w->cvAddRow(), Qt::LeftButton, {}, QPoint(5, 5));
+    // The symbol is still being typed when the add button is pressed.
+    for (const auto& [column, text] : {std::pair{1, QStringLiteral("NEW")}, std::pair{2, symbol}}) {
+      list->EditCell(2, column);
+      QVERIFY(list->ActiveEditor());
+      QTest::keyClicks(list->ActiveEditor(), text);
+    }
+    QVERIFY(fixture_->Dialogs.Shown().isEmpty());
+    const QStringList said = refusal.isEmpty() ? QStringList() : QStringList{refusal};
+
+    // The add button.
+    QTest::mouseClick(w->cvAddRow(), Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(!list->ActiveEditor());
+    QCOMPARE(list->Cell(2, 2), symbol);
+    QCOMPARE(fixture_->Dialogs.MessageTexts(), said);
+    QCOMPARE(list->ListCount(), refusal.isEmpty() ? 4 : 3);
+    // Save.
+    fixture_->Dialogs.Clear();
+    w->pbSaveCurrencySymbol()->click();
+    QCOMPARE(fixture_->Dialogs.MessageTexts(), said);
+    QStringList rows{"USD|$", "GBP|£"};
+    if (refusal.isEmpty()) rows << "NEW|" + symbol;
+    QCOMPARE(CurrencyRows(), rows);
+    // The row's check box.
+    fixture_->Dialogs.Clear();
+    ClickBox(list, 2);
+    QCOMPARE(fixture_->Dialogs.MessageTexts(), said);
+    QCOMPARE(list->CellCheck(2, 0), refusal.isEmpty());
+    QCOMPARE(gCurrencySymbol, refusal.isEmpty() ? symbol : QStringLiteral("$"));
+    QCOMPARE(Scalar(QStringLiteral("SELECT CurrencySymbol FROM UserPrefs")), gCurrencySymbol);
+    QVERIFY(!mod_DB::qelmar->InTransaction());
+  }
+
+  // A symbol stored before such symbols were refused is never taken again
+  // from the list: its box refuses it like a new one.
+  void storedUnusableSymbolNotChosen() {
+    Exec(QStringLiteral("INSERT INTO CurrencySymbol (CurrencyString, CurrencySymbol) VALUES ('ONE', '1')"));
+    winPreferences* w = Options();
+    w->bbCurrencySymbol()->click();
+    ClickBox(w->lbCurrencySymbol(), 2);
+    QCOMPARE(fixture_->Dialogs.MessageTexts().size(), 1);
+    QVERIFY(fixture_->Dialogs.MessageTexts().first().startsWith(QStringLiteral("\"1\" cannot be the currency symbol")));
+    QCOMPARE(gCurrencySymbol, QStringLiteral("$"));
+    // Saving the list keeps the row as it was stored.
+    fixture_->Dialogs.Clear();
+    w->pbSaveCurrencySymbol()->click();
+    QVERIFY(fixture_->Dialogs.Shown().isEmpty());
+    QCOMPARE(CurrencyRows(), (QStringList{"USD|$", "GBP|£", "ONE|1"}));
+  }
+
+  // A symbol chosen here comes off a price typed with it before or after the
+  // number, and the number typed is stored.
+  void chosenSymbolComesOffTypedAmounts() {
+    winPreferences* w = Options();
+    w->bbCurrencySymbol()->click();
+    toolkit::ListBox* list = w->lbCurrencySymbol();
+    QTest::mouseClick(w->cvAddRow(), Qt::LeftButton, {}, QPoint(5, 5));
+    list->SetCell(2, 1, QStringLiteral("SEK"));
+    list->SetCell(2, 2, QStringLiteral("kr."));
+    w->pbSaveCurrencySymbol()->click();
+    ClickBox(list, 2);
+    QCOMPARE(gCurrencySymbol, QStringLiteral("kr."));
+    w->close();
+
+    qelmar_Window* main = itemtests::OpenWindow();
+    itemtests::TypeInto(main->tfItemName(), QStringLiteral("Lamp"));
+    itemtests::TypeInto(main->tfQuantity(), QStringLiteral("1"));
+    itemtests::TypeInto(main->cbx_ItemCategory(), QStringLiteral("Lighting"));
+    itemtests::TypeInto(main->cbx_ItemLocation(), QStringLiteral("Den"));
+    itemtests::TypeInto(main->tfPrice(), QStringLiteral("kr. 1,500.25"));
+    itemtests::TypeInto(main->tfValue(), QStringLiteral("1,500.25 kr."));
+    main->tfModel()->setFocus();
+    QTest::mouseClick(main->ccSaveClose1()->pbSave(), Qt::LeftButton);
+    QCOMPARE(fixture_->Dialogs.MessageTexts(), QStringList());
+    QCOMPARE(Scalar(QStringLiteral("SELECT Price || '|' || ReplacementValue FROM Items")),
+             QStringLiteral("1500.25|1500.25"));
+    QCOMPARE(main->tfPrice()->Text(), QStringLiteral("kr.1,500.25"));
   }
 
   // A save that fails part way is reported and keeps the old rows and symbol.

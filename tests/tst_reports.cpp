@@ -68,6 +68,42 @@ QList<QPair<int, int>> RunsOf(const QImage& image, int x, const QColor& c) {
 
 bool Dark(QRgb p) { return qGray(p) < 128; }
 
+// A pixel of text, on white or on a band: anything well darker than the band.
+bool Ink(QRgb p) { return qGray(p) < 200; }
+
+// The left end of the ink in rows top..bottom at or right of `from`; -1
+// when there is none.
+int InkLeft(const QImage& image, int top, int bottom, int from) {
+  for (int x = from; x < image.width(); ++x)
+    for (int y = top; y <= bottom; ++y)
+      if (Ink(image.pixel(x, y))) return x;
+  return -1;
+}
+
+// One word of a PDF page as pdftotext places it, in points.
+struct PdfWord {
+  double Left = 0, Top = 0, Right = 0;
+  QString Text;
+};
+
+// The words of the first page of a PDF, each with its box.
+QList<PdfWord> PdfWordsOfFirstPage(const QString& path) {
+  QProcess p;
+  p.start(QStringLiteral("pdftotext"),
+          {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+           QStringLiteral("1"), path, QStringLiteral("-")});
+  if (!p.waitForFinished(30000)) return {};
+  static const QRegularExpression word(QStringLiteral(
+      "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>"));
+  QList<PdfWord> words;
+  const QString html = QString::fromUtf8(p.readAllStandardOutput());
+  for (auto it = word.globalMatch(html); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    words.append({m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(), m.captured(4)});
+  }
+  return words;
+}
+
 } // namespace
 
 class TestReports : public QObject {
@@ -213,6 +249,82 @@ private Q_SLOTS:
     const QImage canvas = w->cvDoc()->grab().toImage();
     QCOMPARE(QColor(canvas.pixel(1, 5)), QColor(Qt::black));
     QCOMPARE(canvas.pixel(2 + margin + 1, 2 + bands.first().first), picture.pixel(margin + 1, bands.first().first));
+  }
+
+  // A name too long for its line is cut with "…" before the amount beside
+  // it: the item's before its subtotal, the group's before its total. The
+  // preview is drawn once with short names and once with long ones, the
+  // same amounts: right of a blank before the amount, the two agree pixel
+  // for pixel, and the long name's ink comes up to that blank.
+  void longNamesCutBeforeTheirAmounts() {
+    // Longer than a line of the preview and of a printed page.
+    const QString longPlace = QStringLiteral(
+        "The long gallery on the first floor, beside the stairs to the attic, where the family portraits and the "
+        "grandfather clock have stood since the house was built");
+    const QString longName = QStringLiteral(
+        "Grandmother's hand-carved walnut rocking chair with embroidered cushions, a matching footstool, two spare "
+        "runners and the original receipt from the maker's workshop in the old town");
+    QImage pictures[2];
+    int margin = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+      Exec(QStringLiteral("DELETE FROM Items"));
+      AddItem(pass ? longName : QStringLiteral("A"),
+              {{"Location", pass ? longPlace : QStringLiteral("B")}, {"Price", 1234567.89}, {"Quantity", 1}});
+      QPointer<winPrint> w = OpenReport(QStringLiteral("Location"));
+      pictures[pass] = w->Picture().convertToFormat(QImage::Format_RGB32);
+      margin = w->MarginLeft_UInt8;
+      if (pass) {
+        testsupport::SaveScreen(w, QStringLiteral("reports-long-names"));
+        break;
+      }
+      w->close();
+      QTRY_VERIFY(!w);
+    }
+    const QImage& shortNames = pictures[0];
+    const QImage& longNames = pictures[1];
+    const auto bands = RunsOf(longNames, margin + 1, kBand);
+    QCOMPARE(bands.size(), 1);
+    const auto [top, bottom] = bands.first();
+    const int lineHeight = bottom - top;
+    // The heading on its band, then the item's line below it.
+    for (const auto& [from, to] : {std::pair{top, bottom}, std::pair{bottom + 1, bottom + lineHeight}}) {
+      const int amount = InkLeft(shortNames, from, to, longNames.width() / 2);
+      QVERIFY(amount > 0);
+      // What stands from a blank before the amount on is the amount alone.
+      constexpr int kBlank = 2;
+      for (int x = amount - kBlank; x < longNames.width(); ++x)
+        for (int y = from; y <= to; ++y)
+          QVERIFY2(longNames.pixel(x, y) == shortNames.pixel(x, y), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+      // The name is drawn up to there, not dropped.
+      const int nameEnd = InkLeft(longNames, from, to, amount - kBlank - 10);
+      QVERIFY2(nameEnd >= 0 && nameEnd < amount - kBlank, qPrintable(QString::number(nameEnd)));
+    }
+
+    // On paper: the cut name ends with "…" left of the amount, which is whole.
+    const QString pdf = PrintToPdf(OpenReport(QStringLiteral("Location")));
+    const QString shots = qEnvironmentVariable("STASHWISE_SHOTS");
+    if (!shots.isEmpty())
+      QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("72"),
+                                                    QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                                    QStringLiteral("1"), pdf,
+                                                    shots + QStringLiteral("/reports-print-long-names")});
+    const QList<PdfWord> words = PdfWordsOfFirstPage(pdf);
+    int amountsSeen = 0;
+    for (const PdfWord& amount : words) {
+      if (amount.Text != QLatin1String("$1,234,567.89") && amount.Text != QLatin1String("1,234,567.89")) continue;
+      ++amountsSeen;
+      QList<PdfWord> line;
+      for (const PdfWord& w : words) {
+        if (qAbs(w.Top - amount.Top) > 1 || w.Left >= amount.Left) continue;
+        line << w;
+        QVERIFY2(w.Right < amount.Left, qPrintable(w.Text + QStringLiteral(" runs into ") + amount.Text));
+      }
+      std::sort(line.begin(), line.end(), [](const PdfWord& a, const PdfWord& b) { return a.Left < b.Left; });
+      QVERIFY(line.size() > 3);
+      QVERIFY2(line.last().Text.endsWith(QStringLiteral("…")), qPrintable(line.last().Text));
+    }
+    QCOMPARE(amountsSeen, 2);
+    QCOMPARE(fixture_->Dialogs.MessageTexts(), QStringList{});
   }
 
   void failedGroupQueryShowsTitleOnly() {

@@ -4,7 +4,6 @@
 // picture or a document for the item in the editor refuse while no stored
 // item is open, whichever way they are called.
 #include <QtTest>
-#include <sqlite3.h>
 
 #include "ItemWindow.h"
 #include "TestSupport.h"
@@ -16,38 +15,22 @@
 using namespace itemtests;
 using testsupport::AppFixture;
 using testsupport::Column;
+using testsupport::ReaderHoldingTheFile;
 
 namespace {
-
-// Another program reading the inventory: a second connection that holds a
-// read transaction, so that a commit cannot get the file to itself and fails
-// ("database is locked"), while the statements before it succeed.
-class ReaderHoldingTheFile {
-public:
-  explicit ReaderHoldingTheFile(const QString& path) {
-    sqlite3_open_v2(QFile::encodeName(path).constData(), &db_, SQLITE_OPEN_READWRITE, nullptr);
-    holding_ = sqlite3_exec(db_, "BEGIN; SELECT COUNT(*) FROM UserPrefs;", nullptr, nullptr, nullptr) == SQLITE_OK &&
-               !sqlite3_get_autocommit(db_);
-  }
-  ~ReaderHoldingTheFile() {
-    sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_close(db_);
-  }
-  bool Holding() const { return holding_; }
-
-private:
-  sqlite3* db_ = nullptr;
-  bool holding_ = false;
-};
 
 void Leave(QWidget* list) {
   QEvent leave(QEvent::Leave);
   QApplication::sendEvent(list, &leave);
 }
 
-const QString kNoStoredItem = QStringLiteral(
-    "This record belongs to no saved item, so it cannot be saved.\nChoose a saved item in the inventory list and "
-    "add the record from its Warranty / Maintenance tab.");
+// What each refusal says: the tab the thing is added from.
+const QString kNoStoredItemForPicture = QStringLiteral(
+    "This picture belongs to no saved item, so it cannot be saved.\nChoose a saved item in the inventory list and "
+    "add the picture from its Images tab.");
+const QString kNoStoredItemForDocument = QStringLiteral(
+    "This document belongs to no saved item, so it cannot be imported.\nChoose a saved item in the inventory list "
+    "and import the document from its Documents tab.");
 
 } // namespace
 
@@ -149,8 +132,8 @@ private Q_SLOTS:
 
   // The routines that store a document, a picture or the default picture of
   // the item in the editor, called while no stored item is open (a new item
-  // started with Add, or nothing chosen since the start): the record window's
-  // message, no dialog before it, and no row or file written.
+  // started with Add, or nothing chosen since the start): the message naming
+  // the tab to add it from, no dialog before it, and no row or file written.
   void refusedWithoutAStoredItem_data() {
     QTest::addColumn<QString>("routine");
     QTest::addColumn<bool>("afterAdd");
@@ -213,7 +196,9 @@ private Q_SLOTS:
 
     const QStringList said = fixture_->Dialogs.MessageTexts();
     QVERIFY(!said.isEmpty());
-    for (const QString& text : said) QCOMPARE(text, kNoStoredItem);
+    const QString refusal =
+        routine == QLatin1String("import a document") ? kNoStoredItemForDocument : kNoStoredItemForPicture;
+    for (const QString& text : said) QCOMPARE(text, refusal);
     QCOMPARE(fixture_->Dialogs.Shown().size(), said.size());  // no file dialog
     QCOMPARE(Scalar(QStringLiteral("SELECT COUNT(*) FROM Documents")), QStringLiteral("0"));
     QCOMPARE(StoredRows(QStringLiteral("Images")), images);

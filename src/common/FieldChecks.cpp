@@ -11,8 +11,9 @@ void MoneyFieldCheck(toolkit::TextField* field) {
   QString text = field->Text().trimmed();
   bool refused = false;
   if (!text.isEmpty()) {
-    // Only a symbol the text begins with, and the whole of it: "12$" keeps its
-    // "$" (and is refused), and a symbol such as "kr" comes off in one piece.
+    // Only a symbol at the start or the end, and the whole of it: "1$2" keeps
+    // its "$" (and is refused), and a symbol such as "kr" comes off in one
+    // piece.
     text = Numbers::WithoutCurrencySymbol(text, gCurrencySymbol);
     if (!Numbers::IsExactNumber(text)) {
       toolkit::MsgBox(QStringLiteral("This field must be numeric."));
@@ -27,9 +28,8 @@ void MoneyFieldCheck(toolkit::TextField* field) {
 
 bool CleanNumberField(toolkit::TextField* field, const QString& currencySymbol, const QString& message) {
   if (!field || field->Text().trimmed().isEmpty()) return true;
-  const QString text = Numbers::WithoutCurrencySymbol(field->Text(), currencySymbol);
-  if (Numbers::IsExactNumber(text)) {
-    field->SetText(QString(text).remove(QLatin1Char(',')));
+  if (Numbers::IsExactNumber(Numbers::WithoutCurrencySymbol(field->Text(), currencySymbol))) {
+    field->SetText(Numbers::CleanAmount(field->Text(), currencySymbol));
     return true;
   }
   toolkit::MsgBox(message);

@@ -10,18 +10,17 @@ namespace toolkit {
 class TextField;
 }
 
-// Leaving a money field: a leading currency symbol is dropped, and a text
-// that is then no number, or one with more digits than a stored number keeps,
-// is refused ("This field must be numeric.", emptied, the focus sent back).
-// Blanks alone are left as they are. The field turns white in any case.
-// Saving applies the same test.
+// Leaving a money field: the currency symbol at its start or end is dropped
+// (Numbers::WithoutCurrencySymbol), and a text that is then no number, or one
+// with more digits than a stored number keeps, is refused ("This field must
+// be numeric.", emptied, the focus sent back). Blanks alone are left as they
+// are. The field turns white in any case. Saving applies the same test.
 void MoneyFieldCheck(toolkit::TextField* field);
 
 // Cleans a number field for saving: the test of leaving the field (a money
-// field first loses a leading currency symbol), then its thousands
-// separators go. False, after showing `message`, emptying the field and
-// giving it the focus, when the text is refused. A blank field is left
-// untested and passes.
+// field first loses its currency symbol), then its thousands separators go.
+// False, after showing `message`, emptying the field and giving it the focus,
+// when the text is refused. A blank field is left untested and passes.
 bool CleanNumberField(toolkit::TextField* field, const QString& currencySymbol, const QString& message);
 // The same for a money field, with the user's currency symbol.
 bool CleanMoneyField(toolkit::TextField* field, const QString& message);

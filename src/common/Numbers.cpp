@@ -175,22 +175,41 @@ QString WithCurrencySymbol(const QString& number, const QString& currencySymbol)
 }
 
 QString CleanAmount(const QString& text, const QString& currencySymbol) {
-  QString out = text.trimmed();
-  out.remove(QLatin1Char(','));
-  out = out.trimmed();
-  if (!currencySymbol.isEmpty()) {
-    const int at = int(out.indexOf(currencySymbol, 0, Qt::CaseInsensitive));
-    if (at >= 0) out.remove(at, currencySymbol.size());
-  }
-  return out;
+  return WithoutCurrencySymbol(text, currencySymbol).remove(QLatin1Char(','));
 }
 
 QString WithoutCurrencySymbol(const QString& text, const QString& currencySymbol) {
-  QString out = text.trimmed();
-  if (currencySymbol.isEmpty()) return out;
-  const int at = out.startsWith(QLatin1Char('-')) || out.startsWith(QLatin1Char('+')) ? 1 : 0;
-  if (QStringView(out).mid(at).startsWith(currencySymbol, Qt::CaseInsensitive)) out.remove(at, currencySymbol.size());
+  const QString out = text.trimmed();
+  // A symbol typed or shown with a blank after it ("kr 5") is the same symbol.
+  const QString symbol = currencySymbol.trimmed();
+  if (symbol.isEmpty() || IsNumeric(out)) return out;
+  const QStringView view(out);
+  const qsizetype sign = out.startsWith(QLatin1Char('-')) || out.startsWith(QLatin1Char('+')) ? 1 : 0;
+  if (view.mid(sign).startsWith(symbol, Qt::CaseInsensitive))
+    return view.left(sign).toString() + view.mid(sign + symbol.size()).trimmed().toString();
+  if (view.size() > symbol.size() && view.endsWith(symbol, Qt::CaseInsensitive))
+    return view.chopped(symbol.size()).trimmed().toString();
   return out;
+}
+
+QString CurrencySymbolRefusal(const QString& symbol) {
+  bool punctuation = false, other = false;
+  for (const char32_t c : symbol.toUcs4()) {
+    // The signs a number can carry: plus and minus in their Unicode forms too.
+    const bool sign = c == U'+' || c == U'-' || c == U'\u2212' || c == U'\u00b1' || c == U'\u2213' ||
+                      c == U'\ufe62' || c == U'\ufe63' || c == U'\uff0b' || c == U'\uff0d';
+    if (sign || QChar::isNumber(c))
+      return QStringLiteral("\"") + symbol +
+             QStringLiteral("\" cannot be the currency symbol: it holds a digit or a plus or minus sign, which "
+                            "would be read as part of an amount.");
+    if (QChar::isPunct(c)) punctuation = true;
+    else if (!QChar::isSpace(c)) other = true;  // a letter, or a sign such as "$" or "£"
+  }
+  if (punctuation && !other)
+    return QStringLiteral("\"") + symbol +
+           QStringLiteral("\" cannot be the currency symbol: it is made only of punctuation. A currency symbol "
+                          "needs a letter or a currency sign, such as \"kr.\" or \"$\".");
+  return QString();
 }
 
 QString WithOtherCurrencySymbol(const QString& text, const QString& oldSymbol, const QString& newSymbol) {

@@ -47,10 +47,22 @@ QString FormatAmount(double value, const QString& currencySymbol);
 QString WithCurrencySymbol(const QString& number, const QString& currencySymbol);
 
 // A money field's text without its currency symbol: trimmed, and the symbol
-// (letter case ignored) taken off when the text begins with it, also after a
-// sign ("-$3.00" gives "-3.00"). A symbol anywhere else stays, so "12$" is no
-// number.
+// (letter case ignored, blanks around it aside) taken off where it stands at
+// the start, also after a sign ("-$3.00" gives "-3.00"), or else at the end
+// ("3.00 kr." gives "3.00"), with the blanks between it and the number. A
+// symbol anywhere else stays ("1$2" is no number), and a text that is a
+// number as it stands is kept as typed, so the number typed is never changed
+// by taking a symbol out of it.
 QString WithoutCurrencySymbol(const QString& text, const QString& currencySymbol);
+
+// Why `symbol` cannot be the currency symbol, as the message that says so;
+// an empty text when it can. Amounts are shown with the symbol in front and
+// typed with it, so it must not be readable as part of a number: a symbol
+// holding a digit or a plus or minus sign is refused, and so is one made only
+// of punctuation ("." or ","). Letters and currency signs make a symbol:
+// "$", "£", "kr." and "R$" are all fine. (The empty symbol is left to the
+// callers, which say what is missing.)
+QString CurrencySymbolRefusal(const QString& symbol);
 
 // An amount shown with `oldSymbol` ("-$1,234.50") shown with `newSymbol`
 // instead ("-£1,234.50"). Any other text (blank, no amount, no old symbol in
@@ -62,9 +74,8 @@ QString WithOtherCurrencySymbol(const QString& text, const QString& oldSymbol, c
 // the decimals do not count).
 bool IsExactNumber(const QString& text);
 
-// A money field's text as it goes to the database: trimmed, every ","
-// removed, then the first occurrence of the currency symbol (letter case
-// ignored) taken out.
+// A money field's text as it goes to the database: the symbol taken off as
+// WithoutCurrencySymbol does, then every "," removed.
 QString CleanAmount(const QString& text, const QString& currencySymbol);
 
 // A number typed by the user, read in the user's language (falling back to

@@ -131,11 +131,12 @@ void UpgradeSchema();
 
 // Trimmed, each single quote doubled: ready to stand between quotes in SQL.
 QString EscapeSQL(const QString& text);
-// True when an item of that ID is stored; otherwise says that the record
-// cannot be saved without one. Every routine that writes a row of an item
-// (a warranty, a maintenance record, a picture, a document, the default
-// picture) asks first, whichever way it was called.
-bool RecordHasStoredItem(const QString& itemID);
+// True when an item of that ID is stored; otherwise says `refusal`, or, when
+// that is empty, that a warranty or maintenance record cannot be saved
+// without one. Every routine that writes a row of an item (a warranty, a
+// maintenance record, a picture, a document, the default picture) asks first,
+// whichever way it was called, and names the tab it is done from.
+bool RecordHasStoredItem(const QString& itemID, const QString& refusal = QString());
 // "Confirm Delete": true when the user chose the delete button.
 bool ConfirmDelete(const QString& kindOfThing);
 // False, after listing the empty ones in "Missing Information", when any of

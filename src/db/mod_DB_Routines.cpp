@@ -13,17 +13,19 @@
 
 namespace mod_DB {
 
-bool RecordHasStoredItem(const QString& itemID) {
+bool RecordHasStoredItem(const QString& itemID, const QString& refusal) {
   bool stored = false;
   if (!itemID.isEmpty()) {
     toolkit::RecordSet rs = qelmar->SQLSelect(QStringLiteral("SELECT ID FROM Items WHERE ID = ?"), {itemID});
     stored = !qelmar->Error() && !rs.AtEOF();
   }
   if (!stored)
-    toolkit::MsgBox(QStringLiteral("This record belongs to no saved item, so it cannot be saved.") +
-                    QStringLiteral("\n") +
-                    QStringLiteral("Choose a saved item in the inventory list and add the record from its "
-                                   "Warranty / Maintenance tab."));
+    toolkit::MsgBox(!refusal.isEmpty()
+                        ? refusal
+                        : QStringLiteral("This record belongs to no saved item, so it cannot be saved.") +
+                              QStringLiteral("\n") +
+                              QStringLiteral("Choose a saved item in the inventory list and add the record from "
+                                             "its Warranty / Maintenance tab."));
   return stored;
 }
 

@@ -38,8 +38,10 @@ void TakeListSpelling(toolkit::ComboBox* box) {
 // the navigation list; each new entry is committed on its own. A typed value
 // is taken trimmed and in its list's spelling; a value left as loaded keeps
 // what the box shows, as it is written back as stored. The owner box is
-// filled from the contacts and joins no list.
-void JoinPickLists(qelmar_Window& w, const QList<bool>& kept) {
+// filled from the contacts and joins no list. False when a value could not be
+// stored: that failure has been said (and rolled back), and the lists after
+// it are not tried, so that one failure is said once.
+bool JoinPickLists(qelmar_Window& w, const QList<bool>& kept) {
   const QList<QPair<toolkit::ComboBox*, int>> boxes{
       {w.cbx_ItemManufacturer(), LoadedItem::Manufacturer}, {w.cbx_ItemMerchant(), LoadedItem::Merchant},
       {w.cbx_ItemCategory(), LoadedItem::Category},         {w.cbx_ItemLocation(), LoadedItem::Location},
@@ -49,9 +51,11 @@ void JoinPickLists(qelmar_Window& w, const QList<bool>& kept) {
     const QString shown = box->Text();
     if (!kept[column]) TakeListSpelling(box);
     if (column == LoadedItem::Owner) continue;
-    mod_DB::AddComboValueToList(box, box->Text().trimmed());
+    const bool stored = mod_DB::AddComboValueToList(box, box->Text().trimmed());
     if (kept[column] && box->Text() != shown) box->SetText(shown);
+    if (!stored) return false;
   }
+  return true;
 }
 
 // Typed text is stored as the quoted, escaped literal stored it: trimmed, its
@@ -92,8 +96,14 @@ void qelmar_Window::SaveItem() {
   if (!kept[LoadedItem::Quantity] &&
       !CleanNumberField(tfQuantity(), QString(), QStringLiteral("Quantity field must be numeric.")))
     return;
-  // 6. The pick-list values join their lists.
-  JoinPickLists(*this, kept);
+  // 6. The pick-list values join their lists. A value that cannot be stored
+  // ends the save: its failure is the one said, and an update is then said
+  // not to have been made, as when its own statement fails.
+  const bool isNew = ItemRecordID_String.isEmpty();
+  if (!JoinPickLists(*this, kept)) {
+    if (!isNew) toolkit::MsgBox(QStringLiteral("Could not update item information."));
+    return;
+  }
 
   // 7. The statement, each value read now.
   QVariantList values;
@@ -102,7 +112,6 @@ void qelmar_Window::SaveItem() {
     const bool number = i == LoadedItem::Price || i == LoadedItem::ReplacementValue || i == LoadedItem::Quantity;
     values << (kept[i] ? ItemEditor().Loaded.Stored(i) : number ? QVariant(text) : Typed(text));
   }
-  const bool isNew = ItemRecordID_String.isEmpty();
   if (isNew) {
     mod_DB::qelmar->SQLExecute(
         QStringLiteral("Insert Into Items(ItemName, Manufacturer, Model, SerialNo, Merchant, PurchaseDate, Price, "

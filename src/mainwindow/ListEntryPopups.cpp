@@ -62,13 +62,13 @@ bool AddNewEntity(const QString& listName, const QString& entry, QString* newID)
   return true;
 }
 
-void AddComboValueToList(QWidget* comboBox, const QString& text) {
-  if (!qelmar || text.trimmed().isEmpty()) return;
+bool AddComboValueToList(QWidget* comboBox, const QString& text) {
+  if (!qelmar || text.trimmed().isEmpty()) return true;
 
   // The box must be one of the main window's list boxes; its list name is
   // fixed by the box, never taken from text.
   auto* window = comboBox ? qobject_cast<qelmar_Window*>(comboBox->window()) : nullptr;
-  if (!window) return;
+  if (!window) return true;
   const ComboList* which = nullptr;
   for (const ComboList& entry : kComboLists) {
     if ((window->*entry.Box)() == comboBox) {
@@ -76,7 +76,7 @@ void AddComboValueToList(QWidget* comboBox, const QString& text) {
       break;
     }
   }
-  if (!which) return;
+  if (!which) return true;
   auto* box = (window->*which->Box)();
   const QString listName = QString::fromLatin1(which->ListName);
 
@@ -89,9 +89,11 @@ void AddComboValueToList(QWidget* comboBox, const QString& text) {
     if (EqualsIgnoringCase(rowText, text)) box->SetText(rowText);
     toolkit::YieldToEventLoop();
   }
-  if (found) return;
+  if (found) return true;
 
-  if (InsertListEntry(listName, text, QString())) (window->*which->Load)();
+  if (!InsertListEntry(listName, text, QString())) return false;
+  (window->*which->Load)();
+  return true;
 }
 
 } // namespace mod_DB

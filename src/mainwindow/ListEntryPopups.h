@@ -18,7 +18,9 @@ bool AddNewEntity(const QString& listName, const QString& entry, QString* newID 
 // box's list holds it in any letter case, the box takes the row's text;
 // otherwise the text (trimmed) is added to the list, committed, and the box
 // refilled with the typed text kept. Nothing for a text that is empty once
-// trimmed, or for a box that is not one of those combo boxes.
-void AddComboValueToList(QWidget* comboBox, const QString& text);
+// trimmed, or for a box that is not one of those combo boxes. False only when
+// the text could not be stored (reported and rolled back), so that the
+// caller can stop without saying it again.
+bool AddComboValueToList(QWidget* comboBox, const QString& text);
 
 } // namespace mod_DB

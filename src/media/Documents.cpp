@@ -55,8 +55,11 @@ void qelmar_Window::GetDocuments() {
 }
 
 void qelmar_Window::ImportDocuments() {
+  static const QString noStoredItem =
+      QStringLiteral("This document belongs to no saved item, so it cannot be imported.\nChoose a saved item in "
+                     "the inventory list and import the document from its Documents tab.");
   // A document belongs to a stored item; without one nothing is chosen.
-  if (!mod_DB::RecordHasStoredItem(ItemRecordID_String.trimmed())) return;
+  if (!mod_DB::RecordHasStoredItem(ItemRecordID_String.trimmed(), noStoredItem)) return;
   const QString today = toolkit::ShortDateText(toolkit::Today());
   const QString folderName = storedfiles::FolderNameFor(cbx_ItemCategory()->Text());
   // Made before the dialog opens, so a cancelled import still leaves it.

@@ -1,6 +1,7 @@
 // The Images tab's actions: choosing a picture file, saving the picture form
 // as a new picture (with a copy of the file) or over the stored one, making it
 // the item's default, and deleting the shown picture.
+#include "common/mod_TranslateStrings.h"
 #include "db/mod_DB.h"
 #include "items/ItemEditorState.h"
 #include "mainwindow/qelmar_Window.h"
@@ -12,6 +13,14 @@
 #include "toolkit/ListBox.h"
 
 namespace {
+
+// Said when a picture is added or saved while no stored item is open: it
+// names the tab as the item editor captions it.
+QString NoStoredItemForPicture() {
+  return QStringLiteral("This picture belongs to no saved item, so it cannot be saved.\nChoose a saved item in the "
+                        "inventory list and add the picture from its ") +
+         mod_TranslateStrings::KImages() + QStringLiteral(" tab.");
+}
 
 constexpr int kDefaultImageColumn = 14;
 
@@ -26,7 +35,7 @@ void SetListedDefault(qelmar_Window& w, const QString& id) {
 
 void qelmar_Window::AddImage() {
   // A picture belongs to a stored item; without one no file is chosen.
-  if (!mod_DB::RecordHasStoredItem(ItemRecordID_String.trimmed())) return;
+  if (!mod_DB::RecordHasStoredItem(ItemRecordID_String.trimmed(), NoStoredItemForPicture())) return;
   const QString path =
       toolkit::GetOpenFile(QString(), toolkit::DialogFilter(PictureFileTypeFilter()), this);
   if (path.isEmpty()) return;
@@ -48,7 +57,7 @@ void qelmar_Window::AddImage() {
 
 void qelmar_Window::SaveImage() {
   // The picture rows and the default name a stored item, whatever called this.
-  if (!mod_DB::RecordHasStoredItem(ItemRecordID_String.trimmed())) return;
+  if (!mod_DB::RecordHasStoredItem(ItemRecordID_String.trimmed(), NoStoredItemForPicture())) return;
   auto& db = *mod_DB::qelmar;
   if (!Pictures().CurrentImageID.isEmpty()) {
     // The stored picture: its texts only.

@@ -3,10 +3,12 @@
 // is rewritten as one transaction, so a failure leaves the old rows.
 #include "prefs/winPreferences.h"
 
+#include <QLineEdit>
 #include <QSignalBlocker>
 
 #include "common/CaseFold.h"
 #include "common/FieldChecks.h"
+#include "common/Numbers.h"
 #include "common/ProjectPictures.h"
 #include "db/UserPrefs.h"
 #include "db/mod_DB.h"
@@ -230,6 +232,19 @@ void UseCurrencySymbol(const QString& symbol) {
     ShowAmountAgain(record->tfMaintenanceCost(), old);
 }
 
+// A row added in this window whose symbol cannot be the currency symbol
+// (Numbers::CurrencySymbolRefusal): the refusal is said, the row selected, and
+// true returned. Rows loaded from the table are taken as they were stored; an
+// incomplete row is the other checks' business.
+bool RefusedNewSymbol(toolkit::ListBox* list, int row) {
+  if (list->CellType(row, kSymbolColumn) != toolkit::ListBox::TypeEditable) return false;
+  const QString refusal = Numbers::CurrencySymbolRefusal(list->Cell(row, kSymbolColumn));
+  if (refusal.isEmpty()) return false;
+  toolkit::MsgBox(refusal);
+  list->SetListIndex(row);
+  return true;
+}
+
 // Makes `symbol` the currency symbol, stored first; false, after reporting
 // it, when it could not be stored (nothing changes then).
 bool StoreCurrencySymbol(const QString& symbol) {
@@ -283,6 +298,9 @@ bool winPreferences::lbCurrencySymbol_CellClick(toolkit::ListBox* control, int r
     if (noSign && noSymbol) refusal = QStringLiteral("Please enter a sign and symbol");
     else if (noSign) refusal = QStringLiteral("No sign was entered in column one");
     else if (noSymbol) refusal = QStringLiteral("No symbol was entered in column two");
+    // A symbol that amounts would not be told apart from never becomes the
+    // currency symbol, whichever row holds it.
+    else refusal = Numbers::CurrencySymbolRefusal(control->Cell(row, kSymbolColumn));
     if (!refusal.isEmpty()) {
       toolkit::MsgBox(refusal);
       chkd = false;
@@ -312,12 +330,16 @@ void winPreferences::cvAddRow_MouseEnter(toolkit::Canvas* control) {
 void winPreferences::cvAddRow_MouseUp(toolkit::Canvas* control, int, int) {
   control->SetBackdrop(ProjectPictures::picAddLite());
   toolkit::ListBox* list = lbCurrencySymbol();
+  // The button takes no focus: a cell still being typed into is ended here,
+  // as Return ends it, so that the row is tested as typed.
+  if (QLineEdit* editor = list->ActiveEditor()) Q_EMIT editor->editingFinished();
   const int last = list->ListCount() - 1;
   // An empty list takes its first row.
   if (last >= 0 && (list->Cell(last, kSignColumn).isEmpty() || list->Cell(last, kSymbolColumn).isEmpty())) {
     toolkit::MsgBox(QStringLiteral("You must fill in the blank row before you can add another row"));
     return;
   }
+  if (last >= 0 && RefusedNewSymbol(list, last)) return;
   const int row = list->AddRow({QString(), QString(), QString()});
   list->SetCellType(row, kSignColumn, toolkit::ListBox::TypeEditable);
   list->SetCellType(row, kSymbolColumn, toolkit::ListBox::TypeEditable);
@@ -326,6 +348,10 @@ void winPreferences::cvAddRow_MouseUp(toolkit::Canvas* control, int, int) {
 void winPreferences::pbSaveCurrencySymbol_Action(toolkit::PushButton*) { SaveCurrencySettings(lbCurrencySymbol()); }
 
 void winPreferences::SaveCurrencySettings(toolkit::ListBox* list) {
+  // Nothing is written while a new row's symbol is refused.
+  for (int i = 0; i < list->ListCount(); ++i)
+    if (!list->Cell(i, kSignColumn).isEmpty() && !list->Cell(i, kSymbolColumn).isEmpty() && RefusedNewSymbol(list, i))
+      return;
   bool written = Write(QStringLiteral("Delete From CurrencySymbol"));
   for (int i = 0; written && i < list->ListCount(); ++i) {
     const QString sign = list->Cell(i, kSignColumn), symbol = list->Cell(i, kSymbolColumn);

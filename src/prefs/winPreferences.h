@@ -87,7 +87,9 @@ public:
   void RefreshCurrencySymbolList();
   // Writes CurrencySymbol again from the list's complete rows and makes a
   // checked row's symbol the currency symbol, as one transaction: a failure
-  // is reported and changes nothing.
+  // is reported and changes nothing. A new row whose symbol cannot be a
+  // currency symbol (a digit, a sign, only punctuation) is refused first,
+  // and nothing is written.
   void SaveCurrencySettings(toolkit::ListBox* list);
 
   // --- properties ----------------------------------------------------------

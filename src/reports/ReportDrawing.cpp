@@ -38,6 +38,15 @@ QString ItemNameOf(const toolkit::RowReader& items) {
   return items.Text(reports::ReportQueries::kItemName).trimmed();
 }
 
+// Draws a name with its left end at x, cut with "…" where it would run into
+// the amount that starts at `end`: a blank's width stays free before it. A
+// name that fits is drawn whole.
+void DrawNameBefore(toolkit::Graphics& g, const QString& name, int x, int baseline, int end) {
+  const int room = end - g.StringWidth(QStringLiteral(" ")) - x;
+  if (g.StringWidth(name) <= room) g.DrawString(name, x, baseline);
+  else if (room > 0) g.DrawString(name, x, baseline, room, true);
+}
+
 } // namespace
 
 void winPrint::SubTitleBox(toolkit::Graphics& g, const QColor& c, int x, int y, int w, int h) {
@@ -78,8 +87,10 @@ QImage winPrint::DoReport() {
         const QString total = queries->CompanyGrouping() ? QString() : GroupTotalText(group);
         g.SetForeColor(Qt::black);
         g.SetBold(true);
-        g.DrawString(group.Value, MarginLeft_UInt8 + 2, int(y));
-        g.DrawString(total, right - g.StringWidth(total) - 4, int(y));
+        // Without a total the value may reach as far as a total would.
+        const int totalLeft = right - g.StringWidth(total) - 4;
+        DrawNameBefore(g, group.Value, MarginLeft_UInt8 + 2, int(y), totalLeft);
+        g.DrawString(total, totalLeft, int(y));
         y += g.TextHeight();
 
         // Only the rows that reach the page are read.
@@ -87,8 +98,9 @@ QImage winPrint::DoReport() {
           g.SetBold(false);
           while (y - g.TextHeight() < H && items.Next()) {
             const QString subtotal = SubTotalText(items);
-            g.DrawString(ItemNameOf(items), itemLeft, int(y));
-            g.DrawString(subtotal, right - g.StringWidth(subtotal) - 4, int(y));
+            const int subtotalLeft = right - g.StringWidth(subtotal) - 4;
+            DrawNameBefore(g, ItemNameOf(items), itemLeft, int(y), subtotalLeft);
+            g.DrawString(subtotal, subtotalLeft, int(y));
             y += g.TextHeight();
             toolkit::YieldToEventLoop();
           }
@@ -164,9 +176,9 @@ void winPrint::PrintExample(toolkit::Graphics& g, QPrinter& setup) {
   const auto centred = [&](const QString& text, double baseline) {
     g.DrawString(text, int((W - g.StringWidth(text)) / 2), int(baseline));
   };
-  const auto rightAligned = [&](const QString& text, double baseline) {
-    g.DrawString(text, int(W - g.StringWidth(text) - 2 * pt), int(baseline));
-  };
+  // Amounts stand right-aligned 2 points inside the right edge; the name
+  // before one is cut where it would reach it.
+  const auto amountLeft = [&](const QString& text) { return int(W - g.StringWidth(text) - 2 * pt); };
 
   g.SetBold(true);
   g.SetTextSize(kBody * 1.5);
@@ -222,8 +234,10 @@ void winPrint::PrintExample(toolkit::Graphics& g, QPrinter& setup) {
       g.SetBold(true);
       SubTitleBox(g, kBandGrey, int(pt), int(line - g.TextHeight()), int(W - pt / 2), g.TextHeight());
       g.SetForeColor(Qt::black);
-      g.DrawString(group.Value, int(pt), int(line));
-      if (!queries->CompanyGrouping()) rightAligned(GroupTotalText(group), line);
+      const QString total = queries->CompanyGrouping() ? QString() : GroupTotalText(group);
+      const int totalLeft = amountLeft(total);
+      DrawNameBefore(g, group.Value, int(pt), int(line), totalLeft);
+      g.DrawString(total, totalLeft, int(line));
       line += g.TextHeight();
 
       if (hasRows) {
@@ -231,8 +245,9 @@ void winPrint::PrintExample(toolkit::Graphics& g, QPrinter& setup) {
           const QString subtotal = SubTotalText(items);
           g.SetBold(false);
           if (!fits(line, 1)) newPage();
-          g.DrawString(ItemNameOf(items), int(10 * xScaleFactor + xScaleFactor), int(line));
-          rightAligned(subtotal, line);
+          const int subtotalLeft = amountLeft(subtotal);
+          DrawNameBefore(g, ItemNameOf(items), int(10 * xScaleFactor + xScaleFactor), int(line), subtotalLeft);
+          g.DrawString(subtotal, subtotalLeft, int(line));
           line += g.TextHeight();
           toolkit::YieldToEventLoop();
         } while (items.Next());

@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QPointer>
 
 #include "app/AppGlobals.h"
@@ -10,11 +11,24 @@
 #include "lists/winEntity.h"
 #include "toolkit/EventLoop.h"
 
+#include <sqlite3.h>
+
 #include <linux/capability.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 namespace testsupport {
+
+ReaderHoldingTheFile::ReaderHoldingTheFile(const QString& path) {
+  sqlite3_open_v2(QFile::encodeName(path).constData(), &db_, SQLITE_OPEN_READWRITE, nullptr);
+  holding_ = sqlite3_exec(db_, "BEGIN; SELECT COUNT(*) FROM UserPrefs;", nullptr, nullptr, nullptr) == SQLITE_OK &&
+             !sqlite3_get_autocommit(db_);
+}
+
+ReaderHoldingTheFile::~ReaderHoldingTheFile() {
+  sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(db_);
+}
 
 toolkit::DialogAnswer ScriptedResponder::Respond(const toolkit::DialogRecord& shown) {
   shown_ << shown;

@@ -14,6 +14,8 @@
 
 #include "toolkit/Dialogs.h"
 
+struct sqlite3;
+
 namespace testsupport {
 
 // Records every dialog shown and answers each from a script. With nothing
@@ -98,6 +100,23 @@ public:
 private:
   quint32 saved_[6] = {};
   bool dropped_ = false;
+};
+
+// Another program reading the inventory: a second connection that holds a
+// read transaction while it lives, so that a commit cannot get the file to
+// itself and fails ("database is locked"), while the statements before it
+// succeed.
+class ReaderHoldingTheFile {
+public:
+  explicit ReaderHoldingTheFile(const QString& path);
+  ~ReaderHoldingTheFile();
+  ReaderHoldingTheFile(const ReaderHoldingTheFile&) = delete;
+  ReaderHoldingTheFile& operator=(const ReaderHoldingTheFile&) = delete;
+  bool Holding() const { return holding_; }
+
+private:
+  ::sqlite3* db_ = nullptr;
+  bool holding_ = false;
 };
 
 // Saves a picture of `widget` as <name>.png in the folder named by
