@@ -349,6 +349,26 @@ private Q_SLOTS:
     if (firstName.trimmed().isEmpty()) QTRY_VERIFY(w->tfFirstName()->hasFocus());
   }
 
+  // A contact deleted while her Work page shows: the Personal page shows
+  // with the focus in the first name, so what is typed next starts a new
+  // contact there and not in the Work page's title.
+  void deleteFromTheWorkPage() {
+    qelmar_Window* w = ContactsWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    Choose(w, QStringLiteral("Ann O'Neil"));
+    ClickTab(w, 1);
+    QCOMPARE(w->tpContacts()->Value(), 1);
+    w->tfWorkTitle()->setFocus();
+    w->DeleteItem_ToolButton->trigger();
+    QCOMPARE(Scalar(QStringLiteral("SELECT COUNT(*) FROM Contacts WHERE ID = 1")), QStringLiteral("0"));
+    QCOMPARE(w->tpContacts()->Value(), 0);
+    QVERIFY(w->tfFirstName()->isVisible());
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->tfFirstName()));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Eve"));
+    QCOMPARE(w->tfFirstName()->Text(), QStringLiteral("Eve"));
+    QCOMPARE(w->tfWorkTitle()->Text(), QString());
+  }
+
   void firstNameHoldsSave_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("enabled");

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QThreadPool>
+#include <QTimer>
 
 #include "app/AppGlobals.h"
 #include "db/mod_DB.h"
@@ -12,9 +13,20 @@
 #include "media/StoredFiles.h"
 #include "toolkit/Controls.h"
 #include "toolkit/ShortFills.h"
+#include "toolkit/TerminationSignals.h"
 
 namespace {
 qelmar_Application* gApp = nullptr;
+
+// A logout, a shutdown or Ctrl+C ends the program as File > Quit does, so
+// every window's clean-up runs (a download's partial file goes). Quit asks
+// no question; should a window still refuse to close, nobody could answer it
+// at a logout, so the run ends all the same, leaving any open dialog as
+// cancelled.
+void QuitOnSignal() {
+  QuitApplication();
+  QCoreApplication::exit(0);
+}
 }
 
 qelmar_Application* CurrentApp() { return gApp; }
@@ -99,8 +111,12 @@ int RunProgram() {
   InitFileTypeSets();
   CreateApplicationObject();
   std::unique_ptr<qelmar_Application> app(CurrentApp());
+  toolkit::QuitOnTerminationSignals(&QuitOnSignal);
   if (!app->Event_Open()) return 0;
   OpenDefaultWindow();
+  // A signal that came while the program opened (a quit then had no run to
+  // end) ends the run as soon as it starts.
+  if (toolkit::TerminationSignalReceived()) QTimer::singleShot(0, QCoreApplication::instance(), &QuitOnSignal);
   const int status = QApplication::exec();
   app->Event_Close();
   return status;

@@ -223,10 +223,8 @@ bool winEntity::SaveChosenEntry(const QString& name) {
   if (shown && shown->ComboOnRename) ReloadRecordWindowPopup(shown->RecordWindowCombo, shown->Name);
   if (shown && shown->DocumentTypes) main->LoadDocumentType_Array();
   if (shown && shown->RecordsShown) (main->*shown->RecordsShown)();
-  // A contact shown in the group keeps it under the new name when saved.
-  if (info && info->RecordsTable == QLatin1String("Contacts") &&
-      SameText(main->cbx_ContactGroup()->Text().trimmed(), oldName))
-    main->cbx_ContactGroup()->SetText(name);
+  // The contacts page shows the group under its new name.
+  if (info && info->RecordsTable == QLatin1String("Contacts")) main->ShowContactGroupRenamed(oldName, name);
   if (SameText(main->MenuSelection_String, QStringLiteral("Inventory"))) main->RefreshMainMenu();
   RefreshInventory(*main, info, oldName, name);
   return true;

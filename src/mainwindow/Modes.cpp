@@ -1,5 +1,8 @@
 // The two content modes, "Inventory" and "Contacts", and the guard that keeps
 // the item editor on its General tab while no stored item is loaded.
+#include <QSignalBlocker>
+
+#include "common/CaseFold.h"
 #include "db/UserPrefs.h"
 #include "mainwindow/qelmar_Window.h"
 #include "toolkit/Controls.h"
@@ -72,6 +75,60 @@ void qelmar_Window::ShowContactsGroup(const QString& group) {
   MainPanel_PagePanel()->SetValue(1);
   GetContacts(ContactGroup_String);
   LoadContactGroup_cbx();
+}
+
+void qelmar_Window::ShowContactGroupRenamed(const QString& from, const QString& to) {
+  // The group box offers the new name; a contact shown in the group keeps it
+  // under that name when saved.
+  toolkit::ComboBox* box = cbx_ContactGroup();
+  const bool boxShowedIt = EqualsIgnoringCase(box->Text().trimmed(), from);
+  LoadContactGroup_cbx();
+  if (boxShowedIt) box->SetText(to);
+  if (!IsMode(MenuSelection_String, "Contacts")) return;
+
+  // A filter on the group follows it.
+  const bool wasFilter = ContactGroup_String.trimmed() == from.trimmed();
+  if (wasFilter) ContactGroup_String = to;
+
+  // The navigation list again, with the folders that were open open again
+  // and the chosen row chosen again (the renamed group under its new name).
+  toolkit::ListBox* nav = MainMenu_Listbox();
+  QStringList open;
+  for (int row = 0; row < nav->ListCount(); ++row)
+    if (nav->RowIsFolder(row) && nav->Expanded(row)) open << nav->Cell(row, 0);
+  const int chosenRow = nav->ListIndex();
+  QString chosen = chosenRow >= 0 ? nav->Cell(chosenRow, 0) : QString();
+  const bool chosenFolder = chosenRow >= 0 && nav->RowIsFolder(chosenRow);
+  if (!chosenFolder && chosen.trimmed() == from.trimmed()) chosen = to.trimmed();
+  RefreshContactsMainMenu();
+  // Opening a folder adds its rows below it; they are visited too.
+  for (int row = 0; row < nav->ListCount(); ++row) {
+    if (nav->RowIsFolder(row) && open.contains(nav->Cell(row, 0))) nav->SetExpanded(row, true);
+    toolkit::YieldToEventLoop();
+  }
+  if (!chosen.isEmpty()) {
+    // Choosing the row again must not empty the form or list the group anew.
+    const QSignalBlocker quiet(nav);
+    for (int row = 0; row < nav->ListCount(); ++row) {
+      if (nav->Cell(row, 0) == chosen && nav->RowIsFolder(row) == chosenFolder) {
+        nav->SetListIndex(row);
+        break;
+      }
+    }
+  }
+
+  // The contacts list with the group's new name, the contact in the form
+  // chosen again without loading it anew (what was typed stays).
+  GetContacts(ContactGroup_String);
+  toolkit::ListBox* list = lbContacts();
+  if (ContactID_String.isEmpty()) return;
+  const QSignalBlocker quiet(list);
+  for (int row = 0; row < list->ListCount(); ++row) {
+    if (list->Cell(row, 0) != ContactID_String) continue;
+    list->SetListIndex(row);
+    ContactSelectedRow_Integer = row;
+    break;
+  }
 }
 
 void qelmar_Window::ItemEditor_TabPanel_Change(toolkit::TabPanel* control) {

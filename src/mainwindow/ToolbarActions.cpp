@@ -58,6 +58,9 @@ void DeleteSelectedContact(qelmar_Window& w) {
       } else {
         list->RemoveRow(i);
         w.ClearContactFields();
+        // The first name lies on the Personal page, which must show to take
+        // the focus (typing would otherwise go into the Work page's field).
+        w.tpContacts()->SetValue(0);
         w.tfFirstName()->setFocus();
       }
     }

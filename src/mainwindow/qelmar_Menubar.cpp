@@ -30,16 +30,6 @@ void RunStandardEdit(const char* slot) {
     QMetaObject::invokeMethod(focus, slot, Qt::DirectConnection);
 }
 
-// The quit entry: every window is asked to close; when all agreed, the
-// program ends.
-void QuitApplication() {
-  QApplication::closeAllWindows();
-  const auto windows = QApplication::topLevelWidgets();
-  for (QWidget* w : windows)
-    if (w->isVisible() && !qobject_cast<QMenuBar*>(w)) return; // a window refused
-  QCoreApplication::quit();
-}
-
 void ReleaseMenubarAtExit() {
   // The bar outlives every window; a bar still shown by a window goes with it.
   if (gMenubarInstance && !gMenubarInstance->parent()) delete gMenubarInstance.data();
@@ -62,6 +52,14 @@ QAction* FindAction(const QList<QAction*>& actions, const QString& name) {
 }
 
 } // namespace
+
+void QuitApplication() {
+  QApplication::closeAllWindows();
+  const auto windows = QApplication::topLevelWidgets();
+  for (QWidget* w : windows)
+    if (w->isVisible() && !qobject_cast<QMenuBar*>(w)) return; // a window refused
+  QCoreApplication::quit();
+}
 
 qelmar_Menubar::qelmar_Menubar() {
   setObjectName(QStringLiteral("qelmar_Menubar"));

@@ -71,4 +71,8 @@ private:
 // The one menubar, referenced by `gMenubarInstance`; created by the first call.
 qelmar_Menubar* GetMenubarInstance();
 
+// File > Quit: every window is asked to close (each ends what it runs, such as
+// a download); when all agreed, the event loop ends.
+void QuitApplication();
+
 extern QPointer<qelmar_Menubar> gMenubarInstance;

@@ -465,6 +465,11 @@ public:
   void SwitchContentMode(const QString& mode);
   // The contacts page listing one group, with the contacts navigation open.
   void ShowContactsGroup(const QString& group);
+  // After the contact group `from` was renamed `to` (its contacts' rows
+  // with it): the group box, and in the contacts mode the navigation list,
+  // its chosen group and the contacts list, show the new name; the form
+  // keeps what was typed in it.
+  void ShowContactGroupRenamed(const QString& from, const QString& to);
   // The toolbar (mainwindow/ToolbarActions.cpp): the four help tags from the
   // help text globals (empty while help tags are off), and the Contacts
   // button's caption and icon for the shown mode.
