@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QMenu>
 
+#include "toolkit/ControlEvents.h"
+
 QPointer<qelmar_Menubar> gMenubarInstance;
 
 namespace {
@@ -18,6 +20,9 @@ void RunStandardEdit(const char* slot) {
   QWidget* focus = QApplication::focusWidget();
   if (!focus) return;
   if (auto* combo = qobject_cast<QComboBox*>(focus); combo && combo->lineEdit()) focus = combo->lineEdit();
+  // Paste takes text only: with nothing on the clipboard, or data that is
+  // not text, it does nothing.
+  if (qstrcmp(slot, "paste") == 0 && !toolkit::ClipboardHoldsText()) return;
   if (qstrcmp(slot, "del") == 0) {
     // Delete removes the selection (or the character after the cursor).
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);

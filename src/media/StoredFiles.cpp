@@ -22,7 +22,8 @@ toolkit::FolderItem SafeChild(const toolkit::FolderItem& folder, const QString& 
 
 QString FolderNameFor(const QString& category) {
   QString name = category;
-  for (QChar bad : {QChar(u'/'), QChar(u'\\'), QChar(0)}) name.replace(bad, QLatin1Char('_'));
+  for (QChar& c : name)
+    if (c == u'/' || c == u'\\' || c.category() == QChar::Other_Control) c = QLatin1Char('_');
   const QString trimmed = name.trimmed();
   if (trimmed.isEmpty() || trimmed == QLatin1String(".") || trimmed == QLatin1String("..")) name.prepend(QLatin1Char('_'));
   constexpr qsizetype kLongestName = 255;  // bytes of one folder name

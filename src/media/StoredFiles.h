@@ -23,7 +23,8 @@ toolkit::FolderItem TopFolder(const QString& top);
 toolkit::FolderItem SafeChild(const toolkit::FolderItem& folder, const QString& name);
 
 // The category text as one folder name, for every place that files a
-// category's copies: each "/", "\\" and NUL becomes "_", and a name that is
+// category's copies: each "/", "\\" and control character (NUL, tab, line
+// breaks and the other C0 and C1 codes, DEL) becomes "_", and a name that is
 // empty, blank, "." or ".." gets a leading "_". A name longer than a folder
 // name may be (255 bytes) is cut and ends in "~" and eight hexadecimal digits
 // drawn from the whole text, so that two long names keep two folders. Any

@@ -1,8 +1,20 @@
 #include "toolkit/ControlEvents.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHash>
+#include <QMimeData>
 
 namespace toolkit {
+
+bool HoldsData(const QMimeData* data) { return data && !data->formats().isEmpty(); }
+
+bool HoldsText(const QMimeData* data) { return HoldsData(data) && data->hasText() && !data->text().isEmpty(); }
+
+bool ClipboardHoldsText() {
+  const QClipboard* clipboard = QGuiApplication::clipboard();
+  return clipboard && HoldsText(clipboard->mimeData());
+}
 
 namespace detail {
 

@@ -22,7 +22,18 @@
 #include <QWidget>
 #include <memory>
 
+class QMimeData;
+
 namespace toolkit {
+
+// Whether data dragged onto a control, or found on the clipboard, holds
+// anything: no data at all holds nothing, and neither does data of no format,
+// which is what the clipboard gives while nobody has put anything on it.
+bool HoldsData(const QMimeData* data);
+// Whether it holds text, and the text is not empty.
+bool HoldsText(const QMimeData* data);
+// Whether the clipboard holds text to paste.
+bool ClipboardHoldsText();
 
 namespace detail {
 

@@ -11,12 +11,37 @@
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
 #include <QTabBar>
+#include <QValidator>
 
 #include "toolkit/Locks.h"
 
 namespace toolkit {
 
 namespace {
+
+// What breaks a line or holds no place on one: control characters (line
+// feed, carriage return, tab, the other C0 and C1 codes, DEL) and the line
+// and paragraph separators.
+bool BreaksOneLine(QChar c) {
+  return c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
+
+// Keeps what the user puts into a one-line field on one line: each character
+// that would break it becomes a blank, so the text keeps its length and the
+// cursor its place. Text the program sets passes as it is.
+class OneLineText : public QValidator {
+public:
+  OneLineText(QObject* parent, const bool& passThrough) : QValidator(parent), passThrough_(passThrough) {}
+  State validate(QString& input, int&) const override {
+    if (passThrough_) return Acceptable;
+    for (QChar& c : input)
+      if (BreaksOneLine(c)) c = QLatin1Char(' ');
+    return Acceptable;
+  }
+
+private:
+  const bool& passThrough_;
+};
 
 QString WithNewlines(QString t) {
   t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -88,7 +113,32 @@ void Label::SetSelectable(bool b) { setTextInteractionFlags(b ? Qt::TextSelectab
 // --- TextField -----------------------------------------------------------------
 
 TextField::TextField(QWidget* parent) : ControlBase<QLineEdit>(parent) {
+  setValidator(new OneLineText(this, programText_));
   connect(this, &QLineEdit::textChanged, this, [this] { Q_EMIT TextChange(); });
+}
+
+void TextField::dragEnterEvent(QDragEnterEvent* e) {
+  if (!HoldsText(e->mimeData())) {
+    e->ignore();
+    return;
+  }
+  ControlBase<QLineEdit>::dragEnterEvent(e);
+}
+
+void TextField::dragMoveEvent(QDragMoveEvent* e) {
+  if (!HoldsText(e->mimeData())) {
+    e->ignore();
+    return;
+  }
+  ControlBase<QLineEdit>::dragMoveEvent(e);
+}
+
+void TextField::dropEvent(QDropEvent* e) {
+  if (!HoldsText(e->mimeData())) {
+    e->ignore();
+    return;
+  }
+  ControlBase<QLineEdit>::dropEvent(e);
 }
 
 QColor TextField::TextColor() const { return palette().color(QPalette::Text); }
@@ -130,6 +180,18 @@ void TextArea::SetText(const QString& t) {
   if (t.isEmpty() && doc->isEmpty() && !doc->isModified() && !doc->isUndoAvailable() && !doc->isRedoAvailable())
     return;
   setPlainText(WithNewlines(t));
+}
+
+bool TextArea::canInsertFromMimeData(const QMimeData* source) const { return HoldsText(source); }
+
+void TextArea::insertFromMimeData(const QMimeData* source) {
+  // Qt's own insertion is handed plain text only: it reads the first format
+  // of what it gets without asking whether there is one, and takes a
+  // Markdown text as formatted text even where no formatting is accepted.
+  if (isReadOnly() || !HoldsText(source)) return;
+  QMimeData plain;
+  plain.setText(source->text());
+  ControlBase<QTextEdit>::insertFromMimeData(&plain);
 }
 
 QColor TextArea::TextColor() const { return palette().color(QPalette::Text); }
@@ -256,10 +318,16 @@ void Canvas::paintEvent(QPaintEvent* e) {
 }
 
 void Canvas::dragEnterEvent(QDragEnterEvent* e) {
-  if (acceptDrops()) e->acceptProposedAction();
+  if (acceptDrops() && HoldsData(e->mimeData())) e->acceptProposedAction();
+  else e->ignore();
 }
 
 void Canvas::dropEvent(QDropEvent* e) {
+  // A drop that brings nothing is no drop.
+  if (!HoldsData(e->mimeData())) {
+    e->ignore();
+    return;
+  }
   Q_EMIT DropObject(e->mimeData(), int(e->dropAction()));
   e->acceptProposedAction();
 }

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRect>
+#include <QScopedValueRollback>
 #include <QTextEdit>
 #include <QWidget>
 
@@ -77,7 +78,9 @@ private:
 };
 
 // ---------------------------------------------------------------------------
-// TextField: one line of editable text.
+// TextField: one line of editable text. What is typed, pasted or dropped
+// into it stays on one line: each line break, tab or other control character
+// becomes a blank. Text the program puts in is kept as it is.
 class TextField : public ControlBase<QLineEdit> {
   Q_OBJECT
   Q_PROPERTY(QString Text READ Text WRITE SetText)
@@ -99,7 +102,10 @@ public:
   // nothing, and is not drawn again.
   void SetText(const QString& t) {
     if (t.isEmpty() && text().isEmpty() && !isModified() && !isUndoAvailable() && !isRedoAvailable()) return;
-    setText(t);
+    {
+      const QScopedValueRollback<bool> asGiven(programText_, true);
+      setText(t);
+    }
     setCursorPosition(0);
   }
   QColor TextColor() const;
@@ -136,9 +142,17 @@ Q_SIGNALS:
   void MouseDrag(int x, int y);
   void MouseUp(int x, int y);
 
+protected:
+  // A drag that brings no text is refused.
+  void dragEnterEvent(QDragEnterEvent* e) override;
+  void dragMoveEvent(QDragMoveEvent* e) override;
+  void dropEvent(QDropEvent* e) override;
+
 private:
   int alignment_ = 0;
   int limit_ = 0;
+  // Set while the program puts text in: it is not made one line.
+  bool programText_ = false;
 };
 
 // ---------------------------------------------------------------------------
@@ -192,6 +206,12 @@ Q_SIGNALS:
   void MouseDown(int x, int y, bool* handled);
   void MouseDrag(int x, int y);
   void MouseUp(int x, int y);
+
+protected:
+  // Only text is taken from the clipboard or a drop, as plain text: with
+  // nothing there, or data that holds no text, a paste or a drop does nothing.
+  bool canInsertFromMimeData(const QMimeData* source) const override;
+  void insertFromMimeData(const QMimeData* source) override;
 
 private:
   void Limit();

@@ -18,6 +18,7 @@
 #include <functional>
 #include <optional>
 
+#include "toolkit/ControlEvents.h"
 #include "toolkit/Graphics.h"
 
 namespace toolkit {
@@ -1439,16 +1440,22 @@ void ListBox::showEvent(QShowEvent* event) {
   RaiseOpen();
 }
 
+// A drag that brings nothing is refused, and a drop of nothing is no drop.
 void ListBox::dragEnterEvent(QDragEnterEvent* event) {
-  if (acceptDrops()) event->acceptProposedAction();
+  if (acceptDrops() && HoldsData(event->mimeData())) event->acceptProposedAction();
+  else event->ignore();
 }
 
 void ListBox::dragMoveEvent(QDragMoveEvent* event) {
-  if (acceptDrops()) event->acceptProposedAction();
+  if (acceptDrops() && HoldsData(event->mimeData())) event->acceptProposedAction();
+  else event->ignore();
 }
 
 void ListBox::dropEvent(QDropEvent* event) {
-  if (!acceptDrops()) return;
+  if (!acceptDrops() || !HoldsData(event->mimeData())) {
+    event->ignore();
+    return;
+  }
   event->acceptProposedAction();
   Q_EMIT DropObject(event->mimeData(), int(event->dropAction()));
 }
