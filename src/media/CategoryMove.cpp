@@ -384,11 +384,8 @@ QSet<QString> FoldersOfOtherCategories(const QString& category) {
 // ... when something on disk or a row (in `taken`) has it; empty when none
 // is free.
 QString FreeName(const toolkit::FolderItem& folder, const QString& name, const QSet<QString>& taken) {
-  const QFileInfo info(name);
-  const QString base = info.completeBaseName(), suffix = info.suffix();
   for (int n = 1; n < 10000; ++n) {
-    const QString candidate =
-        n == 1 ? name : base + QLatin1Char(' ') + QString::number(n) + (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
+    const QString candidate = NumberedName(name, n);
     const toolkit::FolderItem item = folder.Child(candidate);
     if (!item.IsValid()) return {};
     if (!taken.contains(candidate) && !Occupied(item.NativePath())) return candidate;

@@ -51,16 +51,19 @@ toolkit::FolderItem CategoryFolder(const QString& top, const QString& folderName
   return folder;
 }
 
+QString NumberedName(const QString& name, int n) {
+  if (n == 1) return name;
+  const QFileInfo info(name);
+  const QString suffix = info.suffix();
+  return info.completeBaseName() + QLatin1Char(' ') + QString::number(n) + (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
+}
+
 toolkit::FolderItem CopyInto(const toolkit::FolderItem& source, const QString& top, const QString& folderName) {
   const toolkit::FolderItem folder = CategoryFolder(top, folderName, true);
   const QString name = source.Name().trimmed();
   if (!folder.Directory() || !source.Exists() || source.Directory() || !toolkit::IsSafeFileName(name)) return {};
-  const QFileInfo info(name);
-  const QString base = info.completeBaseName(), suffix = info.suffix();
   for (int n = 1; n < 10000; ++n) {
-    const QString candidate =
-        n == 1 ? name : base + QLatin1Char(' ') + QString::number(n) + (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
-    const toolkit::FolderItem copy = folder.Child(candidate);
+    const toolkit::FolderItem copy = folder.Child(NumberedName(name, n));
     if (!copy.IsValid()) return {};
     if (copy.Exists()) continue;
     if (source.CopyFileTo(copy)) return copy;
