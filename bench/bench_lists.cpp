@@ -1,7 +1,7 @@
 // The lists' rows: start-up and peak memory against the bare window (a
 // program of its own, bench/bare); the inventory list's load and one item save
-// against the plain select or update they stand on, read through the sqlite3
-// library alone; the navigation choices against the least that showing a new
+// (in the list as loaded, and in the list sorted by a column) against the plain
+// select or update they stand on, read through the sqlite3 library alone; the navigation choices against the least that showing a new
 // page of rows costs (bare/BarePage.h), the select alone and Qt's own table
 // beside it.
 #include <QtTest>
@@ -115,6 +115,70 @@ bench::Row save("lists", "item save", [](const bench::Context& c) {
   const int shown = list->FindRow(0, id);
   if (shown < 0 || !list->Cell(shown, 1).startsWith(QLatin1String("Renamed item")) || list->ListCount() < c.N)
     out << bench::Figure{.Name = QStringLiteral("(the saved item is not shown as saved: check the run)")};
+  if (bench::DialogsShown() > 0) out << bench::Figure{.Name = QStringLiteral("(dialogs shown: check the run)")};
+  return out;
+});
+
+// The same save with the list sorted by a column (its heading clicked): the
+// saved row goes to its place in the order. Each save sends it from one end
+// of the order to the other, so the whole list lies between its places.
+bench::Row sortedSave("lists", "save while sorted by a column", [](const bench::Context& c) {
+  qelmar_Window* w = bench::StartProgram();
+  toolkit::ListBox* list = w->InventoryList_Listbox();
+  plain::Db db(InventoryFile(c));
+  struct Kind {
+    const char* figure;
+    int column;
+    const char* stored;  // the Items column it shows
+    toolkit::TextField* (qelmar_Window::*field)() const;
+    QString first, last;  // values that sort before and after every item
+  };
+  const Kind kinds[] = {
+      {"save of one item, list sorted by item name", 1, "ItemName", &qelmar_Window::tfItemName, "Aardvark %1",
+       "Zebra %1"},
+      {"save of one item, list sorted by price", 10, "Price", &qelmar_Window::tfPrice, "0.0%1", "99999%1"},
+      {"save of one item, list sorted by purchase date", 9, "PurchaseDate", &qelmar_Window::tfPurchaseDate,
+       "1900-01-0%1", "2099-12-2%1"}};
+  QList<bench::Figure> out;
+  bool inPlace = true;
+  for (const Kind& k : kinds) {
+    list->SetColumnSortDirection(k.column, toolkit::ListBox::SortAscending);
+    list->SetSortedColumn(k.column);
+    list->Sort();
+    // An item in the middle of the order, chosen as a click would.
+    const int row = list->ListCount() / 2;
+    list->SetListIndex(row);
+    list->ScrollToRow(row);
+    bench::Settle();
+    const QString id = list->Cell(row, 0);
+    toolkit::TextField* field = (w->*k.field)();
+    int round = 0;
+    const auto value = [&] { return (round % 2 ? k.first : k.last).arg(round % 7 + 1); };
+    // The first save after the plain load of start-up shows the prices
+    // formatted, and a list sorted by them is sorted once again: the figure
+    // is of the saves after it.
+    field->SetText(value());
+    w->SaveItem();
+    bench::Settle();
+    const QString update = QStringLiteral("UPDATE Items SET %1 = ? WHERE ID = ?").arg(QLatin1String(k.stored));
+    const bench::PairTiming t = bench::Pairs(
+        [&] { w->SaveItem(); }, [&] { db.Execute(update, {value().toUtf8(), id.toUtf8()}); }, 7,
+        [&] {
+          ++round;
+          field->SetText(value());
+        },
+        [&] { ++round; });
+    out << bench::Timed(t, QString::fromLatin1(k.figure), QStringLiteral("plain update of its row"), {.MaxValue = 30});
+    // The saved row is chosen, in view, and in order between its neighbours.
+    const int shown = list->ListIndex();
+    const auto before = [&](int a, int b) {
+      return QString::compare(list->Cell(a, k.column), list->Cell(b, k.column), Qt::CaseInsensitive) <= 0;
+    };
+    inPlace = inPlace && shown >= 0 && list->Cell(shown, 0) == id && list->ListCount() >= c.N &&
+              (shown == 0 || before(shown - 1, shown)) && (shown + 1 == list->ListCount() || before(shown, shown + 1)) &&
+              shown >= list->ScrollPosition() && list->CellBounds(shown, 0).bottom() < list->viewport()->height();
+  }
+  if (!inPlace) out << bench::Figure{.Name = QStringLiteral("(a saved row is not in its place or not in view: check the run)")};
   if (bench::DialogsShown() > 0) out << bench::Figure{.Name = QStringLiteral("(dialogs shown: check the run)")};
   return out;
 });

@@ -9,6 +9,7 @@
 #include "common/ccSaveClose.h"
 #include "common/winPopupCal.h"
 #include "db/UserPrefs.h"
+#include "items/InventoryQuery.h"
 #include "toolkit/DateValue.h"
 #include "toolkit/EventLoop.h"
 
@@ -127,6 +128,153 @@ private Q_SLOTS:
     QCOMPARE(w->InventoryList_Listbox()->Cell(0, 10), QStringLiteral("1,234.50"));
     QVERIFY(Messages().isEmpty());
     Exec(QStringLiteral("ALTER TABLE Items_away RENAME TO Items"));
+  }
+
+  // In a list sorted by a column (a click on its heading), Save moves the
+  // saved row to where sorting the whole list puts it and Add puts the new
+  // row there, reading nothing more than the same Save in an unsorted list
+  // reads; the row is chosen and scrolled into view.
+  void saveInASortedList_data() {
+    QTest::addColumn<int>("column");
+    QTest::addColumn<bool>("descending");
+    QTest::addColumn<bool>("add");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("last");   // a value that sorts after every row
+    QTest::addColumn<QString>("first");  // one that sorts before every row
+    struct Kind {
+      const char* name;
+      int column;
+      const char* field;
+      const char* last;
+      const char* first;
+    };
+    const Kind kinds[] = {{"text", 1, "tfItemName", "zebra lamp", "Aardvark lamp"},
+                          {"number", 10, "tfPrice", "99999", "0.01"},
+                          {"date", 9, "tfPurchaseDate", "2031-12-24", "1999-01-02"}};
+    for (const Kind& k : kinds)
+      for (bool descending : {false, true})
+        for (bool add : {false, true})
+          QTest::addRow("%s, %s, %s", k.name, descending ? "descending" : "ascending", add ? "add" : "save")
+              << k.column << descending << add << k.field << k.last << k.first;
+  }
+  void saveInASortedList() {
+    QFETCH(int, column);
+    QFETCH(bool, descending);
+    QFETCH(bool, add);
+    QFETCH(QString, field);
+    QFETCH(QString, last);
+    QFETCH(QString, first);
+    // Names, dates and prices that many rows share, some in other letter cases.
+    const QStringList names{"Lamp", "lamp", "Chair", "Desk", "desk", "Radio", "Kettle"};
+    const int items = 60;
+    for (int i = 0; i < items; ++i)
+      QVERIFY(mod_DB::qelmar->SQLExecute(
+          QStringLiteral("INSERT INTO Items(ItemName, Category, Location, Quantity, PurchaseDate, Price) "
+                         "VALUES (?, 'Furniture', 'Kitchen', '1', ?, ?)"),
+          {names[i % names.size()], QStringLiteral("2024-%1-15").arg(i % 6 + 1, 2, 10, QLatin1Char('0')),
+           QString::number((i % 5) * 25 + 0.5)}));
+    QVERIFY(mod_DB::qelmar->Commit());
+    qelmar_Window* w = OpenWindow();
+    toolkit::ListBox* list = w->InventoryList_Listbox();
+    w->LoadInventoryList();
+    QCOMPARE(list->ListCount(), items);
+    auto* edited = testsupport::Find<toolkit::TextField>(w, field);
+    // An edit as the user makes it: a chosen row's field changed, or a new item.
+    auto edit = [&](int row, const QString& value) {
+      if (add) {
+        w->AddNewItem();
+        TypeInto(w->tfItemName(), QStringLiteral("New lamp"));
+        TypeInto(w->tfQuantity(), QStringLiteral("1"));
+        w->cbx_ItemCategory()->SetText(QStringLiteral("Furniture"));
+        w->cbx_ItemLocation()->SetText(QStringLiteral("Kitchen"));
+      } else {
+        ClickRow(list, row);
+      }
+      edited->SetText(value);
+    };
+    auto saveAndCountRowsRead = [&] {
+      const qint64 before = mod_DB::qelmar->RowsRead();
+      QTest::mouseClick(w->ccSaveClose1()->pbSave(), Qt::LeftButton);
+      return mod_DB::qelmar->RowsRead() - before;
+    };
+
+    // The same Save in the unsorted list: what it reads.
+    edit(1, last);
+    const qint64 unsortedRead = saveAndCountRowsRead();
+    QVERIFY2(unsortedRead < items, qPrintable(QString::number(unsortedRead)));
+    const int count = list->ListCount();
+
+    // A click on the heading sorts ascending, a second one descending.
+    list->horizontalScrollBar()->setValue(list->ColumnLeft(column));
+    const QRect heading = list->CellBounds(0, column);
+    QVERIFY(heading.left() >= 0 && heading.right() < list->viewport()->width());
+    for (int click = 0; click < (descending ? 2 : 1); ++click)
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(heading.center().x(), list->HeaderHeight() / 2));
+    QCOMPARE(list->SortedColumn(), column);
+    QCOMPARE(list->ColumnSortDirection(column), descending ? int(toolkit::ListBox::SortDescending)
+                                                           : int(toolkit::ListBox::SortAscending));
+    list->horizontalScrollBar()->setValue(0);
+
+    // The top row is given a value that sorts it to the bottom, out of view.
+    const QString value = descending ? first : last;
+    edit(0, value);
+    const qint64 sortedRead = saveAndCountRowsRead();
+    QVERIFY(Messages().isEmpty());
+    QCOMPARE(sortedRead, unsortedRead);
+    QCOMPARE(list->ListCount(), count + (add ? 1 : 0));
+    const QString id = w->ItemRecordID_String;
+    const int row = RowWithText(list, id);
+    QCOMPARE(list->ListIndex(), row);
+    QCOMPARE(list->Cell(row, column), column == 10 ? InventoryQuery::PriceText(value) : value);
+    const int shown = (list->viewport()->height() - list->HeaderHeight()) / list->RowHeight();
+    QVERIFY2(row >= shown, qPrintable(QString::number(row)));
+    const QRect bounds = list->CellBounds(row, 1);
+    QVERIFY(bounds.top() >= list->HeaderHeight() && bounds.bottom() < list->viewport()->height());
+    testsupport::SaveScreen(w, QStringLiteral("inventory-sorted-") +
+                                   QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1String(", "), QLatin1String("-")));
+
+    // Where sorting the whole list puts every row.
+    QStringList ids;
+    for (int r = 0; r < list->ListCount(); ++r) ids << list->Cell(r, 0);
+    list->Sort();
+    QStringList sorted;
+    for (int r = 0; r < list->ListCount(); ++r) sorted << list->Cell(r, 0);
+    QCOMPARE(ids, sorted);
+  }
+
+  // A list sorted by price is in the order of the prices it shows, also when
+  // they turn from stored to formatted texts, on a reload as on a save.
+  void sortedByPriceFollowsTheShownPrices() {
+    const QVariantMap needed{{"Category", "Furniture"}, {"Location", "Kitchen"}, {"Quantity", "1"}};
+    for (const auto& [name, price] : {std::pair{"Lamp", "100"}, {"Chair", "1000"}, {"Desk", "25"}}) {
+      QVariantMap columns = needed;
+      columns.insert(QStringLiteral("Price"), QString::fromLatin1(price));
+      AddItem(QString::fromLatin1(name), columns);
+    }
+    qelmar_Window* w = OpenWindow();
+    toolkit::ListBox* list = w->InventoryList_Listbox();
+    auto prices = [&] {
+      QStringList out;
+      for (int r = 0; r < list->ListCount(); ++r) out << list->Cell(r, 10);
+      return out;
+    };
+    const QStringList stored{"100", "1000", "25"}, formatted{"1,000.00", "100.00", "25.00"};
+    w->LoadInventoryList();
+    list->SetColumnSortDirection(10, toolkit::ListBox::SortAscending);
+    list->SetSortedColumn(10);
+    list->Sort();
+    QCOMPARE(prices(), stored);
+    w->RefreshInventoryList(false);
+    QCOMPARE(prices(), formatted);
+
+    w->LoadInventoryList();
+    QCOMPARE(prices(), stored);
+    ClickRow(list, RowWithText(list, QStringLiteral("Desk"), 1));
+    w->tfItemName()->SetText(QStringLiteral("Desk (renamed)"));
+    QTest::mouseClick(w->ccSaveClose1()->pbSave(), Qt::LeftButton);
+    QVERIFY(Messages().isEmpty());
+    QCOMPARE(prices(), formatted);
+    QCOMPARE(list->Cell(list->ListIndex(), 1), QStringLiteral("Desk (renamed)"));
   }
 
   void rowsAreStriped() {

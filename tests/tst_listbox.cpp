@@ -184,6 +184,51 @@ private Q_SLOTS:
     QCOMPARE(pressed, (QList<int>{0, 0}));
   }
 
+  // One row put in its place in a sorted list: the list ends as a whole
+  // sort leaves it, and the chosen row and the last added row stay the rows
+  // they were; ScrollToRow scrolls the least that shows a row.
+  void sortRowPlacesOneRowAndScrollToRowShowsIt() {
+    Fixture f;  // 15 rows in view
+    f.list->SetColumnCount(1);
+    for (int i = 0; i < 40; ++i) f.list->AddRow({QStringLiteral("row %1").arg(i, 2, 10, QLatin1Char('0'))});
+    f.list->SetSortedColumn(0);
+    f.list->SetColumnSortDirection(0, ListBox::SortDescending);
+    f.list->Sort();
+    QCOMPARE(f.list->Cell(5, 0), QStringLiteral("row 34"));
+    f.list->SetListIndex(5);
+    int changes = 0;
+    connect(f.list, &ListBox::Change, f.list, [&] { ++changes; });
+    auto wholeSort = [&] {
+      const QStringList placed = f.column0();
+      f.list->Sort();
+      return placed == f.column0();
+    };
+
+    f.list->SetCell(5, 0, QStringLiteral("row 00a"));
+    QCOMPARE(f.list->SortRow(5), 38);
+    QVERIFY(wholeSort());
+    QCOMPARE(f.list->ListIndex(), 38);
+    QCOMPARE(f.list->SelCount(), 1);
+    QCOMPARE(changes, 0);  // the same row is chosen
+
+    const int added = f.list->AddRow({QStringLiteral("row 20a")});
+    QCOMPARE(added, 40);
+    QCOMPARE(f.list->SortRow(added), 18);
+    QVERIFY(wholeSort());
+    QCOMPARE(f.list->LastIndex(), 18);
+    QCOMPARE(f.list->Cell(f.list->ListIndex(), 0), QStringLiteral("row 00a"));
+    f.list->SetSortedColumn(-1);
+    QCOMPARE(f.list->SortRow(3), 3);
+
+    QCOMPARE(f.list->ScrollPosition(), 0);
+    f.list->ScrollToRow(39);
+    QCOMPARE(f.list->ScrollPosition(), 39 - 15 + 1);
+    f.list->ScrollToRow(2);
+    QCOMPARE(f.list->ScrollPosition(), 2);
+    f.list->ScrollToRow(16);
+    QCOMPARE(f.list->ScrollPosition(), 2);
+  }
+
   void foldersOpenAndCloseByCodeAndByHand() {
     Fixture f;
     f.list->SetHierarchical(true);

@@ -102,10 +102,15 @@ bool Fill(qelmar_Window* window, bool filtered, bool reportErrors, bool prices) 
     toolkit::ListBox::Fill fill(list);
     list->SetColumnCount(rows.ColumnCount());
     Header_InventoryList_Listbox(*window);
+    // The prices shown as they will be before the fill sorts the rows, which
+    // go in the order of what they show.
+    const toolkit::ListBox::TextFormat shownBefore = list->ColumnTextFormat(kPriceColumn);
+    list->SetColumnTextFormat(kPriceColumn, prices ? &PriceText : nullptr);
     if (mod_DB::FillListbox(list, rows) >= 0) {
-      list->SetColumnTextFormat(kPriceColumn, prices ? &PriceText : nullptr);
       // A select that failed part way left only some of its rows.
       list->setProperty(kShownSelect, rows.Failed() ? QString() : ShownSelect(sql, values));
+    } else {
+      list->SetColumnTextFormat(kPriceColumn, shownBefore);  // the rows stay as they were shown
     }
     ok = !rows.Failed();
   }
@@ -129,7 +134,7 @@ int RowOfItem(const toolkit::ListBox* list, const QString& id) {
 
 bool ShowSavedItem(qelmar_Window* window, const QString& id, bool filtered) {
   toolkit::ListBox* list = window->InventoryList_Listbox();
-  if (!list || !mod_DB::qelmar || list->SortedColumn() >= 0) return false;
+  if (!list || !mod_DB::qelmar) return false;
   QVariantList values;
   QString sql = Statement(filtered, window->ParentListItem_String, window->ChildListItem_String, &values);
   // Only rows of the very select that would reload the list are kept.
@@ -141,20 +146,27 @@ bool ShowSavedItem(qelmar_Window* window, const QString& id, bool filtered) {
   const bool member = rows.Next();
   if (rows.Failed()) return false;
   int row = RowOfItem(list, id);
+  const bool sorted = list->SortedColumn() >= 0;
   if (member && row < 0) {
-    // A new item: the select lists it after every older one.
+    // A new item: the select lists it after every older one (a sorted list
+    // puts it in its place below).
     const int last = list->ListCount() - 1;
-    if (last >= 0 && list->Cell(last, 0).toLongLong() >= id.toLongLong()) return false;
+    if (!sorted && last >= 0 && list->Cell(last, 0).toLongLong() >= id.toLongLong()) return false;
     QVarLengthArray<QByteArrayView, 32> cells(rows.ColumnCount());
     for (int c = 0; c < rows.ColumnCount(); ++c) cells[c] = rows.Utf8(c);
-    list->AddRowUtf8(cells.constData(), int(cells.size()));
+    row = list->AddRowUtf8(cells.constData(), int(cells.size()));
   } else if (member) {
     for (int c = 0; c < rows.ColumnCount(); ++c) list->SetCell(row, c, rows.Text(c));
   } else if (row >= 0) {
     return false;  // it left the list: the reload shows that
   }
-  // The prices as a reload shows them.
+  // The prices as a reload shows them. A list sorted by the prices it showed
+  // as stored is sorted again by the ones it shows now; otherwise the other
+  // rows are in order, and the saved one goes to its place among them.
+  const bool pricesChanged = list->ColumnTextFormat(kPriceColumn) != &PriceText;
   list->SetColumnTextFormat(kPriceColumn, &PriceText);
+  if (sorted && pricesChanged && list->SortedColumn() == kPriceColumn) list->Sort();
+  else if (sorted && member) list->SortRow(row);
   return true;
 }
 

@@ -40,9 +40,10 @@ int RowOfItem(const toolkit::ListBox* list, const QString& id);
 
 // After a save of item `id`: shows the list as LoadWithPrices(filtered) would,
 // without reloading it, when the list holds the rows of that select and the
-// item's membership of it did not change (its row is rewritten, or a new
-// item's row added at the end). False, with the list untouched, when only a
-// reload shows it right.
+// item's membership of it did not change: its row is rewritten, or a new
+// item's row added at the end, and in a list sorted by a column the row is
+// moved to its place in the order (ListBox::SortRow), no other row read
+// again. False, with the list untouched, when only a reload shows it right.
 bool ShowSavedItem(qelmar_Window* window, const QString& id, bool filtered);
 
 } // namespace InventoryQuery

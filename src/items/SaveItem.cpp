@@ -164,13 +164,14 @@ void qelmar_Window::SaveItem() {
   if (!InventoryQuery::ShowSavedItem(this, ItemRecordID_String, filtered)) RefreshInventoryList(filtered);
 
   // 11. The saved item's row, found by its ID; selecting it loads it into
-  // every pane (also when it was the chosen row already). When it is not
-  // listed (it left the filter) nothing is chosen.
+  // every pane (also when it was the chosen row already), and it is scrolled
+  // into view. When it is not listed (it left the filter) nothing is chosen.
   toolkit::ListBox* list = InventoryList_Listbox();
   const int row = InventoryQuery::RowOfItem(list, ItemRecordID_String);
   if (row >= 0) {
     list->SetListIndex(-1);
     list->SetListIndex(row);
+    list->ScrollToRow(row);
   }
 
   // 12.

@@ -10,13 +10,9 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QScrollBar>
-#include <QVarLengthArray>
 #include <algorithm>
-#include <cstdlib>
-#include <cstring>
-#include <utility>
-#include <functional>
 #include <optional>
+#include <utility>
 
 #include "toolkit/ControlEvents.h"
 #include "toolkit/Graphics.h"
@@ -97,53 +93,45 @@ ListBox::~ListBox() = default;
 
 // ---- rows --------------------------------------------------------------------
 
-void ListBox::insertRows(int at, RowData&& row) {
-  at = std::clamp(at, 0, ListCount());
-  if (at == ListCount()) rows_.append(std::move(row));
-  else rows_.insert(at, std::move(row));
+void ListBox::rowsInserted(int at) {
   // Rows being added under opening folders at or after this place move down.
   if (!expanding_.isEmpty())
     for (ExpandFrame& f : expanding_)
       if (f.insertAt >= at) ++f.insertAt;
   if (editor_ && editRow_ >= at) ++editRow_;
   if (anchorRow_ >= at) ++anchorRow_;
-  if (selectedHint_ >= at) ++selectedHint_;
-  if (rows_[at].selected) ++selectedCount_, selectedHint_ = at;
   lastIndex_ = at;
   relayout();
   refreshRows(at, ListCount());
 }
 
-int ListBox::addRow(CellTexts&& cells, bool folder) {
-  RowData row;
-  row.folder = folder;
-  row.texts = std::move(cells);
-  int at = ListCount();
-  if (!expanding_.isEmpty()) {
-    ExpandFrame& f = expanding_.last();
-    f.insertAt = std::clamp(f.insertAt, 0, ListCount());
-    at = f.insertAt;
-    row.depth = f.depth;
-  }
-  insertRows(at, std::move(row));
+std::pair<int, int> ListBox::addPlace() {
+  if (expanding_.isEmpty()) return {ListCount(), 0};
+  ExpandFrame& f = expanding_.last();
+  f.insertAt = std::clamp(f.insertAt, 0, ListCount());
+  return {f.insertAt, f.depth};
+}
+
+int ListBox::AddRow(const QStringList& cells) {
+  const auto [at, depth] = addPlace();
+  rowsInserted(rows_.Insert(at, cells, depth, false));
   return lastIndex_;
 }
 
-int ListBox::AddRow(const QStringList& cells) { return addRow(CellTexts(cells), false); }
-int ListBox::AddFolder(const QStringList& cells) { return addRow(CellTexts(cells), true); }
-int ListBox::AddRowUtf8(const QByteArrayView* cells, int count) { return addRow(CellTexts(cells, count), false); }
-
-void ListBox::InsertRow(int row, const QStringList& cells, int indent) {
-  RowData r;
-  r.depth = qMax(0, indent);
-  r.texts = CellTexts(cells);
-  insertRows(row, std::move(r));
+int ListBox::AddFolder(const QStringList& cells) {
+  const auto [at, depth] = addPlace();
+  rowsInserted(rows_.Insert(at, cells, depth, true));
+  return lastIndex_;
 }
 
-int ListBox::subtreeEnd(int row) const {
-  int e = row + 1;
-  while (e < ListCount() && rows_[e].depth > rows_[row].depth) ++e;
-  return e;
+int ListBox::AddRowUtf8(const QByteArrayView* cells, int count) {
+  const auto [at, depth] = addPlace();
+  rowsInserted(rows_.InsertUtf8(at, cells, count, depth, false));
+  return lastIndex_;
+}
+
+void ListBox::InsertRow(int row, const QStringList& cells, int indent) {
+  rowsInserted(rows_.Insert(row, cells, qMax(0, indent), false));
 }
 
 void ListBox::removeRange(int first, int end) {
@@ -152,15 +140,7 @@ void ListBox::removeRange(int first, int end) {
   const int n = end - first;
   if (n == 0) return;
   if (editor_ && editRow_ >= first && editRow_ < end) cancelEditor();
-  if (first == 0 && end == ListCount()) {
-    selectedCount_ = 0;
-  } else {
-    for (int i = first; i < end && selectedCount_ > 0; ++i)
-      if (rows_[i].selected) --selectedCount_;
-  }
-  if (selectedHint_ >= end) selectedHint_ -= n;
-  else if (selectedHint_ >= first) selectedHint_ = -1;
-  rows_.remove(first, n);
+  rows_.Remove(first, end);
   auto shift = [&](int& index) {
     if (index >= end) index -= n;
     else if (index >= first) index = first;
@@ -175,17 +155,11 @@ void ListBox::removeRange(int first, int end) {
   refreshView();
 }
 
-bool ListBox::anySelected(int first, int end) const {
-  for (int i = qMax(0, first); i < end && i < ListCount(); ++i)
-    if (rows_[i].selected) return true;
-  return false;
-}
-
 void ListBox::RemoveRow(int row) {
-  if (!validRow(row)) return;
-  const int end = subtreeEnd(row);
+  if (!rows_.IsValid(row)) return;
+  const int end = rows_.SubtreeEnd(row);
   // Rows moving up keep their selection: only losing a selected row is a change.
-  const bool lostSelection = anySelected(row, end);
+  const bool lostSelection = rows_.AnySelected(row, end);
   removeRange(row, end);
   if (lostSelection) {
     refreshView();
@@ -194,7 +168,7 @@ void ListBox::RemoveRow(int row) {
 }
 
 void ListBox::DeleteAllRows() {
-  const QVector<int> before = selectedRows();
+  const QVector<int> before = rows_.SelectedRows();
   cancelEditor();
   removeRange(0, ListCount());
   lastIndex_ = -1;
@@ -205,27 +179,8 @@ void ListBox::DeleteAllRows() {
 
 // ---- cells -------------------------------------------------------------------
 
-ListBox::CellExtra* ListBox::extraFor(int row, int column) {
-  if (!validRow(row) || column < 0) return nullptr;
-  QVector<CellExtra>& extras = rows_[row].extras.make().cells;
-  if (column >= extras.size()) extras.resize(column + 1);
-  return &extras[column];
-}
-
-const ListBox::CellExtra* ListBox::extraAt(int row, int column) const {
-  if (!validRow(row) || column < 0) return nullptr;
-  const RowExtras* extras = rows_[row].extras.get();
-  if (!extras || column >= extras->cells.size()) return nullptr;
-  return &extras->cells[column];
-}
-
-QString ListBox::shownText(const RowData& row, int column) const {
-  const TextFormat format = columnFormat_.value(column);
-  return format ? format(row.texts.value(column)) : row.texts.value(column);
-}
-
 QString ListBox::Cell(int row, int column) const {
-  return validRow(row) && column >= 0 ? shownText(rows_[row], column) : QString();
+  return column >= 0 ? rows_.Shown(row, column, columnFormat_.value(column)) : QString();
 }
 
 void ListBox::SetColumnTextFormat(int column, TextFormat format) {
@@ -236,218 +191,79 @@ void ListBox::SetColumnTextFormat(int column, TextFormat format) {
 }
 
 void ListBox::SetCell(int row, int column, const QString& text) {
-  if (!validRow(row) || column < 0) return;
-  rows_[row].texts.set(column, text);
+  if (!rows_.IsValid(row) || column < 0) return;
+  rows_.SetText(row, column, text);
   refreshRows(row, row + 1);
 }
 
 int ListBox::FindRow(int column, const QString& text, int from) const {
-  if (column < 0) return -1;
-  if (columnFormat_.value(column)) {
-    for (int row = qMax(0, from); row < ListCount(); ++row)
-      if (shownText(rows_[row], column) == text) return row;
-    return -1;
-  }
-  // The texts compared as they are kept, none of them made into a string.
-  const QByteArray wanted = text.toUtf8();
-  for (int row = qMax(0, from); row < ListCount(); ++row)
-    if (rows_[row].texts.utf8(column) == QByteArrayView(wanted)) return row;
-  return -1;
-}
-
-// ---- a row's texts -------------------------------------------------------------------
-
-namespace {
-constexpr qsizetype kWord = sizeof(qint32);
-constexpr qsizetype kChunkSize = 64 * 1024;
-
-qint32 wordAt(const char* at) {
-  qint32 v;
-  std::memcpy(&v, at, kWord);
-  return v;
-}
-} // namespace
-
-// A piece of memory the blocks of rows are cut from, one after the other;
-// it goes when nothing uses it. List boxes live in the program's one GUI
-// thread, so the count needs no lock.
-struct ListBox::TextChunk {
-  int uses = 0;
-  qsizetype used = 0;
-  qsizetype capacity = 0;
-  char* data() { return reinterpret_cast<char*>(this + 1); }
-
-  // Chunks of the usual size that nothing uses any more are kept for the next
-  // rows, up to 16 MB: a list emptied and filled again reuses them
-  // instead of handing its memory back and faulting it in once more.
-  static constexpr int kKeptChunks = 256;
-  static inline TextChunk* kept[kKeptChunks];
-  static inline int keptCount = 0;
-
-  static void release(TextChunk* chunk) {
-    if (!chunk || --chunk->uses > 0) return;
-    if (chunk->capacity == kChunkSize && keptCount < kKeptChunks) kept[keptCount++] = chunk;
-    else std::free(chunk);
-  }
-  // Room for `bytes` (aligned for the block's counts), in the chunk being
-  // filled or a new one; the chunk gets one more use.
-  static char* allocate(qsizetype bytes, TextChunk** chunk) {
-    static TextChunk* filling = nullptr;  // has a use of its own while filling
-    bytes = (bytes + kWord - 1) / kWord * kWord;
-    if (!filling || filling->capacity - filling->used < bytes) {
-      release(filling);
-      const qsizetype capacity = std::max(kChunkSize, bytes);
-      if (capacity == kChunkSize && keptCount > 0) filling = kept[--keptCount];
-      else filling = static_cast<TextChunk*>(std::malloc(sizeof(TextChunk) + size_t(capacity)));
-      if (!filling) qFatal("Out of memory for a list's texts");
-      *filling = TextChunk{1, 0, capacity};
-    }
-    char* at = filling->data() + filling->used;
-    filling->used += bytes;
-    ++filling->uses;
-    *chunk = filling;
-    return at;
-  }
-};
-
-ListBox::CellTexts::CellTexts(const QByteArrayView* cells, int count) {
-  if (count <= 0) return;
-  qsizetype bytes = 0;
-  for (int i = 0; i < count; ++i) bytes += cells[i].size();
-  const qsizetype head = kWord * (count + 1);
-  char* d = TextChunk::allocate(head + bytes, &chunk_);
-  block_ = d;
-  const qint32 n = count;
-  std::memcpy(d, &n, kWord);
-  qint32 end = 0;
-  for (int i = 0; i < count; ++i) {
-    if (!cells[i].isEmpty()) std::memcpy(d + head + end, cells[i].data(), size_t(cells[i].size()));
-    end += qint32(cells[i].size());
-    std::memcpy(d + kWord * (i + 1), &end, kWord);
-  }
-}
-
-ListBox::CellTexts::CellTexts(const QStringList& cells) {
-  QVarLengthArray<QByteArray, 24> utf8;
-  QVarLengthArray<QByteArrayView, 24> views;
-  for (const QString& cell : cells) utf8.append(cell.toUtf8());
-  for (const QByteArray& cell : utf8) views.append(cell);
-  *this = CellTexts(views.constData(), int(views.size()));
-}
-
-// A copy shares the block, which never changes: set() makes a new one.
-ListBox::CellTexts::CellTexts(const CellTexts& other) : chunk_(other.chunk_), block_(other.block_) {
-  if (chunk_) ++chunk_->uses;
-}
-
-ListBox::CellTexts::CellTexts(CellTexts&& other) noexcept
-    : chunk_(std::exchange(other.chunk_, nullptr)), block_(std::exchange(other.block_, nullptr)) {}
-
-ListBox::CellTexts& ListBox::CellTexts::operator=(const CellTexts& other) {
-  if (this != &other) *this = CellTexts(other);
-  return *this;
-}
-
-ListBox::CellTexts& ListBox::CellTexts::operator=(CellTexts&& other) noexcept {
-  if (this != &other) {
-    TextChunk::release(chunk_);
-    chunk_ = std::exchange(other.chunk_, nullptr);
-    block_ = std::exchange(other.block_, nullptr);
-  }
-  return *this;
-}
-
-ListBox::CellTexts::~CellTexts() { TextChunk::release(chunk_); }
-
-int ListBox::CellTexts::size() const { return block_ ? wordAt(block_) : 0; }
-
-QByteArrayView ListBox::CellTexts::utf8(int column) const {
-  const int n = size();
-  if (column < 0 || column >= n) return {};
-  const char* d = block_;
-  const qint32 start = column == 0 ? 0 : wordAt(d + kWord * column);
-  const qint32 end = wordAt(d + kWord * (column + 1));
-  return QByteArrayView(d + kWord * (n + 1) + start, end - start);
-}
-
-QString ListBox::CellTexts::value(int column) const {
-  if (column < 0 || column >= size()) return QString();
-  return QString::fromUtf8(utf8(column));
-}
-
-void ListBox::CellTexts::set(int column, const QString& text) {
-  if (column < 0) return;
-  const QByteArray bytes = text.toUtf8();
-  const int n = qMax(size(), column + 1);
-  QVarLengthArray<QByteArrayView, 24> views(n);
-  for (int i = 0; i < n; ++i) views[i] = i == column ? QByteArrayView(bytes) : utf8(i);
-  *this = CellTexts(views.constData(), n);  // the views read the old block, which lives until here
+  return rows_.Find(column, text, from, columnFormat_.value(column));
 }
 
 QVariant ListBox::CellTag(int row, int column) const {
-  const CellExtra* c = extraAt(row, column);
+  const CellExtra* c = rows_.Extra(row, column);
   return c ? c->tag : QVariant();
 }
 
 void ListBox::SetCellTag(int row, int column, const QVariant& tag) {
-  if (CellExtra* c = extraFor(row, column)) c->tag = tag;
+  if (CellExtra* c = rows_.MakeExtra(row, column)) c->tag = tag;
 }
 
 int ListBox::CellType(int row, int column) const {
-  const CellExtra* c = extraAt(row, column);
+  const CellExtra* c = rows_.Extra(row, column);
   return c ? c->type : 0;
 }
 
 void ListBox::SetCellType(int row, int column, int type) {
-  if (CellExtra* c = extraFor(row, column)) {
+  if (CellExtra* c = rows_.MakeExtra(row, column)) {
     c->type = type;
     refreshRows(row, row + 1);
   }
 }
 
 bool ListBox::CellCheck(int row, int column) const {
-  const CellExtra* c = extraAt(row, column);
+  const CellExtra* c = rows_.Extra(row, column);
   return c && c->check;
 }
 
 void ListBox::SetCellCheck(int row, int column, bool checked) {
-  if (CellExtra* c = extraFor(row, column)) {
+  if (CellExtra* c = rows_.MakeExtra(row, column)) {
     c->check = checked;
     refreshRows(row, row + 1);
   }
 }
 
 bool ListBox::CellBold(int row, int column) const {
-  const CellExtra* c = extraAt(row, column);
+  const CellExtra* c = rows_.Extra(row, column);
   return c && c->bold;
 }
 
 void ListBox::SetCellBold(int row, int column, bool bold) {
-  if (CellExtra* c = extraFor(row, column)) {
+  if (CellExtra* c = rows_.MakeExtra(row, column)) {
     c->bold = bold;
     refreshRows(row, row + 1);
   }
 }
 
 bool ListBox::CellItalic(int row, int column) const {
-  const CellExtra* c = extraAt(row, column);
+  const CellExtra* c = rows_.Extra(row, column);
   return c && c->italic;
 }
 
 void ListBox::SetCellItalic(int row, int column, bool italic) {
-  if (CellExtra* c = extraFor(row, column)) {
+  if (CellExtra* c = rows_.MakeExtra(row, column)) {
     c->italic = italic;
     refreshRows(row, row + 1);
   }
 }
 
 int ListBox::CellAlignment(int row, int column) const {
-  const CellExtra* c = extraAt(row, column);
+  const CellExtra* c = rows_.Extra(row, column);
   return c ? c->alignment : 0;
 }
 
 void ListBox::SetCellAlignment(int row, int column, int alignment) {
-  if (CellExtra* c = extraFor(row, column)) {
+  if (CellExtra* c = rows_.MakeExtra(row, column)) {
     c->alignment = alignment;
     refreshRows(row, row + 1);
   }
@@ -455,37 +271,32 @@ void ListBox::SetCellAlignment(int row, int column, int alignment) {
 
 // ---- rows' own values ------------------------------------------------------------
 
-QVariant ListBox::RowTag(int row) const {
-  const RowExtras* extras = validRow(row) ? rows_[row].extras.get() : nullptr;
-  return extras ? extras->tag : QVariant();
-}
+QVariant ListBox::RowTag(int row) const { return rows_.Tag(row); }
 
-void ListBox::SetRowTag(int row, const QVariant& tag) {
-  if (validRow(row)) rows_[row].extras.make().tag = tag;
-}
+void ListBox::SetRowTag(int row, const QVariant& tag) { rows_.SetTag(row, tag); }
 
 QImage ListBox::RowPicture(int row) const {
-  const RowExtras* extras = validRow(row) ? rows_[row].extras.get() : nullptr;
-  return extras ? extras->picture : QImage();
+  const QImage* picture = rows_.Picture(row);
+  return picture ? *picture : QImage();
 }
 
 void ListBox::SetRowPicture(int row, const QImage& picture) {
-  if (!validRow(row)) return;
-  rows_[row].extras.make().picture = picture;
+  if (!rows_.IsValid(row)) return;
+  rows_.SetPicture(row, picture);
   refreshRows(row, row + 1);
 }
 
-bool ListBox::RowIsFolder(int row) const { return validRow(row) && rows_[row].folder; }
-int ListBox::RowDepth(int row) const { return validRow(row) ? rows_[row].depth : 0; }
-bool ListBox::Expanded(int row) const { return validRow(row) && rows_[row].folder && rows_[row].expanded; }
+bool ListBox::RowIsFolder(int row) const { return rows_.IsFolder(row); }
+int ListBox::RowDepth(int row) const { return rows_.Depth(row); }
+bool ListBox::Expanded(int row) const { return rows_.IsFolder(row) && rows_.Expanded(row); }
 
 void ListBox::SetExpanded(int row, bool expanded) {
-  if (!validRow(row) || !rows_[row].folder || rows_[row].expanded == expanded) return;
-  rows_[row].expanded = expanded;
+  if (!rows_.IsFolder(row) || rows_.Expanded(row) == expanded) return;
+  rows_.SetExpanded(row, expanded);
   refreshView();
   if (expanded) {
     // The folder is closed, so it has no child rows yet: they go right below it.
-    expanding_.append(ExpandFrame{row + 1, rows_[row].depth + 1});
+    expanding_.append(ExpandFrame{row + 1, rows_.Depth(row) + 1});
     {
       Fill fill(this);  // the children show at once, when the handler is done
       Q_EMIT ExpandRow(row);
@@ -494,9 +305,9 @@ void ListBox::SetExpanded(int row, bool expanded) {
     return;
   }
   Q_EMIT CollapseRow(row);
-  if (!validRow(row)) return;  // the handler took the row away
-  const int end = subtreeEnd(row);
-  const bool lostSelection = anySelected(row + 1, end);
+  if (!rows_.IsValid(row)) return;  // the handler took the row away
+  const int end = rows_.SubtreeEnd(row);
+  const bool lostSelection = rows_.AnySelected(row + 1, end);
   removeRange(row + 1, end);
   if (lostSelection) {
     refreshView();
@@ -506,38 +317,8 @@ void ListBox::SetExpanded(int row, bool expanded) {
 
 // ---- selection -----------------------------------------------------------------
 
-void ListBox::setSelectedFlag(int row, bool selected) {
-  RowData& r = rows_[row];
-  if (r.selected == selected) return;
-  r.selected = selected;
-  selectedCount_ += selected ? 1 : -1;
-  if (selected) selectedHint_ = row;
-  else if (selectedHint_ == row) selectedHint_ = -1;
-}
-
-void ListBox::clearSelectedFlags() {
-  if (selectedCount_ == 0) return;
-  if (selectedCount_ == 1 && validRow(selectedHint_) && rows_[selectedHint_].selected) {
-    rows_[selectedHint_].selected = false;
-  } else {
-    for (RowData& r : rows_) r.selected = false;
-  }
-  selectedCount_ = 0;
-  selectedHint_ = -1;
-}
-
-QVector<int> ListBox::selectedRows() const {
-  // The usual cases, no row or one known row, without a walk over every row.
-  if (selectedCount_ == 0) return {};
-  if (selectedCount_ == 1 && validRow(selectedHint_) && rows_[selectedHint_].selected) return {selectedHint_};
-  QVector<int> out;
-  for (int i = 0; i < ListCount() && out.size() < selectedCount_; ++i)
-    if (rows_[i].selected) out.append(i);
-  return out;
-}
-
 void ListBox::notifyIfSelectionChanged(const QVector<int>& before) {
-  const QVector<int> after = selectedRows();
+  const QVector<int> after = rows_.SelectedRows();
   if (after == before) return;
   // Only the rows that were or are now selected look different.
   if (holds_ == 0) {
@@ -550,36 +331,30 @@ void ListBox::notifyIfSelectionChanged(const QVector<int>& before) {
   Q_EMIT Change();
 }
 
-int ListBox::ListIndex() const {
-  if (selectedCount_ == 0) return -1;
-  if (selectedCount_ == 1 && validRow(selectedHint_) && rows_[selectedHint_].selected) return selectedHint_;
-  for (int i = 0; i < ListCount(); ++i)
-    if (rows_[i].selected) return i;
-  return -1;
-}
+int ListBox::ListIndex() const { return rows_.FirstSelected(); }
 
 void ListBox::SetListIndex(int row) {
-  const QVector<int> before = selectedRows();
-  clearSelectedFlags();
-  if (validRow(row)) {
-    setSelectedFlag(row, true);
+  const QVector<int> before = rows_.SelectedRows();
+  rows_.ClearSelected();
+  if (rows_.IsValid(row)) {
+    rows_.SetSelected(row, true);
     anchorRow_ = row;
   }
   notifyIfSelectionChanged(before);
 }
 
-bool ListBox::Selected(int row) const { return validRow(row) && rows_[row].selected; }
+bool ListBox::Selected(int row) const { return rows_.Selected(row); }
 
 void ListBox::SetSelected(int row, bool selected) {
-  if (!validRow(row)) return;
-  const QVector<int> before = selectedRows();
-  if (selected && selectionType_ == 0) clearSelectedFlags();
-  setSelectedFlag(row, selected);
+  if (!rows_.IsValid(row)) return;
+  const QVector<int> before = rows_.SelectedRows();
+  if (selected && selectionType_ == 0) rows_.ClearSelected();
+  rows_.SetSelected(row, selected);
   if (selected) anchorRow_ = row;
   notifyIfSelectionChanged(before);
 }
 
-int ListBox::SelCount() const { return selectedCount_; }
+int ListBox::SelCount() const { return rows_.SelectedCount(); }
 
 void ListBox::SetSelectionType(int type) {
   selectionType_ = type == 1 ? 1 : 0;
@@ -587,18 +362,18 @@ void ListBox::SetSelectionType(int type) {
 }
 
 void ListBox::clickSelect(int row, Qt::KeyboardModifiers mods) {
-  const QVector<int> before = selectedRows();
+  const QVector<int> before = rows_.SelectedRows();
   if (selectionType_ == 1 && (mods & Qt::ControlModifier)) {
-    const bool last = rows_[row].selected && before.size() == 1;
-    if (!(last && requiresSelection_)) setSelectedFlag(row, !rows_[row].selected);
+    const bool last = rows_.Selected(row) && before.size() == 1;
+    if (!(last && requiresSelection_)) rows_.SetSelected(row, !rows_.Selected(row));
     anchorRow_ = row;
-  } else if (selectionType_ == 1 && (mods & Qt::ShiftModifier) && validRow(anchorRow_)) {
-    clearSelectedFlags();
+  } else if (selectionType_ == 1 && (mods & Qt::ShiftModifier) && rows_.IsValid(anchorRow_)) {
+    rows_.ClearSelected();
     const int lo = qMin(anchorRow_, row), hi = qMax(anchorRow_, row);
-    for (int i = lo; i <= hi; ++i) setSelectedFlag(i, true);
+    for (int i = lo; i <= hi; ++i) rows_.SetSelected(i, true);
   } else {
-    clearSelectedFlags();
-    setSelectedFlag(row, true);
+    rows_.ClearSelected();
+    rows_.SetSelected(row, true);
     anchorRow_ = row;
   }
   notifyIfSelectionChanged(before);
@@ -780,36 +555,36 @@ void ListBox::SetColumnSortDirection(int column, int direction) {
   sortDirection_[column] = direction;
 }
 
+ListRows::Order ListBox::sortOrder() const {
+  if (sortColumn_ < 0) return {};
+  return {sortColumn_, ColumnSortDirection(sortColumn_) == SortDescending, columnFormat_.value(sortColumn_)};
+}
+
 void ListBox::Sort() {
-  if (sortColumn_ < 0 || rows_.isEmpty()) return;
-  const int column = sortColumn_;
-  const bool descending = ColumnSortDirection(column) == SortDescending;
-  // Sorts the blocks (a row and its children) of one level, then each block's children.
-  std::function<QVector<RowData>(const QVector<RowData>&)> sortLevel = [&](const QVector<RowData>& level) {
-    if (level.isEmpty()) return level;
-    const int depth = level.first().depth;
-    QVector<QVector<RowData>> blocks;
-    for (const RowData& r : level) {
-      if (r.depth <= depth || blocks.isEmpty()) blocks.append(QVector<RowData>{r});
-      else blocks.last().append(r);
-    }
-    std::stable_sort(blocks.begin(), blocks.end(), [&](const QVector<RowData>& a, const QVector<RowData>& b) {
-      const QString ta = shownText(a.first(), column), tb = shownText(b.first(), column);
-      const int c = QString::compare(ta, tb, Qt::CaseInsensitive);
-      return descending ? c > 0 : c < 0;
-    });
-    QVector<RowData> out;
-    for (const QVector<RowData>& block : blocks) {
-      out.append(block.first());
-      out.append(sortLevel(block.mid(1)));
-    }
-    return out;
-  };
+  if (sortColumn_ < 0 || ListCount() == 0) return;
   cancelEditor();
-  rows_ = sortLevel(rows_);
-  selectedHint_ = -1;
+  rows_.Sort(sortOrder());
   anchorRow_ = -1;
   refreshView();
+}
+
+int ListBox::SortRow(int row) {
+  if (!rows_.IsValid(row) || sortColumn_ < 0) return row;
+  int end = row + 1;
+  const int to = rows_.PlaceOf(row, sortOrder(), &end);
+  if (to == row) return row;
+  cancelEditor();
+  rows_.Move(row, end, to);
+  // Row numbers the list keeps follow the rows they name.
+  auto follow = [&](int& index) {
+    if (index >= 0) index = ListRows::MovedIndex(index, row, end, to);
+  };
+  if (!expanding_.isEmpty())
+    for (ExpandFrame& f : expanding_) follow(f.insertAt);
+  follow(anchorRow_);
+  follow(lastIndex_);
+  refreshRows(qMin(row, to), qMax(end, to + (end - row)));
+  return to;
 }
 
 // ---- look --------------------------------------------------------------------------
@@ -925,8 +700,8 @@ void ListBox::SetScrollPosition(int row) {
   verticalScrollBar()->setValue(qMax(0, row));
 }
 
-void ListBox::ensureVisible(int row) {
-  if (!validRow(row)) return;
+void ListBox::ScrollToRow(int row) {
+  if (!rows_.IsValid(row)) return;
   const int top = ScrollPosition();
   const int capacity = qMax(1, visibleRowCapacity());
   if (row < top) SetScrollPosition(row);
@@ -947,7 +722,7 @@ int ListBox::slotAt(int y) const {
 
 int ListBox::RowFromXY(int, int y) const {
   const int row = slotAt(y);
-  return validRow(row) ? row : -1;
+  return rows_.IsValid(row) ? row : -1;
 }
 
 int ListBox::ColumnFromXY(int x, int) const {
@@ -1026,8 +801,8 @@ void ListBox::paintCell(QPainter& p, int row, int column, const QRect& r) {
   p.translate(r.topLeft());
   p.setClipRect(0, 0, r.width(), r.height());
   Graphics g(&p, r.width(), r.height());
-  const bool exists = validRow(row);
-  const bool selected = exists && rows_[row].selected;
+  const bool exists = rows_.IsValid(row);
+  const bool selected = rows_.Selected(row);
   const bool active = hasFocus() || (editor_ && editor_->hasFocus());
   g.SetForeColor(palette().color(QPalette::Text));
 
@@ -1038,13 +813,13 @@ void ListBox::paintCell(QPainter& p, int row, int column, const QRect& r) {
   g.SetForeColor(palette().color(QPalette::Text));
 
   if (exists) {
-    const CellExtra* cell = extraAt(row, column);
-    const QString text = shownText(rows_[row], column);
+    const CellExtra* cell = rows_.Extra(row, column);
+    const QString text = Cell(row, column);
     // The list's own parts of the cell: disclosure triangle, row picture, check box.
-    if (column == 0 && hierarchical_ && rows_[row].folder) {
-      const int cx = rows_[row].depth * kIndent + kIndent / 2, cy = r.height() / 2;
+    if (column == 0 && hierarchical_ && rows_.IsFolder(row)) {
+      const int cx = rows_.Depth(row) * kIndent + kIndent / 2, cy = r.height() / 2;
       QPolygon tri;
-      if (rows_[row].expanded) tri << QPoint(cx - 4, cy - 2) << QPoint(cx + 4, cy - 2) << QPoint(cx, cy + 3);
+      if (rows_.Expanded(row)) tri << QPoint(cx - 4, cy - 2) << QPoint(cx + 4, cy - 2) << QPoint(cx, cy + 3);
       else tri << QPoint(cx - 2, cy - 4) << QPoint(cx - 2, cy + 4) << QPoint(cx + 3, cy);
       p.setPen(Qt::NoPen);
       p.setBrush(QColor(96, 96, 96));
@@ -1052,9 +827,9 @@ void ListBox::paintCell(QPainter& p, int row, int column, const QRect& r) {
       p.setBrush(Qt::NoBrush);
     }
     int partX = hierarchical_ && column == 0 ? (RowDepth(row) + 1) * kIndent + 2 : kTextInset;
-    const RowExtras* extras = rows_[row].extras.get();
-    if (column == 0 && extras && !extras->picture.isNull()) {
-      const QImage& pic = extras->picture;
+    const QImage* picture = column == 0 ? rows_.Picture(row) : nullptr;
+    if (picture) {
+      const QImage& pic = *picture;
       p.drawImage(partX, (r.height() - pic.height()) / 2, pic);
       partX += pic.width() + kTextInset;
     }
@@ -1271,17 +1046,17 @@ void ListBox::mousePressEvent(QMouseEvent* event) {
   }
   const QRect cell = CellBounds(row, column);
   const int cx = pos.x() - cell.left(), cy = pos.y() - cell.top();
-  if (hierarchical_ && column == 0 && rows_[row].folder) {
-    const int tri = rows_[row].depth * kIndent;
+  if (hierarchical_ && column == 0 && rows_.IsFolder(row)) {
+    const int tri = rows_.Depth(row) * kIndent;
     if (cx >= tri && cx < tri + kIndent) {
-      SetExpanded(row, !rows_[row].expanded);
+      SetExpanded(row, !rows_.Expanded(row));
       return;
     }
   }
   if (Event_CellClick(row, column, cx, cy)) return;
-  if (!validRow(row)) return;  // the handler changed the rows
+  if (!rows_.IsValid(row)) return;  // the handler changed the rows
 
-  const bool wasOnlySelection = rows_[row].selected && SelCount() == 1;
+  const bool wasOnlySelection = rows_.Selected(row) && SelCount() == 1;
   const int type = effectiveType(row, column);
   if (type == TypeCheckbox) {
     const int boxX = textX(row, column, QString(), cell.width(), fontMetrics()) - kCheckBox - kTextInset;
@@ -1290,7 +1065,7 @@ void ListBox::mousePressEvent(QMouseEvent* event) {
       Q_EMIT CellAction(row, column);
     }
   }
-  if (!validRow(row)) return;
+  if (!rows_.IsValid(row)) return;
   clickSelect(row, event->modifiers());
   pressRow_ = row;
   if (type == TypeEditable && wasOnlySelection) EditCell(row, column);
@@ -1339,27 +1114,25 @@ void ListBox::mouseReleaseEvent(QMouseEvent* event) {
     return;
   }
   if (taken) Q_EMIT MouseUp(pos.x(), pos.y());
-  if (dragged && validRow(from) && to >= 0) moveRows(from, to);
+  if (dragged && rows_.IsValid(from) && to >= 0) moveRows(from, to);
   refreshView();
 }
 
 void ListBox::moveRows(int from, int to) {
-  const int end = subtreeEnd(from);
+  const int end = rows_.SubtreeEnd(from);
   if (to >= from && to <= end) return;  // dropped onto itself
   const int n = end - from;
   const int newPosition = to > from ? to - n : to;
   bool handled = false;
   Q_EMIT DragReorderRows(newPosition, -1, &handled);
-  if (handled || !validRow(from) || subtreeEnd(from) != end) return;
+  if (handled || !rows_.IsValid(from) || rows_.SubtreeEnd(from) != end) return;
   cancelEditor();
-  const QVector<RowData> block = rows_.mid(from, n);
-  rows_.remove(from, n);
-  for (int i = 0; i < n; ++i) rows_.insert(newPosition + i, block[i]);
-  selectedHint_ = -1;
+  const int movedDepth = rows_.Depth(from);
+  rows_.Move(from, end, newPosition);
   // Moved rows join the level they were dropped into.
-  const int depth = newPosition > 0 && newPosition + n < ListCount() ? rows_[newPosition + n].depth : 0;
-  const int delta = depth - block.first().depth;
-  for (int i = 0; i < n; ++i) rows_[newPosition + i].depth = qMax(0, rows_[newPosition + i].depth + delta);
+  const int depth = newPosition > 0 && newPosition + n < ListCount() ? rows_.Depth(newPosition + n) : 0;
+  const int delta = depth - movedDepth;
+  for (int i = 0; i < n; ++i) rows_.SetDepth(newPosition + i, rows_.Depth(newPosition + i) + delta);
   anchorRow_ = -1;
   refreshView();
 }
@@ -1396,7 +1169,7 @@ void ListBox::keyPressEvent(QKeyEvent* event) {
     if (ListCount() > 0) {
       const int row = qBound(0, *target, ListCount() - 1);
       SetListIndex(row);
-      ensureVisible(row);
+      ScrollToRow(row);
     }
     return;
   }
@@ -1463,9 +1236,9 @@ void ListBox::dropEvent(QDropEvent* event) {
 // ---- editing ------------------------------------------------------------------------------
 
 void ListBox::EditCell(int row, int column) {
-  if (!validRow(row) || column < 0 || column >= columnCount_) return;
+  if (!rows_.IsValid(row) || column < 0 || column >= columnCount_) return;
   commitEditor();
-  ensureVisible(row);
+  ScrollToRow(row);
   editRow_ = row;
   editColumn_ = column;
   editor_ = new QLineEdit(viewport());
@@ -1489,7 +1262,7 @@ void ListBox::commitEditor() {
   e->deleteLater();
   const int row = editRow_, column = editColumn_;
   editRow_ = editColumn_ = -1;
-  if (!validRow(row)) return;
+  if (!rows_.IsValid(row)) return;
   SetCell(row, column, text);
   Q_EMIT CellAction(row, column);
 }

@@ -1,6 +1,7 @@
 // The list box control: multi-column, optionally hierarchical, with a text, a
 // type, a tag, a check mark and style flags per cell and a tag, a picture and a
-// selection flag per row.
+// selection flag per row. The rows themselves are a ListRows; the list box
+// adds the columns, the selection's rules and events, painting and input.
 //
 // Rows and columns count from 0. A hierarchical list keeps its rows flat: the
 // children of an open folder are real rows right below it, one level deeper.
@@ -38,6 +39,9 @@
 #include <QVariant>
 #include <QVector>
 #include <memory>
+#include <utility>
+
+#include "toolkit/ListRows.h"
 
 class QLineEdit;
 class QMimeData;
@@ -100,7 +104,7 @@ public:
   // Removes a row, with its child rows when it is an open folder.
   void RemoveRow(int row);
   void DeleteAllRows();
-  int ListCount() const { return int(rows_.size()); }
+  int ListCount() const { return rows_.Count(); }
   int LastIndex() const { return lastIndex_; }
 
   // ---- cells ---------------------------------------------------------------
@@ -167,7 +171,7 @@ public:
   // sorting then give format(the text the cell was given), computed when
   // asked for, so switching a format on or off costs nothing per row.
   // Null: the cells show their own texts.
-  using TextFormat = QString (*)(const QString& text);
+  using TextFormat = ListRows::TextFormat;
   TextFormat ColumnTextFormat(int column) const { return columnFormat_.value(column); }
   void SetColumnTextFormat(int column, TextFormat format);
   bool ColumnsResizable() const { return columnsResizable_; }
@@ -189,8 +193,16 @@ public:
   void SetSortedColumn(int column) { sortColumn_ = column; }
   int ColumnSortDirection(int column) const;
   void SetColumnSortDirection(int column, int direction);
-  // Sorts the rows by the sort column (children stay under their folders).
+  // Sorts the rows by the sort column's shown texts, compared without regard
+  // to letter case; rows that compare equal keep their order, and children
+  // stay under their folders (each level sorted on its own).
   void Sort();
+  // Moves one row (with its child rows) to where Sort() would put it, the
+  // other rows keeping their places: for a row whose texts changed, or a row
+  // just added, in a list Sort() left in order. A few comparisons find the
+  // place (see ListRows::Place), and the list ends as Sort() would leave it.
+  // Returns the row's new index; without a sort column the row stays.
+  int SortRow(int row);
 
   // ---- look -----------------------------------------------------------------
   bool Hierarchical() const { return hierarchical_; }
@@ -221,6 +233,8 @@ public:
   // ---- scrolling and geometry ------------------------------------------------
   int ScrollPosition() const;  // index of the first visible row
   void SetScrollPosition(int row);
+  // Scrolls the least that shows the whole row.
+  void ScrollToRow(int row);
   // A cell's rectangle in viewport coordinates (it may lie outside the view).
   QRect CellBounds(int row, int column) const;
   // The row and column at a viewport point; -1 when there is none.
@@ -315,95 +329,22 @@ protected:
   void dropEvent(QDropEvent* event) override;
 
 private:
-  // What a cell has beside its text; a row keeps these only once one is set.
-  struct CellExtra {
-    QVariant tag;
-    int type = 0;
-    int alignment = 0;
-    bool check = false;
-    bool bold = false;
-    bool italic = false;
-  };
-  // A row's cell texts kept in one block of UTF-8: the number of cells and
-  // where each ends, then the texts back to back. The blocks are cut from
-  // large shared chunks, each freed when the last row using it goes, so a
-  // list of 100,000 rows fills and empties with a few hundred allocations.
-  struct TextChunk;
-  class CellTexts {
-  public:
-    CellTexts() = default;
-    explicit CellTexts(const QStringList& cells);
-    CellTexts(const QByteArrayView* cells, int count);
-    CellTexts(const CellTexts& other);
-    CellTexts(CellTexts&& other) noexcept;
-    CellTexts& operator=(const CellTexts& other);
-    CellTexts& operator=(CellTexts&& other) noexcept;
-    ~CellTexts();
-    int size() const;
-    QString value(int column) const;
-    QByteArrayView utf8(int column) const;
-    void set(int column, const QString& text);
-
-  private:
-    TextChunk* chunk_ = nullptr;
-    const char* block_ = nullptr;
-  };
-  // What few rows have: cells with more than a text, a tag, a picture. Kept
-  // apart, so that a row of a long list is small to make, move and free.
-  struct RowExtras {
-    QVector<CellExtra> cells;
-    QVariant tag;
-    QImage picture;
-  };
-  class ExtrasPointer {
-  public:
-    ExtrasPointer() = default;
-    ExtrasPointer(const ExtrasPointer& o) : p_(o.p_ ? std::make_unique<RowExtras>(*o.p_) : nullptr) {}
-    ExtrasPointer(ExtrasPointer&&) noexcept = default;
-    ExtrasPointer& operator=(const ExtrasPointer& o) {
-      p_ = o.p_ ? std::make_unique<RowExtras>(*o.p_) : nullptr;
-      return *this;
-    }
-    ExtrasPointer& operator=(ExtrasPointer&&) noexcept = default;
-    const RowExtras* get() const { return p_.get(); }
-    RowExtras& make() {
-      if (!p_) p_ = std::make_unique<RowExtras>();
-      return *p_;
-    }
-
-  private:
-    std::unique_ptr<RowExtras> p_;
-  };
-  struct RowData {
-    CellTexts texts;
-    ExtrasPointer extras;
-    int depth = 0;
-    bool folder = false;
-    bool expanded = false;
-    bool selected = false;
-  };
+  using CellExtra = ListRows::CellExtra;
   struct ExpandFrame {
     int insertAt;
     int depth;
   };
 
-  bool validRow(int row) const { return row >= 0 && row < int(rows_.size()); }
-  QString shownText(const RowData& row, int column) const;
-  CellExtra* extraFor(int row, int column);
-  const CellExtra* extraAt(int row, int column) const;
   void refreshView();                   // repaints, unless a fill holds it
   void refreshRows(int first, int end); // repaints when one of the rows is in sight
   void parseWidths();
-  int addRow(CellTexts&& cells, bool folder);
-  void insertRows(int at, RowData&& row);
-  int subtreeEnd(int row) const;  // one past the last descendant
+  // Where AddRow puts a row, and its depth: the end, or under the folder
+  // being opened.
+  std::pair<int, int> addPlace();
+  // Keeps the list's row numbers and view right after a row went in at `at`.
+  void rowsInserted(int at);
   void removeRange(int first, int end);
-  QVector<int> selectedRows() const;
-  // Every change of a row's selection goes through these, which keep the
-  // count of selected rows and one of them at hand.
-  void setSelectedFlag(int row, bool selected);
-  void clearSelectedFlags();
-  bool anySelected(int first, int end) const;
+  ListRows::Order sortOrder() const;
   void notifyIfSelectionChanged(const QVector<int>& before);
   void clickSelect(int row, Qt::KeyboardModifiers mods);
   int effectiveType(int row, int column) const;
@@ -441,9 +382,8 @@ private:
   void cancelEditor();
   void applyInitialValue();
   int slotAt(int y) const;
-  void ensureVisible(int row);
 
-  QVector<RowData> rows_;
+  ListRows rows_;
   QVector<ExpandFrame> expanding_;
   // Cell texts laid out in the list's font, per style (made on first use,
   // dropped when the font changes; each style's texts emptied as they grow large).
@@ -493,8 +433,6 @@ private:
   bool useFocusRing_ = true;
   bool opened_ = false;
   int anchorRow_ = -1;
-  int selectedCount_ = 0;
-  int selectedHint_ = -1;  // a selected row, when known
   // Mouse state.
   bool pressed_ = false;
   bool pressTaken_ = false;  // a MouseDown handler took the press

@@ -273,6 +273,7 @@ bool SQLiteDatabase::run(const QString& sql, const QVariantList& values, RecordS
     }
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+      ++rowsRead_;
       if (!first || !out) continue;
       QVector<DatabaseField> row;
       row.reserve(cols);
@@ -373,7 +374,10 @@ void RowReader::finish(int rc) {
 bool RowReader::Next() {
   if (!stmt_) return false;
   const int rc = sqlite3_step(stmt_);
-  if (rc == SQLITE_ROW) return true;
+  if (rc == SQLITE_ROW) {
+    ++db_->rowsRead_;
+    return true;
+  }
   finish(rc);
   return false;
 }

@@ -194,6 +194,10 @@ public:
 
   bool Error() const { return errorCode_ != 0; }
   int ErrorCode() const { return errorCode_; }
+  // How many result rows this connection's statements have handed out since
+  // it was made: what a caller may compare before and after an action to see
+  // how much it read.
+  qint64 RowsRead() const { return rowsRead_; }
   const QString& ErrorMessage() const { return errorMessage_; }
 
 private:
@@ -213,6 +217,7 @@ private:
   QByteArray key_;
   int errorCode_ = 0;
   QString errorMessage_;
+  qint64 rowsRead_ = 0;
 };
 
 } // namespace toolkit
