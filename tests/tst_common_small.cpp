@@ -2,6 +2,9 @@
 // common start and end that they cut away), and centring a window on the main
 // screen's work area.
 #include <QtTest>
+#include <time.h>
+
+#include <QAbstractEventDispatcher>
 
 #include "common/CenterWindow.h"
 #include "common/MonthNames.h"
@@ -140,21 +143,40 @@ private Q_SLOTS:
   // A loop's yield gives the event loop a turn only after an interval of the
   // loop's own work: not at once when the loop starts right after a turn of
   // the event loop (a list filled on a click), and then within the interval.
+  // The interval is measured on the yield's own clock, read before the turn
+  // it counts from: however long the test waits between two lines, a turn
+  // that comes early is seen as early, and one on time never is.
   void yieldWaitsAnIntervalAfterTheEventLoopsOwnTurn() {
-    toolkit::SetYieldInterval(40);
+    constexpr int kInterval = 40;
+    toolkit::SetYieldInterval(kInterval);
     const auto restore = qScopeGuard([] { toolkit::SetYieldInterval(-1); });
     toolkit::YieldToEventLoop();  // a loop's turn, longer ago than the interval
     QTest::qWait(60);
-    bool ran = false;
+    int turns = 0;
+    const QMetaObject::Connection counting =
+        connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, this, [&] { ++turns; });
+    const auto disconnect = qScopeGuard([&] { QObject::disconnect(counting); });
+    const qint64 before = CoarseMs();
     QCoreApplication::processEvents();  // the event loop's own turn
+    QVERIFY(turns > 0);
+    bool ran = false;
     QMetaObject::invokeMethod(this, [&] { ran = true; }, Qt::QueuedConnection);
     QElapsedTimer busy;
     busy.start();
-    toolkit::YieldToEventLoop();
-    QVERIFY(!ran);
-    while (!ran && busy.elapsed() < 2000) toolkit::YieldToEventLoop();
+    while (!ran && busy.elapsed() < 2000) {
+      toolkit::YieldToEventLoop();
+      // Whenever the yield ran the event, an interval had passed since the turn.
+      if (ran) QVERIFY2(CoarseMs() - before >= kInterval, qPrintable(QString::number(CoarseMs() - before)));
+    }
     QVERIFY(ran);
-    QVERIFY2(busy.elapsed() >= 30, qPrintable(QString::number(busy.elapsed())));  // the clock is coarse
+  }
+
+private:
+  // The yield's clock, in milliseconds.
+  static qint64 CoarseMs() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &t);
+    return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
   }
 };
 

@@ -6,6 +6,8 @@
 #include "ItemWindow.h"
 #include "TestSupport.h"
 #include "common/ListBoxPopup.h"
+#include "common/Numbers.h"
+#include "common/PreferenceValues.h"
 #include "common/ccSaveClose.h"
 #include "db/UserPrefs.h"
 #include "lists/winEntity.h"
@@ -547,6 +549,57 @@ private Q_SLOTS:
     qelmar_Window* w = OpenWindow();
     w->Set_PM_Choices_AddItem(listName, value);
     QCOMPARE(w->cbx_ItemCategory()->Text() + w->cbx_ItemLocation()->Text(), shown);
+  }
+
+  // ---- numbers shown as loaded ------------------------------------------------------
+
+  // A number loaded into its field and left as shown is written back as it
+  // was stored, even where the check of a typed number refuses the text the
+  // field shows (more digits than a stored number keeps): Save neither
+  // refuses it nor changes a byte of the row.
+  void loadedNumberTheCheckWouldRefuseIsSavedUnchanged_data() {
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("type");
+    QTest::newRow("price of 17 digits") << "Price" << QVariant(1234567890123456.5) << "tfPrice" << "real";
+    QTest::newRow("value of 21 digits") << "ReplacementValue" << QVariant(1e20) << "tfValue" << "real";
+    QTest::newRow("quantity of 19 digits") << "Quantity" << QVariant(Q_INT64_C(1234567890123456789)) << "tfQuantity"
+                                           << "integer";
+  }
+  void loadedNumberTheCheckWouldRefuseIsSavedUnchanged() {
+    QFETCH(QString, column);
+    QFETCH(QVariant, value);
+    QFETCH(QString, field);
+    QFETCH(QString, type);
+    QVariantMap columns{{"Category", "Furniture"}, {"Location", "Kitchen"}, {"Quantity", 1}, {"Price", 25}};
+    columns[column] = value;
+    AddItem(QStringLiteral("Clock"), columns);
+    const QString id = Scalar(QStringLiteral("SELECT MAX(ID) FROM Items"));
+    // The column (a name of this test's table above) holds exactly the value
+    // given, with its type: compared with the value bound, not as text.
+    auto exact = [&] {
+      return Scalar(QStringLiteral("SELECT typeof(%1) || ':' || (%1 = ?) FROM Items WHERE ID = ?").arg(column),
+                    {value, id});
+    };
+    QCOMPARE(exact(), type + QStringLiteral(":1"));
+    const QStringList before = StoredRows(QStringLiteral("Items"));
+
+    qelmar_Window* w = OpenWindow();
+    w->RefreshInventoryList(false);
+    toolkit::ListBox* list = w->InventoryList_Listbox();
+    ClickRow(list, RowWithText(list, id));
+    QCOMPARE(w->ItemRecordID_String, id);
+    // The field shows a text that the check refuses when it is typed.
+    auto* shown = testsupport::Find<toolkit::TextField>(w, field);
+    const QString symbol = field == QLatin1String("tfQuantity") ? QString() : gCurrencySymbol;
+    QVERIFY2(!Numbers::IsExactNumber(Numbers::WithoutCurrencySymbol(shown->Text(), symbol)), qPrintable(shown->Text()));
+
+    PressSave(w);
+    QCOMPARE(fixture_->Dialogs.MessageTexts(), QStringList());
+    QCOMPARE(w->lblItemFeedback()->Text(), QStringLiteral("Item updated"));
+    QCOMPARE(exact(), type + QStringLiteral(":1"));
+    QCOMPARE(StoredRows(QStringLiteral("Items")), before);
   }
 };
 

@@ -381,17 +381,94 @@ private Q_SLOTS:
     QCOMPARE(count("ListItems"), 23);  // every seeded entry, once
   }
 
-  void aFailedCreationIsReportedOnceAndTheRestIsKept() {
+  // A creation that fails keeps nothing of itself: run again on a whole
+  // database it fails at its first statement, says so once, and adds none of
+  // the seeded rows that follow.
+  void aFailedCreationIsReportedOnceAndKeepsNothing() {
     AppFixture app;
     QVERIFY(app.StartCore());
     app.Dialogs.Clear();
-    // Running the creation again fails at its first statement; the seeded
-    // rows it adds further on still reach the file.
     QVERIFY(!mod_DB::CreateTables());
     QCOMPARE(app.Dialogs.MessageTexts(),
              QStringList{"Database Error: 1\ntable UserPrefs already exists\n\nmod_DB.CreateTables"});
     QVERIFY(!mod_DB::qelmar->InTransaction());
-    QCOMPARE(count("UserPrefs"), 2);
+    QCOMPARE(count("UserPrefs"), 1);
+    QCOMPARE(count("ListItems"), 23);
+  }
+
+  // The first start's creation of the inventory ends part-way: the disk
+  // fills up (said once, the start ends), or the program itself is ended
+  // while it writes the file. Either way no half-made inventory is left for
+  // the next start to take for one: with room again, it makes a whole one
+  // without a word.
+  void aCreationCutShortLeavesNoHalfMadeInventory_data() {
+    QTest::addColumn<bool>("killed");      // the program ends, rather than being told the disk is full
+    QTest::addColumn<int>("fileSizeLimit");  // bytes any file of the start may reach
+    QTest::newRow("disk full early") << false << 12 * 1024;
+    QTest::newRow("disk full late") << false << 64 * 1024;
+    QTest::newRow("program ends early") << true << 4 * 1024;
+    QTest::newRow("program ends late") << true << 64 * 1024;
+  }
+  void aCreationCutShortLeavesNoHalfMadeInventory() {
+    QFETCH(bool, killed);
+    QFETCH(int, fileSizeLimit);
+    AppFixture app;
+    const QString folder = app.Home.AppFolder();
+    if (killed) {
+      // The program itself, started with the limit: the write past it ends
+      // the process (SIGXFSZ) in the middle of making the inventory.
+      QProcess first;
+      first.setProcessEnvironment(QProcessEnvironment::systemEnvironment());  // with the fixture's home
+      first.setChildProcessModifier([fileSizeLimit] {
+        signal(SIGXFSZ, SIG_DFL);
+        rlimit small{};
+        getrlimit(RLIMIT_FSIZE, &small);
+        small.rlim_cur = rlim_t(fileSizeLimit);
+        setrlimit(RLIMIT_FSIZE, &small);
+      });
+      first.start(STASHWISE_EXE, {});
+      QVERIFY(first.waitForStarted(-1));
+      if (!first.waitForFinished(120000)) {
+        first.kill();
+        first.waitForFinished(-1);
+        QFAIL("the start was not ended by the file size limit");
+      }
+      QCOMPARE(first.exitStatus(), QProcess::CrashExit);
+      QCOMPARE(first.exitCode(), int(SIGXFSZ));
+      // It was ended while it wrote the inventory.
+      QVERIFY(!QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    } else {
+      struct sigaction quiet {}, old {};
+      quiet.sa_handler = SIG_IGN;  // a write past the limit fails instead of ending the process
+      sigaction(SIGXFSZ, &quiet, &old);
+      rlimit saved{};
+      getrlimit(RLIMIT_FSIZE, &saved);
+      rlimit small = saved;
+      small.rlim_cur = rlim_t(fileSizeLimit);
+      QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+      const bool started = app.StartCore();
+      setrlimit(RLIMIT_FSIZE, &saved);
+      sigaction(SIGXFSZ, &old, nullptr);
+      QVERIFY(!started);
+      const QString message = onlyMessage(app);
+      QVERIFY2(message.startsWith("Stashwise could not create its inventory in the folder " + quoted(folder) + ": "),
+               qPrintable(message));
+      app.StopCore();
+      app.Dialogs.Clear();
+    }
+    QVERIFY(!QFileInfo::exists(folder + "/vodu.kvd"));
+
+    QVERIFY(app.StartCore());
+    QCOMPARE(app.Dialogs.Shown().size(), 0);
+    QCOMPARE(count("UserPrefs"), 1);
+    QCOMPARE(count("ListItems"), 23);
+    QCOMPARE(count("Items"), 0);
+    QCOMPARE(mod_DB::GetVariable("schema_version"), QString("4"));
+    app.StopCore();
+    // Nothing of the cut-short creation is left beside it.
+    QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    left.sort();
+    QCOMPARE(left, QStringList({"pelto.kvxd", "vodu.kvd"}));
   }
 
   void databaseErrorReport_data() {

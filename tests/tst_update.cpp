@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
+#include <QNetworkReply>
 #include <QPointer>
 #include <QTcpServer>
 
@@ -99,6 +100,12 @@ bool RunCheck(cAutoUpdate* checker, const QString& mode, QWidget* parent = nullp
   QSignalSpy ended(checker, &cAutoUpdate::CheckEnded);
   checker->CheckVersion(mode, parent);
   return !ended.isEmpty() || ended.wait(30000);
+}
+
+// True once `checker` holds no transfer: its replies have ended and are gone
+// (or the checker is).
+bool TransfersOver(const QPointer<cAutoUpdate>& checker) {
+  return !checker || checker->findChildren<QNetworkReply*>().isEmpty();
 }
 
 void ResetTimeouts() {
@@ -194,6 +201,45 @@ private Q_SLOTS:
     QCOMPARE(cAutoUpdate::Megabytes(qint64(0.07 * 1048576)), QStringLiteral("0.07"));
     QCOMPARE(cAutoUpdate::Megabytes(0), QStringLiteral("0"));
     QCOMPARE(cAutoUpdate::Megabytes(qint64(5) * 1024 * 1048576), QStringLiteral("5120"));
+  }
+
+  // Each redirect is held to the address rule on its own: it stays on the
+  // host first asked, and leads to an address the checker may fetch. (A
+  // server on this machine cannot show the scheme rule: its plain http is
+  // allowed, and Qt itself refuses a redirect to anything but http or https.)
+  void redirectRulePerHop_data() {
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("refusal");
+    const QString elsewhere = QStringLiteral("redirect to another host refused");
+    const QString notHttps = QStringLiteral("redirect to a non-https address refused");
+    QTest::newRow("https, same host") << "https://updates.korvanta.com/version.txt"
+                                      << "https://updates.korvanta.com/2/version.txt" << "";
+    QTest::newRow("https, same host, other port") << "https://updates.korvanta.com/version.txt"
+                                                  << "https://updates.korvanta.com:8443/version.txt" << "";
+    QTest::newRow("host in capitals") << "https://updates.korvanta.com/version.txt"
+                                      << "https://UPDATES.Korvanta.COM/version.txt" << "";
+    QTest::newRow("https to http, same host") << "https://updates.korvanta.com/version.txt"
+                                              << "http://updates.korvanta.com/version.txt" << notHttps;
+    QTest::newRow("https to ftp, same host") << "https://updates.korvanta.com/file.zip"
+                                             << "ftp://updates.korvanta.com/file.zip" << notHttps;
+    QTest::newRow("https to another host") << "https://updates.korvanta.com/version.txt"
+                                           << "https://mirror.example.net/version.txt" << elsewhere;
+    QTest::newRow("https to a sub-host") << "https://korvanta.com/version.txt"
+                                         << "https://cdn.korvanta.com/version.txt" << elsewhere;
+    QTest::newRow("https to a file") << "https://updates.korvanta.com/file.zip" << "file:///etc/hostname" << elsewhere;
+    QTest::newRow("this machine, http") << "http://127.0.0.1:8080/version.txt" << "http://127.0.0.1:9090/moved.txt"
+                                        << "";
+    QTest::newRow("this machine, to https") << "http://127.0.0.1:8080/version.txt"
+                                            << "https://127.0.0.1/moved.txt" << "";
+    QTest::newRow("this machine, by name") << "http://127.0.0.1:8080/version.txt"
+                                           << "http://localhost:8080/moved.txt" << elsewhere;
+  }
+  void redirectRulePerHop() {
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, refusal);
+    QCOMPARE(cAutoUpdate::RedirectRefusal(QUrl(from), QUrl(to)), refusal);
   }
 
   // ---- the check --------------------------------------------------------------
@@ -339,7 +385,8 @@ private Q_SLOTS:
     QVERIFY(window);
     QCOMPARE(window->stTitle()->text(), name);
     QCOMPARE(window->stTitle()->textFormat(), Qt::PlainText);
-    QTRY_VERIFY_WITH_TIMEOUT(window->pbDownload()->Value() > 0, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window || window->pbDownload()->Value() > 0, 20000);
+    QVERIFY2(window, "the download window closed itself");
     testsupport::SaveScreen(window, QStringLiteral("update-download-markup"));
     window->close();
     QTRY_VERIFY(!window);
@@ -432,8 +479,16 @@ private Q_SLOTS:
     checker.reset();
     QPointer<wAutoUpdate> window = OpenDownloadWindow();
     QVERIFY(window);
+    // The checker whose transfers the window holds: once it has none left,
+    // nothing it started can still write, ask or say anything.
+    QPointer<cAutoUpdate> updater = window->Updater.get();
+    QVERIFY(updater);
     if (!title.isEmpty()) {
-      QTRY_COMPARE_WITH_TIMEOUT(window->stTitle()->Text(), title, 20000);
+      // A download that went through closes the window: that is this row
+      // failing, not the program.
+      QTRY_VERIFY_WITH_TIMEOUT(!window || window->stTitle()->Text() == title, 20000);
+      QVERIFY2(window, "the download window closed itself");
+      QCOMPARE(window->stTitle()->Text(), title);
       QVERIFY(window->isVisible());
       // Said once, in full, with nothing that reads as a finished download.
       QVERIFY(QFontMetrics(window->stTitle()->font()).horizontalAdvance(title) <= window->stTitle()->width());
@@ -448,7 +503,7 @@ private Q_SLOTS:
       if (how != "quit") QTRY_VERIFY(!window);
       QVERIFY(!QFile::exists(Saved() + ".part"));
     }
-    QTest::qWait(300);
+    QTRY_VERIFY_WITH_TIMEOUT(TransfersOver(updater), 20000);
     QCOMPARE(FilesUnder(fixture_->Home.Path()), files);
     QVERIFY(!server_->Requests().contains("/moved.zip"));
     QCOMPARE(Said(fixture_->Dialogs.Shown()), QStringList{"A new version is available for download!|Stashwise Next\nVersion: 99.0.0\n\nFaster lists."});

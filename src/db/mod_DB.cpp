@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "common/ProgramIdentity.h"
 #include "common/mod_TranslateStrings.h"
@@ -55,6 +57,59 @@ void ReportRecordFailure(const QString& closingLine, QWidget* parent) {
   if (qelmar) qelmar->Rollback();
 }
 
+namespace {
+
+// Removes the file at `path` and its rollback journal, where they are files.
+void RemoveWithJournal(const QString& path) {
+  for (const QString& made : {path, path + QStringLiteral("-journal")})
+    if (QFileInfo(made).isFile()) QFile::remove(made);
+}
+
+// Makes what was renamed in `folder` last through a power cut.
+void SyncFolder(const QString& folder) {
+  const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+// Makes the new database at `path` whole or not at all, and connects qelmar
+// to it. Its tables are made in a file beside it that takes the database's
+// name only once they are all committed: a creation that fails, or a program
+// that ends part-way through one, leaves no database that a later start would
+// take for an inventory, and that start begins afresh. False, with the reason
+// in `failure`, when the database could not be made; nothing of it is left
+// then.
+bool CreateWholeDatabase(const QString& path, QString* failure) {
+  const QString building = path + QStringLiteral(".new");
+  // A start that ended while it made the database left this: its journal must
+  // never be taken for the new file's.
+  RemoveWithJournal(building);
+  qelmar->SetDatabaseFile(building);
+  int code = 0;
+  QString message;
+  bool made = qelmar->CreateDatabaseFile() && CreateTables(&code, &message);
+  if (!made && message.isEmpty()) message = qelmar->ErrorMessage();
+  qelmar->Close();
+  qelmar->SetDatabaseFile(path);
+  if (made && !QFile::rename(building, path)) {
+    made = false;
+    message = QStringLiteral("the new file could not be given its name");
+  }
+  if (!made) {
+    RemoveWithJournal(building);
+    *failure = message;
+    return false;
+  }
+  SyncFolder(QFileInfo(path).absolutePath());
+  if (qelmar->Connect()) return true;
+  // The database is whole: a later start uses it.
+  *failure = qelmar->ErrorMessage();
+  return false;
+}
+
+} // namespace
+
 bool OpenDatabase() {
   qelmar = std::make_shared<toolkit::SQLiteDatabase>();
   const QString place = QStringLiteral("mod_DB.OpenDatabase");
@@ -75,15 +130,10 @@ bool OpenDatabase() {
   if (!file.Exists()) {
     // The variables file beside it says an inventory was kept here.
     if (folder.Child(QStringLiteral("pelto.kvxd")).Exists()) ShowMainDatabaseNotFound(file.NativePath());
-    int code = 0;
     QString message;
-    if (qelmar->CreateDatabaseFile() && CreateTables(&code, &message)) return true;
-    if (message.isEmpty()) message = qelmar->ErrorMessage();
+    if (CreateWholeDatabase(file.NativePath(), &message)) return true;
     // What this start made is taken away again, so that the next start,
     // with room on the disk, begins afresh.
-    qelmar->Close();
-    for (const QString& made : {file.NativePath(), file.NativePath() + QStringLiteral("-journal")})
-      if (QFileInfo(made).isFile()) QFile::remove(made);
     if (folderMadeNow) QDir().rmdir(folder.NativePath());
     ShowInventoryNotCreated(folder.NativePath(), message);
     return false;
@@ -222,8 +272,11 @@ QVector<QPair<QString, QStringList>> seededEntries() {
 bool CreateTables(int* failedCode, QString* failedMessage) {
   int firstCode = 0;
   QString firstMessage;
+  // The first failure ends the creation: nothing after it runs, and nothing
+  // of it is committed.
   auto run = [&](const QString& sql, const QVariantList& values = {}) {
-    if (!qelmar->SQLExecute(sql, values) && firstCode == 0) {
+    if (firstCode != 0) return;
+    if (!qelmar->SQLExecute(sql, values)) {
       firstCode = qelmar->ErrorCode();
       firstMessage = qelmar->ErrorMessage();
     }
@@ -263,13 +316,11 @@ bool CreateTables(int* failedCode, QString* failedMessage) {
   for (const char* sql : kCreateRest) run(QString::fromUtf8(sql));
 
   // The tables must reach the file: this routine never runs on it again.
-  if (!qelmar->Commit()) {
-    if (firstCode == 0) {
-      firstCode = qelmar->ErrorCode();
-      firstMessage = qelmar->ErrorMessage();
-    }
-    qelmar->Rollback();
+  if (firstCode == 0 && !qelmar->Commit()) {
+    firstCode = qelmar->ErrorCode();
+    firstMessage = qelmar->ErrorMessage();
   }
+  if (firstCode != 0) qelmar->Rollback();
   if (firstCode == 0) return true;
   if (failedCode || failedMessage) {
     if (failedCode) *failedCode = firstCode;

@@ -136,13 +136,20 @@ QNetworkReply* cAutoUpdate::Get(const QUrl& url) {
   request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
   request.setMaximumRedirectsAllowed(kMaxRedirects);
   QNetworkReply* reply = net_->get(request);
-  const QString host = url.host();
-  connect(reply, &QNetworkReply::redirected, this, [this, reply, host](const QUrl& to) {
-    if (to.host().compare(host, Qt::CaseInsensitive) != 0) Stop(reply, QStringLiteral("redirect to another host refused"));
-    else if (!Allowed(to)) Stop(reply, QStringLiteral("redirect to a non-https address refused"));
-    else Q_EMIT reply->redirectAllowed();
+  // Each hop is held to the rule on its own, against the address first asked
+  // for: a chain of redirects stays on that host.
+  connect(reply, &QNetworkReply::redirected, this, [this, reply, url](const QUrl& to) {
+    const QString refusal = RedirectRefusal(url, to);
+    if (refusal.isEmpty()) Q_EMIT reply->redirectAllowed();
+    else Stop(reply, refusal);
   });
   return reply;
+}
+
+QString cAutoUpdate::RedirectRefusal(const QUrl& from, const QUrl& to) {
+  if (to.host().compare(from.host(), Qt::CaseInsensitive) != 0) return QStringLiteral("redirect to another host refused");
+  if (!Allowed(to)) return QStringLiteral("redirect to a non-https address refused");
+  return QString();
 }
 
 void cAutoUpdate::Watch(QNetworkReply* reply, int ms, bool whileDataComes) {

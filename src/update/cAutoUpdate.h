@@ -60,6 +60,10 @@ public:
   // part as numbers ("1.10.0" is later than "1.9.0"); false when either
   // cannot be read.
   static bool IsNewer(const QString& offered, const QString& running);
+  // Why a redirect, met on the way to `from`, to `to` is not followed: it
+  // leaves `from`'s host, or `to` is no address the checker may fetch. Empty
+  // when it may be followed.
+  static QString RedirectRefusal(const QUrl& from, const QUrl& to);
   // "12.34": bytes as megabytes to the hundredth, without trailing zeros.
   static QString Megabytes(qint64 bytes);
   // Ends a running download, removing what it wrote.
