@@ -402,8 +402,8 @@ private Q_SLOTS:
   // the next start to take for one: with room again, it makes a whole one
   // without a word.
   void aCreationCutShortLeavesNoHalfMadeInventory_data() {
-    QTest::addColumn<bool>("killed");      // the program ends, rather than being told the disk is full
-    QTest::addColumn<int>("fileSizeLimit");  // bytes any file of the start may reach
+    QTest::addColumn<bool>("killed");        // the program ends, rather than being told the disk is full
+    QTest::addColumn<int>("fileSizeLimit");  // the bytes any file of the start may reach
     QTest::newRow("disk full early") << false << 12 * 1024;
     QTest::newRow("disk full late") << false << 64 * 1024;
     QTest::newRow("program ends early") << true << 4 * 1024;
