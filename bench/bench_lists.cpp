@@ -154,9 +154,10 @@ bench::Row sortedSave("lists", "save while sorted by a column", [](const bench::
     toolkit::TextField* field = (w->*k.field)();
     int round = 0;
     const auto value = [&] { return (round % 2 ? k.first : k.last).arg(round % 7 + 1); };
-    // The first save after the plain load of start-up shows the prices
-    // formatted, and a list sorted by them is sorted once again: the figure
-    // is of the saves after it.
+    // One save first, untimed: the very first after the plain load of
+    // start-up shows the prices formatted, which in a list sorted by price
+    // sorts it once more (about 0.1 s at 100,000 items). The figures are of
+    // the saves after it.
     field->SetText(value());
     w->SaveItem();
     bench::Settle();

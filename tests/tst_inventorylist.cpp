@@ -12,6 +12,7 @@
 #include "items/InventoryQuery.h"
 #include "toolkit/DateValue.h"
 #include "toolkit/EventLoop.h"
+#include "toolkit/ListRows.h"
 
 using namespace itemtests;
 using testsupport::AppFixture;
@@ -133,37 +134,36 @@ private Q_SLOTS:
   // In a list sorted by a column (a click on its heading), Save moves the
   // saved row to where sorting the whole list puts it and Add puts the new
   // row there, reading nothing more than the same Save in an unsorted list
-  // reads; the row is chosen and scrolled into view.
+  // reads; the row is chosen and scrolled into view. The value given is one
+  // that rows in the middle of the order show already: a row from the top
+  // goes before them, one from the bottom and a new one after them.
   void saveInASortedList_data() {
     QTest::addColumn<int>("column");
     QTest::addColumn<bool>("descending");
     QTest::addColumn<bool>("add");
     QTest::addColumn<QString>("field");
-    QTest::addColumn<QString>("last");   // a value that sorts after every row
-    QTest::addColumn<QString>("first");  // one that sorts before every row
+    QTest::addColumn<QString>("value");
     struct Kind {
       const char* name;
       int column;
       const char* field;
-      const char* last;
-      const char* first;
+      const char* value;
     };
-    const Kind kinds[] = {{"text", 1, "tfItemName", "zebra lamp", "Aardvark lamp"},
-                          {"number", 10, "tfPrice", "99999", "0.01"},
-                          {"date", 9, "tfPurchaseDate", "2031-12-24", "1999-01-02"}};
+    const Kind kinds[] = {{"text", 1, "tfItemName", "LAMP"},
+                          {"number", 10, "tfPrice", "50.5"},
+                          {"date", 9, "tfPurchaseDate", "2024-03-15"}};
     for (const Kind& k : kinds)
       for (bool descending : {false, true})
         for (bool add : {false, true})
           QTest::addRow("%s, %s, %s", k.name, descending ? "descending" : "ascending", add ? "add" : "save")
-              << k.column << descending << add << k.field << k.last << k.first;
+              << k.column << descending << add << k.field << k.value;
   }
   void saveInASortedList() {
     QFETCH(int, column);
     QFETCH(bool, descending);
     QFETCH(bool, add);
     QFETCH(QString, field);
-    QFETCH(QString, last);
-    QFETCH(QString, first);
+    QFETCH(QString, value);
     // Names, dates and prices that many rows share, some in other letter cases.
     const QStringList names{"Lamp", "lamp", "Chair", "Desk", "desk", "Radio", "Kettle"};
     const int items = 60;
@@ -180,8 +180,9 @@ private Q_SLOTS:
     QCOMPARE(list->ListCount(), items);
     auto* edited = testsupport::Find<toolkit::TextField>(w, field);
     // An edit as the user makes it: a chosen row's field changed, or a new item.
-    auto edit = [&](int row, const QString& value) {
+    auto edit = [&](int row, const QString& text) {
       if (add) {
+        list->SetScrollPosition(0);
         w->AddNewItem();
         TypeInto(w->tfItemName(), QStringLiteral("New lamp"));
         TypeInto(w->tfQuantity(), QStringLiteral("1"));
@@ -190,7 +191,7 @@ private Q_SLOTS:
       } else {
         ClickRow(list, row);
       }
-      edited->SetText(value);
+      edited->SetText(text);
     };
     auto saveAndCountRowsRead = [&] {
       const qint64 before = mod_DB::qelmar->RowsRead();
@@ -199,7 +200,7 @@ private Q_SLOTS:
     };
 
     // The same Save in the unsorted list: what it reads.
-    edit(1, last);
+    edit(1, value);
     const qint64 unsortedRead = saveAndCountRowsRead();
     QVERIFY2(unsortedRead < items, qPrintable(QString::number(unsortedRead)));
     const int count = list->ListCount();
@@ -215,9 +216,12 @@ private Q_SLOTS:
                                                            : int(toolkit::ListBox::SortAscending));
     list->horizontalScrollBar()->setValue(0);
 
-    // The top row is given a value that sorts it to the bottom, out of view.
-    const QString value = descending ? first : last;
-    edit(0, value);
+    // The list as it stands, to be sorted whole with the value saved.
+    toolkit::ListRows whole;
+    for (int r = 0; r < count; ++r) whole.Insert(r, {list->Cell(r, 0), list->Cell(r, column)});
+    edit(descending ? count - 1 : 0, value);
+    const int top = list->ScrollPosition();
+    const int inView = (list->viewport()->height() - list->HeaderHeight()) / list->RowHeight();
     const qint64 sortedRead = saveAndCountRowsRead();
     QVERIFY(Messages().isEmpty());
     QCOMPARE(sortedRead, unsortedRead);
@@ -226,20 +230,29 @@ private Q_SLOTS:
     const int row = RowWithText(list, id);
     QCOMPARE(list->ListIndex(), row);
     QCOMPARE(list->Cell(row, column), column == 10 ? InventoryQuery::PriceText(value) : value);
-    const int shown = (list->viewport()->height() - list->HeaderHeight()) / list->RowHeight();
-    QVERIFY2(row >= shown, qPrintable(QString::number(row)));
+    // It went out of the rows in view, and the list scrolled to it.
+    QVERIFY2(row < top || row >= top + inView, qPrintable(QStringLiteral("%1 in %2").arg(row).arg(top)));
     const QRect bounds = list->CellBounds(row, 1);
     QVERIFY(bounds.top() >= list->HeaderHeight() && bounds.bottom() < list->viewport()->height());
     testsupport::SaveScreen(w, QStringLiteral("inventory-sorted-") +
                                    QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1String(", "), QLatin1String("-")));
 
+    // Among the rows showing the same value it stands first when it came
+    // from the top, last otherwise.
+    const bool first = !add && !descending;
+    const auto same = [&](int r) {
+      return r >= 0 && r < list->ListCount() &&
+             list->Cell(r, column).compare(list->Cell(row, column), Qt::CaseInsensitive) == 0;
+    };
+    QVERIFY(same(first ? row + 1 : row - 1));
+    QVERIFY(!same(first ? row - 1 : row + 1));
+
     // Where sorting the whole list puts every row.
-    QStringList ids;
-    for (int r = 0; r < list->ListCount(); ++r) ids << list->Cell(r, 0);
-    list->Sort();
-    QStringList sorted;
-    for (int r = 0; r < list->ListCount(); ++r) sorted << list->Cell(r, 0);
-    QCOMPARE(ids, sorted);
+    const QString shownValue = column == 10 ? InventoryQuery::PriceText(value) : value;
+    if (add) whole.Insert(count, {id, shownValue});
+    else whole.SetText(whole.Find(0, id, 0, nullptr), 1, shownValue);
+    whole.Sort({1, descending, nullptr});
+    for (int r = 0; r < list->ListCount(); ++r) QCOMPARE(list->Cell(r, 0), whole.Text(r, 0));
   }
 
   // A list sorted by price is in the order of the prices it shows, also when
