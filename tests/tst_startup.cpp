@@ -100,6 +100,23 @@ QString onlyMessage(const AppFixture& app) {
 
 QString quoted(const QString& path) { return QString::fromUtf8("\u201C") + path + QString::fromUtf8("\u201D"); }
 
+// Starts the core with no file allowed to grow past `limit` bytes, as on a
+// full disk: a write past it fails instead of ending the process.
+bool StartsWithFilesLimitedTo(AppFixture& app, rlim_t limit) {
+  struct sigaction quiet {}, old {};
+  quiet.sa_handler = SIG_IGN;
+  sigaction(SIGXFSZ, &quiet, &old);
+  rlimit saved{};
+  getrlimit(RLIMIT_FSIZE, &saved);
+  rlimit small = saved;
+  small.rlim_cur = limit;
+  const bool limited = setrlimit(RLIMIT_FSIZE, &small) == 0;
+  const bool started = limited && app.StartCore();
+  setrlimit(RLIMIT_FSIZE, &saved);
+  sigaction(SIGXFSZ, &old, nullptr);
+  return started || !limited;
+}
+
 } // namespace
 
 class TestStartup : public QObject {
@@ -352,18 +369,7 @@ private Q_SLOTS:
     const QString folder = app.Home.AppFolder();
     {
       // No file of this process may grow past four pages from here on.
-      struct sigaction quiet {}, old {};
-      quiet.sa_handler = SIG_IGN;  // a write past the limit fails instead of ending the process
-      sigaction(SIGXFSZ, &quiet, &old);
-      rlimit saved{};
-      getrlimit(RLIMIT_FSIZE, &saved);
-      rlimit small = saved;
-      small.rlim_cur = 4096;
-      QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-      const bool started = app.StartCore();
-      setrlimit(RLIMIT_FSIZE, &saved);
-      sigaction(SIGXFSZ, &old, nullptr);
-      QVERIFY(!started);
+      QVERIFY(!StartsWithFilesLimitedTo(app, 4096));
     }
     const QString message = onlyMessage(app);
     QVERIFY2(message.startsWith("Stashwise could not create its inventory in the folder " + quoted(folder) + ": "),
@@ -438,18 +444,7 @@ private Q_SLOTS:
       // It was ended while it wrote the inventory.
       QVERIFY(!QDir(folder).entryList(QDir::Files | QDir::Hidden).isEmpty());
     } else {
-      struct sigaction quiet {}, old {};
-      quiet.sa_handler = SIG_IGN;  // a write past the limit fails instead of ending the process
-      sigaction(SIGXFSZ, &quiet, &old);
-      rlimit saved{};
-      getrlimit(RLIMIT_FSIZE, &saved);
-      rlimit small = saved;
-      small.rlim_cur = rlim_t(fileSizeLimit);
-      QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-      const bool started = app.StartCore();
-      setrlimit(RLIMIT_FSIZE, &saved);
-      sigaction(SIGXFSZ, &old, nullptr);
-      QVERIFY(!started);
+      QVERIFY(!StartsWithFilesLimitedTo(app, rlim_t(fileSizeLimit)));
       const QString message = onlyMessage(app);
       QVERIFY2(message.startsWith("Stashwise could not create its inventory in the folder " + quoted(folder) + ": "),
                qPrintable(message));
