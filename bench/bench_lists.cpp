@@ -1,9 +1,9 @@
 // The lists' rows: start-up and peak memory against the bare window (a
 // program of its own, bench/bare); the inventory list's load and one item save
 // (in the list as loaded, and in the list sorted by a column) against the plain
-// select or update they stand on, read through the sqlite3 library alone; the navigation choices against the least that showing a new
-// page of rows costs (bare/BarePage.h), the select alone and Qt's own table
-// beside it.
+// select or update they stand on, read through the sqlite3 library alone; the
+// navigation choices against the least that showing a new page of rows costs
+// (bare/BarePage.h), the select alone and Qt's own table beside it.
 #include <QtTest>
 
 #include "Bench.h"
@@ -176,10 +176,12 @@ bench::Row sortedSave("lists", "save while sorted by a column", [](const bench::
       return QString::compare(list->Cell(a, k.column), list->Cell(b, k.column), Qt::CaseInsensitive) <= 0;
     };
     inPlace = inPlace && shown >= 0 && list->Cell(shown, 0) == id && list->ListCount() >= c.N &&
-              (shown == 0 || before(shown - 1, shown)) && (shown + 1 == list->ListCount() || before(shown, shown + 1)) &&
-              shown >= list->ScrollPosition() && list->CellBounds(shown, 0).bottom() < list->viewport()->height();
+              (shown == 0 || before(shown - 1, shown)) &&
+              (shown + 1 == list->ListCount() || before(shown, shown + 1)) && shown >= list->ScrollPosition() &&
+              list->CellBounds(shown, 0).bottom() < list->viewport()->height();
   }
-  if (!inPlace) out << bench::Figure{.Name = QStringLiteral("(a saved row is not in its place or not in view: check the run)")};
+  if (!inPlace)
+    out << bench::Figure{.Name = QStringLiteral("(a saved row is not in its place or not in view: check the run)")};
   if (bench::DialogsShown() > 0) out << bench::Figure{.Name = QStringLiteral("(dialogs shown: check the run)")};
   return out;
 });

@@ -234,8 +234,8 @@ private Q_SLOTS:
     QVERIFY2(row < top || row >= top + inView, qPrintable(QStringLiteral("%1 in %2").arg(row).arg(top)));
     const QRect bounds = list->CellBounds(row, 1);
     QVERIFY(bounds.top() >= list->HeaderHeight() && bounds.bottom() < list->viewport()->height());
-    testsupport::SaveScreen(w, QStringLiteral("inventory-sorted-") +
-                                   QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1String(", "), QLatin1String("-")));
+    const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1String(", "), QLatin1String("-"));
+    testsupport::SaveScreen(w, QStringLiteral("inventory-sorted-") + tag);
 
     // Among the rows showing the same value it stands first when it came
     // from the top, last otherwise.

@@ -93,7 +93,8 @@ private Q_SLOTS:
                 fig = rows.Find(0, "fig", 0, nullptr);
       QVERIFY2(rows.Tag(pear) == QVariant("pear's tag"), qPrintable(where));
       QVERIFY2(rows.Extra(pear, 2) && rows.Extra(pear, 2)->bold, qPrintable(where));
-      QVERIFY2(rows.Extra(apple, 0)->tag.toStringList() == (QStringList{"Manual", "PopUp Calendar"}), qPrintable(where));
+      const QStringList appleTag{"Manual", "PopUp Calendar"};
+      QVERIFY2(rows.Extra(apple, 0)->tag.toStringList() == appleTag, qPrintable(where));
       QVERIFY2(rows.Picture(fig) && *rows.Picture(fig) == picture, qPrintable(where));
       QVERIFY2(!rows.Picture(pear) && !rows.Tag(apple).isValid(), qPrintable(where));
     };

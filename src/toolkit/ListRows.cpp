@@ -442,8 +442,9 @@ int ListRows::PlaceOf(int row, const Order& order, int* blockEnd) const {
   if (!IsValid(row) || order.column < 0) return row;
   const QString key = Shown(row, order.column, order.format);
   // Rows that go before it whatever their place, and rows it goes before.
-  const auto goesBefore = [&](int other) { return Before(Shown(other, order.column, order.format), key, order.descending); };
-  const auto goesAfter = [&](int other) { return Before(key, Shown(other, order.column, order.format), order.descending); };
+  const auto shown = [&](int other) { return Shown(other, order.column, order.format); };
+  const auto goesBefore = [&](int other) { return Before(shown(other), key, order.descending); };
+  const auto goesAfter = [&](int other) { return Before(key, shown(other), order.descending); };
   if (deepRows_ == 0) {
     // Every row is a block of the one level: the others are the rows but this one.
     const auto other = [row](int k) { return k < row ? k : k + 1; };
