@@ -42,16 +42,11 @@ void KillAtStep(MoveStep step, int copiesMoved) {
 // a user does.
 bool ChooseEntry(winEntity* e, const QString& list, const QString& entry) {
   toolkit::ListBox* tree = e->lbEntities();
-  const int folder = RowWithText(tree, list);
-  if (folder < 0) return false;
-  tree->SetExpanded(folder, true);
-  for (int r = folder + 1; r < tree->ListCount() && tree->RowDepth(r) > 0; ++r) {
-    if (tree->Cell(r, 0) != entry) continue;
-    tree->SetScrollPosition(r);
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->CellBounds(r, 0).center());
-    return true;
-  }
-  return false;
+  const int row = EntryRowInFolder(tree, list, entry);
+  if (row < 0) return false;
+  tree->SetScrollPosition(row);
+  QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->CellBounds(row, 0).center());
+  return true;
 }
 
 // The user renames the category `from` to `to` in the list editor; false

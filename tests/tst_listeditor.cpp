@@ -65,15 +65,9 @@ QString ChosenRow(toolkit::ListBox* tree) { return tree->ListIndex() < 0 ? QStri
 
 // Opens a folder and clicks one of its entries, as a user does.
 void ChooseEntry(winEntity* e, const QString& list, const QString& entry) {
-  toolkit::ListBox* tree = e->lbEntities();
-  const int folder = RowWithText(tree, list);
-  QVERIFY2(folder >= 0, qPrintable(list));
-  tree->SetExpanded(folder, true);
-  int row = -1;
-  for (int r = folder + 1; r < tree->ListCount() && tree->RowDepth(r) > 0 && row < 0; ++r)
-    if (tree->Cell(r, 0) == entry) row = r;
-  QVERIFY2(row >= 0, qPrintable(entry));
-  ClickRow(tree, row, 0);
+  const int row = EntryRowInFolder(e->lbEntities(), list, entry);
+  QVERIFY2(row >= 0, qPrintable(list + " / " + entry));
+  ClickRow(e->lbEntities(), row, 0);
 }
 
 void ChooseFolder(winEntity* e, const QString& list) {

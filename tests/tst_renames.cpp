@@ -99,15 +99,9 @@ class TestRenames : public QObject {
     winEntity* e = GetListEditorInstance();
     e->activateWindow();
     QApplication::setActiveWindow(e);
-    toolkit::ListBox* tree = e->lbEntities();
-    const int folder = RowWithText(tree, list);
-    QVERIFY2(folder >= 0, qPrintable(list));
-    tree->SetExpanded(folder, true);
-    int row = -1;
-    for (int r = folder + 1; r < tree->ListCount() && tree->RowDepth(r) > 0 && row < 0; ++r)
-      if (tree->Cell(r, 0) == from) row = r;
-    QVERIFY2(row >= 0, qPrintable(from));
-    ClickRow(tree, row, 0);
+    const int row = EntryRowInFolder(e->lbEntities(), list, from);
+    QVERIFY2(row >= 0, qPrintable(list + " / " + from));
+    ClickRow(e->lbEntities(), row, 0);
     Retype(e->tfEntityName(), to);
     QTest::mouseClick(e->ccSaveClose1()->pbSave(), Qt::LeftButton);
   }

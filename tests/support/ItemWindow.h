@@ -59,6 +59,17 @@ inline int RowWithText(toolkit::ListBox* list, const QString& text, int column =
   return -1;
 }
 
+// The row of `entry` in the folder `folder` of a tree (the list editor's),
+// with that folder opened; -1 when the folder or the entry is missing.
+inline int EntryRowInFolder(toolkit::ListBox* tree, const QString& folder, const QString& entry) {
+  const int top = RowWithText(tree, folder);
+  if (top < 0) return -1;
+  tree->SetExpanded(top, true);
+  for (int r = top + 1; r < tree->ListCount() && tree->RowDepth(r) > 0; ++r)
+    if (tree->Cell(r, 0) == entry) return r;
+  return -1;
+}
+
 // Gives a control the focus and types into it, as a user does.
 inline void TypeInto(QWidget* control, const QString& text) {
   control->setFocus();
