@@ -41,6 +41,17 @@ QStringList PdfPages(const QString& path) {
   return pages;
 }
 
+// Pictures of a PDF's pages up to `lastPage` at `dpi`, when pictures are asked
+// for (STASHWISE_SHOTS), named `name`-<page>.png.
+void SavePdfPictures(const QString& pdf, const QString& name, int dpi, int lastPage) {
+  const QString shots = qEnvironmentVariable("STASHWISE_SHOTS");
+  if (shots.isEmpty()) return;
+  QProcess::execute(QStringLiteral("pdftoppm"),
+                    {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"),
+                     QStringLiteral("1"), QStringLiteral("-l"), QString::number(lastPage), pdf,
+                     shots + QLatin1Char('/') + name});
+}
+
 // The lines of a page text with their runs of blanks made single.
 QStringList Lines(const QString& page) {
   QStringList out;
@@ -78,6 +89,28 @@ int InkLeft(const QImage& image, int top, int bottom, int from) {
     for (int y = top; y <= bottom; ++y)
       if (Ink(image.pixel(x, y))) return x;
   return -1;
+}
+
+// The lines of text below each band of the preview, down to the next band
+// (the last: to the picture's foot), counted as runs of rows with ink in the
+// strip where the amounts end, right-aligned inside the right margin.
+QList<int> AmountLinesBelowBands(const QImage& picture, int margin) {
+  const auto bands = RunsOf(picture, margin + 1, kBand);
+  const int right = picture.width() - margin - 4;
+  QList<int> lines;
+  for (int b = 0; b < bands.size(); ++b) {
+    const int end = b + 1 < bands.size() ? bands[b + 1].first : picture.height();
+    int runs = 0;
+    bool inRun = false;
+    for (int y = bands[b].second + 1; y < end; ++y) {
+      bool ink = false;
+      for (int x = right - 8; x < right && !ink; ++x) ink = Ink(picture.pixel(x, y));
+      runs += ink && !inRun;
+      inRun = ink;
+    }
+    lines << runs;
+  }
+  return lines;
 }
 
 // One word of a PDF page as pdftotext places it, in points.
@@ -302,12 +335,7 @@ private Q_SLOTS:
 
     // On paper: the cut name ends with "…" left of the amount, which is whole.
     const QString pdf = PrintToPdf(OpenReport(QStringLiteral("Location")));
-    const QString shots = qEnvironmentVariable("STASHWISE_SHOTS");
-    if (!shots.isEmpty())
-      QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("72"),
-                                                    QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                                    QStringLiteral("1"), pdf,
-                                                    shots + QStringLiteral("/reports-print-long-names")});
+    SavePdfPictures(pdf, QStringLiteral("reports-print-long-names"), 72, 1);
     const QList<PdfWord> words = PdfWordsOfFirstPage(pdf);
     int amountsSeen = 0;
     for (const PdfWord& amount : words) {
@@ -365,32 +393,41 @@ private Q_SLOTS:
   void printedGroupsAndTotals_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QStringList>("expected");
-    // Totals agree with their lines; a quote in a value finds its items; the
-    // NULL group and the empty-text group stand apart.
+    // Totals agree with their lines; a quote in a value finds its items; a
+    // missing value (NULL) and the empty text make one group, the first.
     QTest::newRow("location") << "Location"
                               << QStringList{"Items by Location",
-                                             "$2.00", "Nowhere 2.00",
-                                             "$3.00", "Blank 3.00",
+                                             "$5.00", "Nowhere 2.00", "Blank 3.00",
                                              "Den $30.00", "Rocking chair 30.00",
                                              "Kitchen $20.00", "Kettle 5.00", "Teapot 15.00",
                                              "Men's Room $12.00", "Men's hat 12.00"};
+    QTest::newRow("owner") << "Owner"
+                           << QStringList{"Items by Owner",
+                                          "$20.00", "Teapot 15.00", "Nowhere 2.00", "Blank 3.00",
+                                          "Ann $42.00", "Rocking chair 30.00", "Men's hat 12.00",
+                                          "O'Brien $5.00", "Kettle 5.00"};
     QTest::newRow("insurer") << "Insurer"
                              << QStringList{"Items by Insurer",
+                                            "Nowhere 2.00", "Blank 3.00",
                                             "O'Brien Insurance", "Kettle 5.00", "Teapot 15.00",
                                             "Zeta Mutual", "Rocking chair 30.00"};
   }
   void printedGroupsAndTotals() {
     QFETCH(QString, field);
     QFETCH(QStringList, expected);
-    AddItem(QStringLiteral("Rocking chair"), {{"Location", "Den"}, {"Price", 10}, {"Quantity", 3}});
-    AddItem(QStringLiteral("Kettle"), {{"Location", "Kitchen"}, {"Price", 5}, {"Quantity", 1}});
-    AddItem(QStringLiteral("Teapot"), {{"Location", "Kitchen"}, {"Price", 7.5}, {"Quantity", 2}});
-    AddItem(QStringLiteral("Men's hat"), {{"Location", "Men's Room"}, {"Price", 12}, {"Quantity", 1}});
+    AddItem(QStringLiteral("Rocking chair"),
+            {{"Location", "Den"}, {"Owner", "Ann"}, {"Price", 10}, {"Quantity", 3}});
+    AddItem(QStringLiteral("Kettle"), {{"Location", "Kitchen"}, {"Owner", "O'Brien"}, {"Price", 5}, {"Quantity", 1}});
+    AddItem(QStringLiteral("Teapot"), {{"Location", "Kitchen"}, {"Owner", ""}, {"Price", 7.5}, {"Quantity", 2}});
+    AddItem(QStringLiteral("Men's hat"),
+            {{"Location", "Men's Room"}, {"Owner", "Ann"}, {"Price", 12}, {"Quantity", 1}});
     AddItem(QStringLiteral("Nowhere"), {{"Price", 2}, {"Quantity", 1}});
-    AddItem(QStringLiteral("Blank"), {{"Location", ""}, {"Price", 3}, {"Quantity", 1}});
+    AddItem(QStringLiteral("Blank"), {{"Location", ""}, {"Owner", ""}, {"Price", 3}, {"Quantity", 1}});
     AddRecord("Item_InsuranceDetails", "InsuranceCompany", "Kettle", "O'Brien Insurance");
     AddRecord("Item_InsuranceDetails", "InsuranceCompany", "Teapot", "O'Brien Insurance");
     AddRecord("Item_InsuranceDetails", "InsuranceCompany", "Rocking chair", "Zeta Mutual");
+    AddRecord("Item_InsuranceDetails", "InsuranceCompany", "Nowhere", QVariant());
+    AddRecord("Item_InsuranceDetails", "InsuranceCompany", "Blank", "");
     winPrint* w = OpenReport(field);
     w->chkIncludeDate()->SetValue(false);
     const QStringList pages = PdfPages(PrintToPdf(w));
@@ -398,6 +435,78 @@ private Q_SLOTS:
     QCOMPARE(pages.size(), 1);
     QCOMPARE(Lines(pages.first()), expected << "1");
     QCOMPARE(ReportKind, QStringLiteral("w"));
+  }
+
+  // Every report draws every item under its heading, whatever blanks the
+  // stored value has at its ends and however long it is: the items are found
+  // by the value as stored, while the heading shows it trimmed. "Tools" with
+  // a blank before it, after it and with none are three groups.
+  void everyItemUnderEveryHeading_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("table");  // the company records' table; "" for a column of Items
+    QTest::addColumn<QString>("column");
+    for (const char* field : {"Location", "Category", "Condition", "Status", "Owner", "Merchant", "Manufacturer"})
+      QTest::newRow(field) << field << "" << field;
+    QTest::newRow("Insurer") << "Insurer" << "Item_InsuranceDetails" << "InsuranceCompany";
+    QTest::newRow("Appraiser") << "Appraiser" << "Item_AppraisalDetails" << "AppraisalCompany";
+    QTest::newRow("Service Location") << "Service Location" << "Item_MaintenanceDetails" << "MaintCompany";
+  }
+  void everyItemUnderEveryHeading() {
+    QFETCH(QString, field);
+    QFETCH(QString, table);
+    QFETCH(QString, column);
+    QString longName = QStringLiteral("Workshop shelves in the garage, ");
+    while (longName.size() < 200) longName += QStringLiteral("second rack from the door, ");
+    longName = longName.left(199) + QLatin1Char('x');
+    // Groups in the order the report sorts them, and the items of each.
+    const QList<QPair<QString, QStringList>> groups{
+        {QStringLiteral(" Tools"), {QStringLiteral("Hammer")}},
+        {QStringLiteral("Tools"), {QStringLiteral("Saw"), QStringLiteral("Drill")}},
+        {QStringLiteral("Tools "), {QStringLiteral("Pliers"), QStringLiteral("Wrench"), QStringLiteral("Level")}},
+        {longName, {QStringLiteral("Workbench"), QStringLiteral("Vice")}},
+    };
+    const bool company = !table.isEmpty();
+    int price = 0;
+    QStringList expected{QStringLiteral("Items by ") + field};
+    for (const auto& [value, items] : groups) {
+      int total = 0;
+      QStringList lines;
+      for (const QString& item : items) {
+        total += ++price;
+        lines << QStringLiteral("%1 %2.00").arg(item).arg(price);
+        if (company) {
+          AddItem(item, {{"Price", price}, {"Quantity", 1}});
+          AddRecord(table, column, item, value);
+        } else {
+          AddItem(item, {{column, value}, {"Price", price}, {"Quantity", 1}});
+        }
+      }
+      const QString heading = value == longName ? QStringLiteral("<long>") : value.trimmed();
+      expected << (company ? heading : heading + QStringLiteral(" $%1.00").arg(total)) << lines;
+    }
+    expected << QStringLiteral("1");
+
+    // The preview: a band for each group, and below it a line for each item.
+    QPointer<winPrint> w = OpenReport(field);
+    QCOMPARE(AmountLinesBelowBands(w->Picture().convertToFormat(QImage::Format_RGB32), w->MarginLeft_UInt8),
+             (QList<int>{1, 2, 3, 2}));
+    if (field == QLatin1String("Category")) testsupport::SaveScreen(w, QStringLiteral("reports-blank-ends"));
+
+    // On paper, word for word; the long heading is cut before its total.
+    w->chkIncludeDate()->SetValue(false);
+    const QString pdf = PrintToPdf(w);
+    if (field == QLatin1String("Category")) SavePdfPictures(pdf, QStringLiteral("reports-print-blank-ends"), 72, 1);
+    const QStringList pages = PdfPages(pdf);
+    QCOMPARE(pages.size(), 1);
+    QStringList printed = Lines(pages.first());
+    for (QString& line : printed) {
+      if (!line.startsWith(longName.left(30))) continue;
+      QVERIFY2(line.contains(QStringLiteral("…")), qPrintable(line));
+      const QString total = company ? QString() : QLatin1Char(' ') + line.section(QLatin1Char(' '), -1);
+      line = QStringLiteral("<long>") + total;
+    }
+    QCOMPARE(printed, expected);
+    QCOMPARE(fixture_->Dialogs.MessageTexts(), QStringList{});
   }
 
   void longGroupRunsOverPages() {
@@ -411,12 +520,7 @@ private Q_SLOTS:
     const QString pdf = PrintToPdf(w);
     const QStringList pages = PdfPages(pdf);
     toolkit::SetToday(QDate());
-    // Pictures of the first two pages, when pictures are asked for.
-    const QString shots = qEnvironmentVariable("STASHWISE_SHOTS");
-    if (!shots.isEmpty())
-      QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("50"),
-                                                    QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                                    QStringLiteral("2"), pdf, shots + QStringLiteral("/reports-print")});
+    SavePdfPictures(pdf, QStringLiteral("reports-print"), 50, 2);
     QVERIFY2(pages.size() >= 3, qPrintable(QString::number(pages.size())));
 
     QStringList items;

@@ -25,35 +25,41 @@ constexpr const char* kItemColumns[] = {"Location", "Category", "Condition", "Ma
 
 } // namespace
 
+// The statements of a grouping by `column` (a column reference from the
+// tables above): the groups of the rows of `from`, with `totals` selected
+// beside each group's value, and a group's items as `itemHead` + a condition on
+// the column + `itemTail`. A NULL reads as the empty text, so the two make one
+// group; every other value is its own group and finds its items by equality,
+// bound as it was read.
+void ReportQueries::SetStatements(const QString& column, const QString& from, const QString& totals,
+                                  const QString& itemHead, const QString& itemTail) {
+  const QString value = QStringLiteral("IFNULL(%1, '')").arg(column);
+  groupSql_ = QStringLiteral("SELECT %1%2 FROM %3 GROUP BY %1 ORDER BY %1").arg(value, totals, from);
+  itemSql_ = itemHead + column + QStringLiteral(" = ?") + itemTail;
+  itemNoValueSql_ = itemHead + QStringLiteral("(%1 IS NULL OR %1 = '')").arg(column) + itemTail;
+}
+
 std::optional<ReportQueries> ReportQueries::For(const QString& field) {
   ReportQueries q;
   for (const CompanyTable& c : kCompanies) {
     if (field.compare(QLatin1String(c.Field), Qt::CaseInsensitive) != 0) continue;
-    const QString table = QLatin1String(c.Table), column = QLatin1String(c.Column);
+    const QString table = QLatin1String(c.Table);
     q.company_ = true;
-    q.column_ = column;
-    q.groupSql_ = QStringLiteral("SELECT %1 FROM %2 GROUP BY %1 ORDER BY %1").arg(column, table);
     // One line per item, even when two items share a name or an item has two
     // records with the company.
-    const QString head = QStringLiteral(
-                             "Select items.itemname,  items.Price, items.Quantity, (items.Price*items.quantity) as "
-                             "subtotal from items inner join %1 on %1.ItemID=items.id where %1.%2 ")
-                             .arg(table, column);
-    q.itemSql_ = head + QStringLiteral("= ? Group by items.id");
-    q.itemNullSql_ = head + QStringLiteral("IS NULL Group by items.id");
+    q.SetStatements(QStringLiteral("%1.%2").arg(table, QLatin1String(c.Column)), table, QString(),
+                    QStringLiteral("Select items.itemname,  items.Price, items.Quantity, (items.Price*items.quantity) "
+                                   "as subtotal from items inner join %1 on %1.ItemID=items.id where ")
+                        .arg(table),
+                    QStringLiteral(" Group by items.id"));
     return q;
   }
   for (const char* name : kItemColumns) {
     if (field.compare(QLatin1String(name), Qt::CaseInsensitive) != 0) continue;
-    const QString column = QLatin1String(name);
-    q.column_ = column;
     // The total is the sum of the group's item lines, so it agrees with them.
-    q.groupSql_ =
-        QStringLiteral("SELECT %1, Sum(Quantity*Price) as Total FROM Items GROUP BY %1 ORDER BY %1").arg(column);
-    const QString head =
-        QStringLiteral("SELECT ItemName, Price, Quantity, (Quantity*Price) as SubTotal FROM Items WHERE %1 ").arg(column);
-    q.itemSql_ = head + QStringLiteral("= ?");
-    q.itemNullSql_ = head + QStringLiteral("IS NULL");
+    q.SetStatements(QLatin1String(name), QStringLiteral("Items"), QStringLiteral(", Sum(Quantity*Price) as Total"),
+                    QStringLiteral("SELECT ItemName, Price, Quantity, (Quantity*Price) as SubTotal FROM Items WHERE "),
+                    QString());
     return q;
   }
   return std::nullopt;
@@ -65,9 +71,10 @@ bool ReportQueries::Groups(QList<ReportGroup>* out) const {
   out->clear();
   out->reserve(rs.RecordCount());
   for (; !rs.AtEOF(); rs.MoveNext()) {
-    const toolkit::DatabaseField value = rs.Field(column_);
+    const toolkit::DatabaseField value = rs.IdxField(1);
     ReportGroup g;
-    g.IsNull = value.IsNull();
+    g.Stored = value.Value();
+    g.NoValue = value.StringValue().isEmpty() && value.ValueType() == toolkit::DatabaseField::Type::Text;
     g.Value = value.StringValue().trimmed();
     if (!company_) g.Total = rs.Field(QStringLiteral("Total")).StringValue().trimmed();
     out->append(g);
@@ -76,7 +83,7 @@ bool ReportQueries::Groups(QList<ReportGroup>* out) const {
 }
 
 toolkit::RowReader ReportQueries::Items(const ReportGroup& group) const {
-  return group.IsNull ? mod_DB::qelmar->SQLRead(itemNullSql_) : mod_DB::qelmar->SQLRead(itemSql_, {group.Value});
+  return group.NoValue ? mod_DB::qelmar->SQLRead(itemNoValueSql_) : mod_DB::qelmar->SQLRead(itemSql_, {group.Stored});
 }
 
 } // namespace reports

@@ -6,21 +6,25 @@
 // the insurance, appraisal and maintenance records by their company; the
 // Items fields the Reports menu offers group the items by that column. Any
 // other field has no queries. Group values are bound, never written into the
-// statement.
+// statement, and a group's items are found by the value exactly as it is
+// stored, blanks and all; the heading shows it trimmed. A missing value (NULL)
+// and the empty text make one group, the first.
 #pragma once
 
 #include <QString>
+#include <QVariant>
 #include <optional>
 
 #include "toolkit/SQLiteDatabase.h"
 
 namespace reports {
 
-// One group of the report, as its heading shows it.
+// One group of the report.
 struct ReportGroup {
-  QString Value;     // trimmed; empty for NULL
-  bool IsNull = false;
-  QString Total;     // trimmed text of the group's total; empty for the company fields
+  QString Value;        // as the heading shows it: trimmed; empty for the group without a value
+  QVariant Stored;      // the value as stored, which its items hold
+  bool NoValue = false; // the group of NULL and the empty text
+  QString Total;        // trimmed text of the group's total; empty for the company fields
 };
 
 class ReportQueries {
@@ -42,11 +46,13 @@ public:
   toolkit::RowReader Items(const ReportGroup& group) const;
 
 private:
+  void SetStatements(const QString& column, const QString& from, const QString& totals, const QString& itemHead,
+                     const QString& itemTail);
+
   bool company_ = false;
-  QString column_;      // the grouping column as the group rows name it
-  QString groupSql_;
-  QString itemSql_;     // ends in "= ?" or, for a NULL group, itemNullSql_
-  QString itemNullSql_;
+  QString groupSql_; // the group's value as its first column
+  QString itemSql_;  // the items of one stored value, bound
+  QString itemNoValueSql_;
 };
 
 } // namespace reports
