@@ -340,6 +340,28 @@ private Q_SLOTS:
     QVERIFY(Messages().isEmpty());
   }
 
+  // A cost shows in the record window as the item's tab shows the total of
+  // that one cost: a sign stands before the currency symbol.
+  void costShowsItsSignBeforeTheSymbol_data() {
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("negative") << QVariant(-3) << "-$3.00";
+    QTest::newRow("negative, thousands") << QVariant(-1234.5) << "-$1,234.50";
+    QTest::newRow("negative, more decimals") << QVariant(-0.005) << "-$0.005";
+    QTest::newRow("positive") << QVariant(3) << "$3.00";
+  }
+  void costShowsItsSignBeforeTheSymbol() {
+    QFETCH(QVariant, stored);
+    QFETCH(QString, shown);
+    AddMaintenance(lamp_, QStringLiteral("7/1/2025"), QStringLiteral("Refund"), stored);
+    qelmar_Window* w = Open();
+    QCOMPARE(w->stTotlblMaintenanceCosts()->Text(), shown);
+    DoubleClickRow(w->lbMaintenance(), 0);
+    winMaintenance* r = ExistingMaintenanceWindow();
+    QCOMPARE(r->tfMaintenanceCost()->Text(), shown);
+    QVERIFY(Messages().isEmpty());
+  }
+
   // A maintenance record opened, the currency symbol changed, the record
   // saved unchanged: the cost and the total show the new symbol, and every
   // column stays as it was stored.

@@ -89,12 +89,11 @@ void LoadAndChoose(winMaintenance* r, toolkit::ComboBox* box, const QString& lis
   r->SetChosenItem(box, value);
 }
 
-// A stored cost as the cost field shows it: with the currency symbol and
-// group separators, and every decimal the stored number has beyond the two
-// shown, so that saving it unchanged stores the same number.
-QString CostText(const QString& stored) {
-  return gCurrencySymbol + Numbers::Format(Numbers::Val(stored), QStringLiteral("###,##0.00##########"));
-}
+// A stored cost as the cost field shows it: an amount as the item's tab shows
+// one (a sign before the currency symbol, group separators), with every
+// decimal the stored number has beyond the two shown, so that saving it
+// unchanged stores the same number.
+QString CostText(const QString& stored) { return Numbers::FormatAmount(Numbers::Val(stored), gCurrencySymbol); }
 
 void OpenStoredWarranty(qelmar_Window& w, const QString& id) {
   winMaintenance* r = RecordWindowFor(WarrantyMaintenance::Warranty());
