@@ -565,6 +565,61 @@ private Q_SLOTS:
     QVERIFY(!w->ContactID_String.isEmpty());
   }
 
+  // After a Save in a list longer than its view, the saved contact stays
+  // chosen and in view: the list keeps its place while the row is in view
+  // there, and otherwise moves the least that shows it.
+  void savedContactStaysInView_data() {
+    QTest::addColumn<QString>("chosen");  // the contact edited; "" for a new one
+    QTest::addColumn<bool>("sorted");     // the list sorted by name
+    QTest::addColumn<QString>("typed");   // typed before the first name
+    QTest::addColumn<bool>("keepsPlace");
+    QTest::newRow("far down, changed") << "Person 50 Lane" << false << "" << true;
+    QTest::newRow("sorted, renamed to the end") << "Person 05 Lane" << true << "Zz" << false;
+    QTest::newRow("new, listed last") << "" << false << "Eve" << false;
+  }
+  void savedContactStaysInView() {
+    QFETCH(QString, chosen);
+    QFETCH(bool, sorted);
+    QFETCH(QString, typed);
+    QFETCH(bool, keepsPlace);
+    for (int i = 1; i <= 60; ++i)
+      Exec(QStringLiteral("INSERT INTO Contacts (FirstName, LastName) VALUES (?, 'Lane')"),
+           {QStringLiteral("Person %1").arg(i, 2, 10, QLatin1Char('0'))});
+    qelmar_Window* w = ContactsWindow();
+    toolkit::ListBox* list = w->lbContacts();
+    const int inView = (list->viewport()->height() - list->HeaderHeight()) / list->RowHeight();
+    QVERIFY2(list->ListCount() > 2 * inView, qPrintable(QString::number(inView)));
+    if (sorted) {
+      list->SetSortedColumn(1);
+      list->SetColumnSortDirection(1, toolkit::ListBox::SortAscending);
+      list->Sort();
+    }
+    if (chosen.isEmpty()) {
+      w->AddItem_ToolButton->trigger();
+      TypeInto(w->tfLastName(), QStringLiteral("Lane"));
+    } else {
+      Choose(w, chosen);  // scrolled to it
+    }
+    w->tfFirstName()->setFocus();
+    QTest::keyClick(w->tfFirstName(), Qt::Key_Home);
+    QTest::keyClicks(w->tfFirstName(), typed);
+    TypeInto(w->tfPersonalPhone(), QStringLiteral("555-0199"));
+    const int top = list->ScrollPosition();
+    PressSave(w);
+    QVERIFY2(Messages().isEmpty(), qPrintable(Messages().join('|')));
+
+    const int row = list->ListIndex();
+    QVERIFY(row >= 0);
+    QCOMPARE(list->Cell(row, 0), w->ContactID_String);
+    QCOMPARE(list->Cell(row, 1), typed + (chosen.isEmpty() ? QStringLiteral(" Lane") : chosen));
+    const QRect bounds = list->CellBounds(row, 1);
+    QVERIFY2(bounds.top() >= list->HeaderHeight() && bounds.bottom() < list->viewport()->height(),
+             qPrintable(QStringLiteral("row %1, first row shown %2").arg(row).arg(list->ScrollPosition())));
+    if (keepsPlace) QCOMPARE(list->ScrollPosition(), top);
+    const QString tag = QString::fromLatin1(QTest::currentDataTag()).remove(QLatin1Char(',')).replace(' ', '-');
+    testsupport::SaveScreen(w, QStringLiteral("contacts-saved-in-view-") + tag);
+  }
+
   // A birth date the check refuses is said and stored as typed; a failed
   // statement is said, rolled back and leaves the form as typed.
   void refusedDateAndFailedStatement() {

@@ -183,12 +183,16 @@ void qelmar_Window::SaveContact() {
   if (carriedTo) ShowOwnerRenamed(*this, before->Name, *carriedTo);
 
   // 9. The list for the filter in force, with the saved contact chosen again
-  // by its ID when the filter lists it.
-  GetContacts(ContactGroup_String);
+  // by its ID when the filter lists it. The list stays where it was scrolled
+  // and moves only as far as it takes to show that contact.
   toolkit::ListBox* list = lbContacts();
+  const int top = list->ScrollPosition();
+  GetContacts(ContactGroup_String);
+  list->SetScrollPosition(top);
   for (int row = 0; row < list->ListCount(); ++row) {
     if (list->Cell(row, 0) == ContactID_String) {
       list->SetListIndex(row);
+      list->ScrollToRow(row);
       break;
     }
     toolkit::YieldToEventLoop();
