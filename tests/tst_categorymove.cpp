@@ -1,12 +1,16 @@
 // A category rename moves its pictures and documents whole: a program killed
 // at any step of it (and again while the next start finishes it) leaves, after
 // a start, every row leading to its own file and no copy that no row names.
-// Only the renamed category's copies move, whatever else shares its folder. A
-// list of pending moves that cannot be read is said once and put aside.
+// Only the renamed category's copies move, whatever else shares its folder,
+// and only between folders of the data folder's own. A list of pending moves
+// that cannot be read is said once and put aside; copies that cannot move,
+// and moves that cannot be finished, are said once, with their cause.
 //
 // The killed program is this test program run again with "--rename-child":
 // it starts on the same application folder, renames the category in the list
 // editor (or only starts), and kills itself at the step the test names.
+#include <QMessageBox>
+#include <QScreen>
 #include <QtTest>
 #include <csignal>
 #include <sys/stat.h>
@@ -205,6 +209,9 @@ void CheckWhole(const QString& app, const Inventory& inv, bool renamed) {
     if (furnitures) QVERIFY2(places.value(it.key()).section('/', 1, 1) + '/' == folder, qPrintable(places.value(it.key())));
     else QCOMPARE(places.value(it.key()), it.value());
   }
+  // The rename's new documents folder is there only when the rename stood
+  // (its pictures folder was there before, Antiques' own).
+  QCOMPARE(QFileInfo(app + "/Documents/Antiques").isDir(), renamed);
   if (renamed) {
     // The one name taken in the new folder went to the new copy as "photo 007 2.jpg".
     QCOMPARE(Column("SELECT COUNT(*) FROM Images WHERE ImageFolderName = 'Antiques' AND ImageFileName = 'photo 007 2.jpg'"),
@@ -214,6 +221,33 @@ void CheckWhole(const QString& app, const Inventory& inv, bool renamed) {
   QVERIFY(!QFileInfo::exists(app + QLatin1Char('/') + kJournal));
   QVERIFY(!QFileInfo::exists(app + QLatin1Char('/') + kJournal + ".tmp"));
 }
+
+// While it lives, the folder (made when missing) takes nothing more once a
+// rename's list of moves is written, also for a test run as root.
+class RefusingOnceRecorded {
+public:
+  explicit RefusingOnceRecorded(const QString& folder) {
+    Folder() = folder;
+    [&] { QVERIFY(QDir().mkpath(folder)); }();
+    storedfiles::SetMoveStepObserver([](MoveStep step, int) {
+      if (step == MoveStep::JournalWritten)
+        QFile::setPermissions(Folder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    });
+  }
+  ~RefusingOnceRecorded() {
+    storedfiles::SetMoveStepObserver(nullptr);
+    QFile::setPermissions(Folder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  }
+  RefusingOnceRecorded(const RefusingOnceRecorded&) = delete;
+  RefusingOnceRecorded& operator=(const RefusingOnceRecorded&) = delete;
+
+private:
+  static QString& Folder() {
+    static QString folder;
+    return folder;
+  }
+  testsupport::PermissionsBind bind_;
+};
 
 struct ChildEnd {
   bool killed = false;
@@ -446,25 +480,19 @@ private Q_SLOTS:
     }
     Exec("INSERT INTO Documents(ItemID, DocumentFolderName, DocumentFileName) VALUES ('1', 'Furniture', 'bill.pdf')");
     PutFile(app + "/Documents/Furniture/bill.pdf", "bill");
-    static QString refusing;
-    refusing = app + "/Pictures/Antiques";
-    // Once the list of moves is written, the new pictures folder takes nothing more.
-    storedfiles::SetMoveStepObserver([](MoveStep step, int) {
-      if (step == MoveStep::JournalWritten) QFile::setPermissions(refusing, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    });
     {
-      testsupport::PermissionsBind bind;
+      // Once the list of moves is written, the new pictures folder (another
+      // category's already) takes nothing more.
+      RefusingOnceRecorded refusing(app + "/Pictures/Antiques");
       QVERIFY(RenameCategory("Furniture", "Antiques"));
     }
-    storedfiles::SetMoveStepObserver(nullptr);
-    QFile::setPermissions(refusing, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
     const QStringList texts = fixture.Dialogs.MessageTexts();
     QCOMPARE(texts.size(), 2);
     const QString folder = app + "/Pictures/Furniture";
     QCOMPARE(texts[1], "The category \"Furniture\" is now \"Antiques\", but some of its files could not follow it:\n\n"
-                       "\"chair.jpg\" stays in " + folder + ", because it could not be moved.\n"
-                       "\"arm.jpg\" stays in " + folder + ", because it could not be moved.");
+                       "\"chair.jpg\" stays in " + folder + ", because it could not be moved (Permission denied).\n"
+                       "\"arm.jpg\" stays in " + folder + ", because it could not be moved (Permission denied).");
     QCOMPARE(Column("SELECT Category FROM Items"), QStringList{"Antiques"});
     QCOMPARE(RowPlaces(), (QMap<QString, QString>{{"Images 1", "Pictures/Furniture/chair.jpg"},
                                                   {"Images 2", "Pictures/Furniture/arm.jpg"},
@@ -485,10 +513,46 @@ private Q_SLOTS:
                                                     "Pictures/Furniture/chair.jpg"}));
   }
 
+  // A rename whose copy can neither move nor have its row follow it once
+  // committed (the inventory refuses that change) says why; the list of
+  // moves stays, and the next start, the cause gone, moves the copy.
+  void aRenameThatCannotFinishSaysWhy() {
+    AppFixture fixture;
+    QVERIFY(fixture.StartCore());
+    const QString app = fixture.Home.AppFolder();
+    AddItem("Chair", {{"Category", "Furniture"}});
+    Exec("INSERT INTO Images(ItemID, ImageFolderName, ImageFileName) VALUES ('1', 'Furniture', 'chair.jpg')");
+    PutFile(app + "/Pictures/Furniture/chair.jpg", "chair");
+    Exec("CREATE TRIGGER refuse BEFORE UPDATE ON Images WHEN NEW.ImageFolderName = 'Furniture' "
+         "BEGIN SELECT RAISE(ABORT, 'read-only'); END");
+    {
+      RefusingOnceRecorded refusing(app + "/Pictures/Antiques");
+      QVERIFY(RenameCategory("Furniture", "Antiques"));
+    }
+
+    const QStringList texts = fixture.Dialogs.MessageTexts();
+    QCOMPARE(texts.size(), 2);
+    QCOMPARE(texts[1], "The category \"Furniture\" is now \"Antiques\", but moving its files could not be finished, "
+                       "because \"chair.jpg\" could not be moved (Permission denied), and the inventory could not "
+                       "record that it stays in " + app + "/Pictures/Furniture (read-only). Stashwise tries again each "
+                       "time it starts.");
+    QVERIFY(QFileInfo::exists(app + '/' + kJournal));
+
+    Exec("DROP TRIGGER refuse");
+    fixture.StopCore();
+    fixture.Dialogs.Clear();
+    QVERIFY(fixture.StartCore());
+    QCOMPARE(fixture.Dialogs.Shown().size(), 0);
+    QCOMPARE(RowPlaces(), (QMap<QString, QString>{{"Images 1", "Pictures/Antiques/chair.jpg"}}));
+    QCOMPARE(StoredCopies(app).keys(), QStringList{"Pictures/Antiques/chair.jpg"});
+    QVERIFY(!QFileInfo::exists(app + '/' + kJournal));
+  }
+
   // While the moves of an earlier rename cannot be finished (a copy cannot
   // reach its row's place and the row cannot follow it: the inventory
-  // refuses changes to it), the list of them is kept for the next start,
-  // and a new rename of a category is refused, said once, changing nothing.
+  // refuses changes to it), the list of them is kept for the next start. The
+  // start says so once, naming the cause, and a new rename of a category is
+  // refused, naming it too, changing nothing.
   void aRenameWaitsForAnEarlierOneToFinish() {
     AppFixture fixture;
     QVERIFY(fixture.StartCore());
@@ -509,12 +573,18 @@ private Q_SLOTS:
     PutFile(app + '/' + kJournal, journal);
 
     QVERIFY(fixture.StartCore());
-    QCOMPARE(fixture.Dialogs.Shown().size(), 0);
+    const QString cause = "\"chair.jpg\" could not be moved (" + app + "/Pictures/Antiques is not a folder), and the "
+                          "inventory could not record that it stays in " + app + "/Pictures/Furniture (read-only)";
+    QCOMPARE(fixture.Dialogs.MessageTexts(),
+             QStringList{"Stashwise could not finish moving the pictures and documents of a renamed category, "
+                         "because " + cause + "."});
     QCOMPARE(ReadFile(app + '/' + kJournal), journal);
+    fixture.Dialogs.Clear();
     QVERIFY(RenameCategory("Appliances", "Kitchen"));
     QCOMPARE(fixture.Dialogs.MessageTexts(),
              QStringList{"The category \"Appliances\" was not renamed: the files of an earlier rename have not all been "
-                         "moved yet. Quit Stashwise and start it again to finish that, then rename the category."});
+                         "moved yet, because " + cause + ". Once that is put right, quit Stashwise and start it again "
+                         "to finish that, then rename the category."});
     QVERIFY(!mod_DB::qelmar->InTransaction());
     QCOMPARE(Column("SELECT COUNT(*) FROM ListItems WHERE ListItem = 'Appliances'"), QStringList{"1"});
     QCOMPARE(ReadFile(app + '/' + kJournal), journal);
@@ -522,9 +592,266 @@ private Q_SLOTS:
     // Once the inventory takes changes again, the next start ends the move.
     Exec("DROP TRIGGER refuse");
     fixture.StopCore();
+    fixture.Dialogs.Clear();
     QVERIFY(fixture.StartCore());
     QCOMPARE(RowPlaces().value("Images 1"), QString("Pictures/Furniture/chair.jpg"));
     QVERIFY(!QFileInfo::exists(app + '/' + kJournal));
+    // The copy that stayed is said, once.
+    QCOMPARE(fixture.Dialogs.Shown().size(), 1);
+    QVERIFY2(fixture.Dialogs.Shown()[0].Explanation.startsWith("\"chair.jpg\" stays in " + app + "/Pictures/Furniture"),
+             qPrintable(fixture.Dialogs.Shown()[0].Explanation));
+    fixture.StopCore();
+    fixture.Dialogs.Clear();
+    QVERIFY(fixture.StartCore());
+    QCOMPARE(fixture.Dialogs.Shown().size(), 0);
+  }
+
+  // A start meets copies that cannot move to where their rows lead: their
+  // new folder is a file, or one of the two folders is a link out of the
+  // data folder (a list of moves written by hand). Nothing is taken from
+  // outside the data folder nor put out of it; each copy stays where it is,
+  // its row follows it there, and the start says so once, with the reason.
+  void aStartSaysWhichCopiesItCouldNotMove_data() {
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("rowBefore");  // where the row of the copy leads before the start
+    QTest::addColumn<QString>("rowAfter");
+    QTest::addColumn<QString>("said");       // the line of the copy; %1 is the application folder
+    QTest::newRow("the new folder is a file")
+        << "file" << "Antiques" << "Pictures/Furniture/chair.jpg"
+        << "\"chair.jpg\" stays in %1/Pictures/Furniture, because it could not be moved (%1/Pictures/Antiques is not "
+           "a folder).";
+    QTest::newRow("the old folder is a link out of the data folder")
+        << "old linked" << "Antiques" << "Pictures/Furniture/chair.jpg"
+        << "\"chair.jpg\" stays in %1/Pictures/Furniture, because it could not be moved (%1/Pictures/Furniture is a "
+           "link to another folder).";
+    QTest::newRow("the new folder is a link out, the rename never stood")
+        << "new linked" << "Furniture" << "Pictures/Antiques/chair.jpg"
+        << "\"chair.jpg\" stays in %1/Pictures/Antiques, because it could not be moved (%1/Pictures/Antiques is a "
+           "link to another folder).";
+  }
+  void aStartSaysWhichCopiesItCouldNotMove() {
+    QFETCH(QString, setup);
+    QFETCH(QString, rowBefore);
+    QFETCH(QString, rowAfter);
+    QFETCH(QString, said);
+    AppFixture fixture;
+    QVERIFY(fixture.StartCore());
+    const QString app = fixture.Home.AppFolder();
+    const QString outside = fixture.Home.Path() + "/elsewhere";
+    AddItem("Chair", {{"Category", rowBefore}});
+    Exec("INSERT INTO Images(ItemID, ImageFolderName, ImageFileName) VALUES ('1', ?, 'chair.jpg')", {rowBefore});
+    fixture.StopCore();
+    QFile::remove(app + "/Pictures/Antiques");
+    if (setup == "file") {
+      PutFile(app + "/Pictures/Furniture/chair.jpg", "chair");
+      PutFile(app + "/Pictures/Antiques", "not a folder");
+    } else {
+      PutFile(outside + "/chair.jpg", "someone else's");
+      const QString linked = app + (setup == "old linked" ? "/Pictures/Furniture" : "/Pictures/Antiques");
+      QDir(linked).removeRecursively();
+      QVERIFY(QFile::link(outside, linked));
+      QVERIFY(QDir().mkpath(app + "/Pictures/Furniture"));
+    }
+    PutFile(app + '/' + kJournal,
+            "{\"moves\":[{\"table\":\"Images\",\"id\":1,\"from\":[\"Furniture\",\"chair.jpg\"],"
+            "\"to\":[\"Antiques\",\"chair.jpg\"]}],\"emptied\":[]}");
+
+    QVERIFY(fixture.StartCore());
+    QCOMPARE(fixture.Dialogs.Shown().size(), 1);
+    QCOMPARE(fixture.Dialogs.Shown()[0].Explanation, said.arg(app));
+    QCOMPARE(RowPlaces(), (QMap<QString, QString>{{"Images 1", rowAfter}}));
+    QVERIFY(!QFileInfo::exists(app + '/' + kJournal));
+    if (setup == "file") {
+      QCOMPARE(ReadFile(app + "/Pictures/Furniture/chair.jpg"), QByteArray("chair"));
+    } else {
+      // The file outside stays there, and nothing of it came in.
+      QCOMPARE(ReadFile(outside + "/chair.jpg"), QByteArray("someone else's"));
+      QCOMPARE(StoredCopies(app).keys(), QStringList{});
+    }
+    fixture.StopCore();
+    fixture.Dialogs.Clear();
+    QVERIFY(fixture.StartCore());
+    QCOMPARE(fixture.Dialogs.Shown().size(), 0);
+  }
+
+  // Finishing a rename while a transaction is still open moves nothing: the
+  // rows it would read may yet be rolled back, and a copy moved after them
+  // would then lie where no row leads. The list of moves stays, and the next
+  // finish, after the rollback, leaves every copy where its row is.
+  void noCopyMovesWhileATransactionIsOpen() {
+    AppFixture fixture;
+    QVERIFY(fixture.StartCore());
+    const QString app = fixture.Home.AppFolder();
+    AddItem("Chair", {{"Category", "Furniture"}});
+    Exec("INSERT INTO Images(ItemID, ImageFolderName, ImageFileName) VALUES ('1', 'Furniture', 'chair.jpg')");
+    PutFile(app + "/Pictures/Furniture/chair.jpg", "chair");
+    Exec("INSERT INTO Documents(ItemID, DocumentFolderName, DocumentFileName) VALUES ('1', 'Furniture', 'bill.pdf')");
+    PutFile(app + "/Documents/Furniture/bill.pdf", "bill");
+    const QMap<QString, QString> places = RowPlaces();
+    {
+      storedfiles::CategoryMove move("Furniture", "Antiques");
+      QVERIFY(move.RowsUpdated());
+      QVERIFY(move.Record());
+      // A failed save whose caller did not roll back before finishing.
+      QVERIFY(mod_DB::qelmar->InTransaction());
+      move.Finish(false);
+    }
+    QCOMPARE(StoredCopies(app).keys(), (QStringList{"Documents/Furniture/bill.pdf", "Pictures/Furniture/chair.jpg"}));
+    QVERIFY(QFileInfo::exists(app + '/' + kJournal));
+    QVERIFY(mod_DB::qelmar->Rollback());
+
+    QVERIFY(storedfiles::FinishPendingMoves());
+    QCOMPARE(RowPlaces(), places);
+    QCOMPARE(StoredCopies(app).keys(), (QStringList{"Documents/Furniture/bill.pdf", "Pictures/Furniture/chair.jpg"}));
+    QVERIFY(!QFileInfo::exists(app + '/' + kJournal));
+    QVERIFY(!QFileInfo::exists(app + "/Pictures/Antiques"));
+    QVERIFY(!QFileInfo::exists(app + "/Documents/Antiques"));
+    QCOMPARE(fixture.Dialogs.Shown().size(), 0);
+  }
+
+  // A new category folder is flushed into "Pictures" or "Documents" before
+  // any copy moves into it: a power loss cannot keep the copy and lose the
+  // folder's name.
+  void newFoldersAreFlushedIntoTheirParents() {
+    AppFixture fixture;
+    QVERIFY(fixture.StartCore());
+    const QString app = fixture.Home.AppFolder();
+    AddItem("Chair", {{"Category", "Furniture"}});
+    Exec("INSERT INTO Images(ItemID, ImageFolderName, ImageFileName) VALUES ('1', 'Furniture', 'chair.jpg')");
+    PutFile(app + "/Pictures/Furniture/chair.jpg", "chair");
+    Exec("INSERT INTO Documents(ItemID, DocumentFolderName, DocumentFileName) VALUES ('1', 'Furniture', 'bill.pdf')");
+    PutFile(app + "/Documents/Furniture/bill.pdf", "bill");
+    static QStringList events;
+    events.clear();
+    storedfiles::SetFolderSyncObserver([](const QString& folder) { events << "synced " + folder; });
+    storedfiles::SetMoveStepObserver([](MoveStep step, int) {
+      if (step == MoveStep::CopyMoved) events << "moved";
+    });
+    QVERIFY(RenameCategory("Furniture", "Antiques"));
+    storedfiles::SetFolderSyncObserver(nullptr);
+    storedfiles::SetMoveStepObserver(nullptr);
+
+    QCOMPARE(StoredCopies(app).keys(), (QStringList{"Documents/Antiques/bill.pdf", "Pictures/Antiques/chair.jpg"}));
+    // One move into each new folder: the picture's first, then the document's.
+    QCOMPARE(events.count("moved"), 2);
+    const qsizetype pictures = events.indexOf("synced " + app + "/Pictures");
+    const qsizetype documents = events.indexOf("synced " + app + "/Documents");
+    QVERIFY2(pictures >= 0 && pictures < events.indexOf("moved"), qPrintable(events.join(", ")));
+    QVERIFY2(documents >= 0 && documents < events.lastIndexOf("moved"), qPrintable(events.join(", ")));
+  }
+
+  // Thousands of copies that cannot move, when renaming and at the next
+  // start: the message names the first ten and counts the rest, and the
+  // real dialog, long names and all, fits the screen with its button in
+  // reach.
+  void manyCopiesLeftBehindAreCountedAndTheMessageFits_data() {
+    QTest::addColumn<bool>("atStart");
+    QTest::newRow("renaming") << false;
+    QTest::newRow("at the next start") << true;
+  }
+  void manyCopiesLeftBehindAreCountedAndTheMessageFits() {
+    QFETCH(bool, atStart);
+    constexpr int kCopies = 3000;
+    AppFixture fixture;
+    QVERIFY(fixture.StartCore());
+    const QString app = fixture.Home.AppFolder();
+    // Names of 200 characters without a blank, which no line break divides.
+    const QString stem = QString(190, QLatin1Char('x'));
+    AddItem("Chair", {{"Category", atStart ? "Antiques" : "Furniture"}});
+    Exec(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                        "INSERT INTO Images(ItemID, ImageFolderName, ImageFileName) "
+                        "SELECT '1', ?, ? || printf('%04d', i) || '.jpg' FROM n")
+             .arg(kCopies - 1),
+         {atStart ? "Antiques" : "Furniture", stem});
+    QStringList files;
+    for (int i = 0; i < kCopies; ++i) {
+      files << stem + QStringLiteral("%1.jpg").arg(i, 4, 10, QLatin1Char('0'));
+      PutFile(app + "/Pictures/Furniture/" + files.last(), "copy");
+    }
+    if (atStart) {
+      // The commit stood; the new folder's name is taken by a file.
+      fixture.StopCore();
+      PutFile(app + "/Pictures/Antiques", "not a folder");
+      QStringList moves;
+      for (int i = 0; i < kCopies; ++i)
+        moves << QStringLiteral("{\"table\":\"Images\",\"id\":%1,\"from\":[\"Furniture\",\"%2\"],"
+                                "\"to\":[\"Antiques\",\"%2\"]}")
+                     .arg(i + 1)
+                     .arg(files[i]);
+      PutFile(app + '/' + kJournal, "{\"moves\":[" + moves.join(',').toUtf8() + "],\"emptied\":[]}");
+      QVERIFY(fixture.StartCore());
+    } else {
+      RefusingOnceRecorded refusing(app + "/Pictures/Antiques");
+      QVERIFY(RenameCategory("Furniture", "Antiques"));
+    }
+    QCOMPARE(Column("SELECT COUNT(*) FROM Images WHERE ImageFolderName = 'Furniture'"), QStringList{"3000"});
+
+    QCOMPARE(fixture.Dialogs.Shown().size(), atStart ? 1 : 2);  // renaming: the in-use warning first
+    const toolkit::DialogRecord said = fixture.Dialogs.Shown().last();
+    const QString reason = atStart ? app + "/Pictures/Antiques is not a folder" : QString("Permission denied");
+    const QString header =
+        "The category \"Furniture\" is now \"Antiques\", but some of its files could not follow it:\n\n";
+    if (!atStart) QVERIFY2(said.Text.startsWith(header), qPrintable(said.Text));
+    const QStringList lines = (atStart ? said.Explanation : said.Text.mid(header.size())).split('\n');
+    QCOMPARE(lines.size(), 11);
+    for (int i = 0; i < 10; ++i) {
+      // Each of the first ten copies by its name (too long to wrap, so
+      // shortened in the middle) and why it stayed.
+      QVERIFY2(lines[i].startsWith('"' + files[i].left(30)), qPrintable(lines[i]));
+      QVERIFY2(lines[i].endsWith(files[i].right(8) + "\" stays in " + app + "/Pictures/Furniture, because it could not "
+                                 "be moved (" + reason + ")."),
+               qPrintable(lines[i]));
+    }
+    QCOMPARE(lines[10], QString::fromUtf8("\u2026and 2,990 more."));
+
+    // The real dialog, as the program shows it.
+    toolkit::SetResponder(nullptr);
+    QRect box, button, screen;
+    QStringList cut;  // what a label could not wrap within its width
+    QTimer look;
+    look.setInterval(20);
+    connect(&look, &QTimer::timeout, this, [&] {
+      auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!shown) return;
+      look.stop();
+      screen = shown->screen()->availableGeometry();
+      box = shown->frameGeometry();
+      for (QLabel* label : shown->findChildren<QLabel*>()) {
+        static const QRegularExpression unbroken(QStringLiteral("[^\\s/]+"));
+        for (QRegularExpressionMatchIterator it = unbroken.globalMatch(label->text()); it.hasNext();) {
+          const QString word = it.next().captured();
+          if (label->fontMetrics().horizontalAdvance(word) > label->contentsRect().width()) cut << word;
+        }
+      }
+      QAbstractButton* ok = shown->buttons().value(0);
+      if (ok && ok->isVisible()) button = QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size());
+      testsupport::SaveScreen(shown, atStart ? "categorymove-many-at-start" : "categorymove-many-renaming");
+      if (ok) ok->click();
+    });
+    look.start();
+    QTimer guard;  // never hang: whatever modal window is up goes after a while
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, this, [] {
+      if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    });
+    guard.start(20000);
+    if (said.What == toolkit::DialogRecord::Kind::MessageBox) {
+      toolkit::MsgBox(said.Text);
+    } else {
+      toolkit::MessageDialog dialog;
+      dialog.Title = said.Title;
+      dialog.Message = said.Text;
+      dialog.Explanation = said.Explanation;
+      dialog.IconKind = said.IconKind;
+      dialog.ShowModal();
+    }
+    toolkit::SetResponder(&fixture.Dialogs);
+    QVERIFY(guard.isActive());
+    QVERIFY2(screen.contains(box), qPrintable(QStringLiteral("%1x%2 at %3,%4").arg(box.width()).arg(box.height())
+                                                  .arg(box.x()).arg(box.y())));
+    QVERIFY(!button.isEmpty());
+    QVERIFY(screen.contains(button));
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join('\n')));
   }
 
   // A list of pending moves that cannot be read is said once, naming it and

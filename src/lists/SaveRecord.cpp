@@ -204,11 +204,11 @@ bool winEntity::SaveChosenEntry(const QString& name) {
   if (!stored || !db.Commit()) {
     mod_DB::ReportRecordFailure(QStringLiteral("Could not update record."));
     // The rows are as they were: every copy stays (or goes back) where they point.
-    if (moved) moved->Finish();
+    if (moved) moved->Finish(false);
     return false;
   }
   if (moved) {
-    moved->Finish();
+    moved->Finish(true);
     if (const QString left = moved->LeftBehind(); !left.isEmpty()) toolkit::MsgBox(left);
   }
   if (!renamed) return true;

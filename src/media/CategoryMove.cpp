@@ -9,15 +9,18 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "common/Numbers.h"
 #include "common/mod_TranslateStrings.h"
 #include "db/mod_DB.h"
 #include "media/StoredFiles.h"
@@ -49,6 +52,7 @@ int KindOfTable(const QString& table) {
 }
 
 MoveStepObserver gObserver = nullptr;
+FolderSyncObserver gSyncObserver = nullptr;
 
 void Reached(MoveStep step, int copiesMoved = 0) {
   if (gObserver) gObserver(step, copiesMoved);
@@ -75,6 +79,18 @@ void SyncFolder(const QString& path) {
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
+  if (gSyncObserver) gSyncObserver(path);
+}
+
+// Makes the folder and flushes its name into its parent: a copy moved into it
+// next would otherwise be lost with the folder's entry in a power loss.
+bool MakeFolder(const toolkit::FolderItem& folder, QString* reason) {
+  if (!folder.IsValid() || ::mkdir(Encoded(folder.NativePath()).constData(), 0777) != 0) {
+    *reason = Shown(folder) + QStringLiteral(" could not be made: ") + SystemReason(folder.IsValid() ? errno : EINVAL);
+    return false;
+  }
+  SyncFolder(folder.Parent().NativePath());
+  return true;
 }
 
 enum class Placed { AlreadyThere, Moved, Gone, Failed };
@@ -84,24 +100,30 @@ enum class Placed { AlreadyThere, Moved, Gone, Failed };
 // has exactly one of its two names. Where the file system cannot rename
 // without replacing, the file gets its new name as a second link first and
 // loses the old one after; PlaceFile ends such a move that was cut short.
-bool MoveWithoutReplacing(const QString& from, const QString& to) {
+// Returns 0, or the system's error number.
+int MoveWithoutReplacing(const QString& from, const QString& to) {
   const QByteArray source = Encoded(from), target = Encoded(to);
-  if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0) return true;
-  if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return false;
+  if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return errno;
   if (::link(source.constData(), target.constData()) == 0) {
     ::unlink(source.constData());
-    return true;
+    return 0;
   }
-  if (errno == EEXIST || Occupied(to)) return false;
+  if (errno == EEXIST || Occupied(to)) return EEXIST;
   // No links either: the program is the only one to write here (the
   // single-instance lock), and the name was free a moment ago.
-  return ::rename(source.constData(), target.constData()) == 0;
+  return ::rename(source.constData(), target.constData()) == 0 ? 0 : errno;
 }
 
 // Puts the copy that may lie at `other` at `want`, the place its row names.
 // Something at `want` is taken to be the copy: the plan chose a name free on
 // disk and in every row, and a copy not yet moved back still has its name.
-Placed PlaceFile(const toolkit::FolderItem& other, const toolkit::FolderItem& want) {
+// Both folders must be folders of the application folder's own, not reached
+// through a link, as the plan found them: a journal written by hand, or a
+// folder replaced since, must not pull a file from elsewhere in, nor push
+// one out. `reason` says why a copy could not be moved.
+Placed PlaceFile(const toolkit::FolderItem& other, const toolkit::FolderItem& want, QString* reason) {
+  const toolkit::FolderItem app = mod_DB::AppFolder();
   const QByteArray otherPath = Encoded(other.NativePath());
   struct stat wanted {}, found {};
   if (::lstat(Encoded(want.NativePath()).constData(), &wanted) == 0) {
@@ -111,16 +133,64 @@ Placed PlaceFile(const toolkit::FolderItem& other, const toolkit::FolderItem& wa
       ::unlink(otherPath.constData());
     return Placed::AlreadyThere;
   }
-  if (::lstat(otherPath.constData(), &found) != 0) return errno == ENOENT ? Placed::Gone : Placed::Failed;
+  if (::lstat(otherPath.constData(), &found) != 0) {
+    if (errno == ENOENT) return Placed::Gone;
+    *reason = SystemReason(errno);
+    return Placed::Failed;
+  }
   // No copy of ours: the plan never moves a link or a folder.
   if (!S_ISREG(found.st_mode)) return Placed::Gone;
-  // The folder the row names: made again if it went meanwhile, never
-  // through a link.
+  auto unusable = [&app](const toolkit::FolderItem& folder) -> QString {
+    if (IsLink(folder)) return Shown(folder) + QStringLiteral(" is a link to another folder");
+    if (folder.Exists() && !folder.Directory()) return Shown(folder) + QStringLiteral(" is not a folder");
+    if (folder.Exists() && !folder.LiesInside(app))
+      return Shown(folder) + QStringLiteral(" lies outside the data folder");
+    return {};
+  };
+  if (*reason = unusable(other.Parent()); !reason->isEmpty()) return Placed::Failed;
+  // The folder the row names: made again if it went meanwhile.
   const toolkit::FolderItem folder = want.Parent();
-  if (IsLink(folder) || (folder.Exists() && !folder.Directory())) return Placed::Failed;
-  if (!folder.Exists() && !folder.CreateAsFolder()) return Placed::Failed;
-  if (!folder.LiesInside(mod_DB::AppFolder())) return Placed::Failed;
-  return MoveWithoutReplacing(other.NativePath(), want.NativePath()) ? Placed::Moved : Placed::Failed;
+  if (*reason = unusable(folder); !reason->isEmpty()) return Placed::Failed;
+  if (!folder.Exists() && !MakeFolder(folder, reason)) return Placed::Failed;
+  if (!folder.LiesInside(app)) {
+    *reason = Shown(folder) + QStringLiteral(" lies outside the data folder");
+    return Placed::Failed;
+  }
+  if (const int error = MoveWithoutReplacing(other.NativePath(), want.NativePath()); error != 0) {
+    *reason = SystemReason(error);
+    return Placed::Failed;
+  }
+  return Placed::Moved;
+}
+
+// A text as a dialog can wrap it: a run of more than 64 characters that no
+// line break may divide (a long file or folder name) would be cut at the
+// dialog's edge, so it is shortened in its middle, its start and its end
+// (the number and the ending of a file's name) kept.
+QString Wrappable(const QString& text) {
+  static const QRegularExpression run(QStringLiteral("[^\\s/]{65,}"));
+  QString out;
+  qsizetype from = 0;
+  for (QRegularExpressionMatchIterator it = run.globalMatch(text); it.hasNext();) {
+    const QRegularExpressionMatch match = it.next();
+    const QString word = match.captured();
+    out += text.mid(from, match.capturedStart() - from) + word.left(40) + QChar(0x2026) + word.right(23);
+    from = match.capturedEnd();
+  }
+  return out + text.mid(from);
+}
+
+// At most about ten of the lines, and how many more there are: a message
+// with thousands of them would run off the screen, its button out of reach.
+QString Listed(const QStringList& lines) {
+  constexpr int kShown = 10;
+  const bool counted = lines.size() > kShown + 1;
+  QStringList shown;
+  for (const QString& line : lines.mid(0, counted ? kShown : -1)) shown << Wrappable(line);
+  if (counted)
+    shown << QStringLiteral("\u2026and %1 more.")
+                 .arg(Numbers::Format(double(lines.size() - kShown), QStringLiteral("###,##0")));
+  return shown.join(QLatin1Char('\n'));
 }
 
 // ---- the journal ----------------------------------------------------------------------------
@@ -130,20 +200,41 @@ QString JournalTempPath() { return JournalPath() + QStringLiteral(".tmp"); }
 
 struct Journal {
   QList<CategoryMove::Move> moves;
-  QList<CategoryMove::Emptied> emptied;
+  QList<CategoryMove::KindFolder> emptied;
+  // The new folders that did not exist when the rename was planned.
+  QList<CategoryMove::KindFolder> made;
 };
 
+QJsonArray FoldersText(const QList<CategoryMove::KindFolder>& folders) {
+  QJsonArray out;
+  for (const CategoryMove::KindFolder& f : folders)
+    out.append(QJsonObject{{QStringLiteral("table"), KindAt(f.kind).table}, {QStringLiteral("folder"), f.folder}});
+  return out;
+}
+
 QByteArray JournalText(const Journal& journal) {
-  QJsonArray moves, emptied;
+  QJsonArray moves;
   for (const CategoryMove::Move& m : journal.moves)
     moves.append(QJsonObject{{QStringLiteral("table"), KindAt(m.kind).table},
                              {QStringLiteral("id"), m.id},
                              {QStringLiteral("from"), QJsonArray{m.fromFolder, m.fromFile}},
                              {QStringLiteral("to"), QJsonArray{m.toFolder, m.toFile}}});
-  for (const CategoryMove::Emptied& e : journal.emptied)
-    emptied.append(QJsonObject{{QStringLiteral("table"), KindAt(e.kind).table}, {QStringLiteral("folder"), e.folder}});
-  return QJsonDocument(QJsonObject{{QStringLiteral("moves"), moves}, {QStringLiteral("emptied"), emptied}})
+  return QJsonDocument(QJsonObject{{QStringLiteral("moves"), moves},
+                                   {QStringLiteral("emptied"), FoldersText(journal.emptied)},
+                                   {QStringLiteral("made"), FoldersText(journal.made)}})
       .toJson(QJsonDocument::Compact);
+}
+
+// A list of folders, each of a kind and one path component.
+bool ReadFolders(const QJsonArray& array, QList<CategoryMove::KindFolder>* folders) {
+  for (const QJsonValue& value : array) {
+    const QJsonObject o = value.toObject();
+    const CategoryMove::KindFolder f{KindOfTable(o.value(QStringLiteral("table")).toString()),
+                                     o.value(QStringLiteral("folder")).toString()};
+    if (f.kind < 0 || !toolkit::IsSafeFileName(f.folder)) return false;
+    *folders << f;
+  }
+  return true;
 }
 
 // A folder and a file name, each one path component.
@@ -165,8 +256,10 @@ bool ParseJournal(const QByteArray& text, Journal* journal, QString* reason) {
   QJsonParseError error{};
   const QJsonDocument document = QJsonDocument::fromJson(text, &error);
   const QJsonObject root = document.object();
+  // The made folders are listed since a later version: a list without them made none.
+  const QJsonValue made = root.value(QStringLiteral("made"));
   if (error.error != QJsonParseError::NoError || !document.isObject() || !root.value(QStringLiteral("moves")).isArray() ||
-      !root.value(QStringLiteral("emptied")).isArray()) {
+      !root.value(QStringLiteral("emptied")).isArray() || !(made.isArray() || made.isUndefined())) {
     *reason = QStringLiteral("it is damaged");
     return false;
   }
@@ -183,15 +276,10 @@ bool ParseJournal(const QByteArray& text, Journal* journal, QString* reason) {
     }
     journal->moves << m;
   }
-  for (const QJsonValue& value : root.value(QStringLiteral("emptied")).toArray()) {
-    const QJsonObject o = value.toObject();
-    CategoryMove::Emptied e{KindOfTable(o.value(QStringLiteral("table")).toString()),
-                            o.value(QStringLiteral("folder")).toString()};
-    if (e.kind < 0 || !toolkit::IsSafeFileName(e.folder)) {
-      *reason = QStringLiteral("it is damaged");
-      return false;
-    }
-    journal->emptied << e;
+  if (!ReadFolders(root.value(QStringLiteral("emptied")).toArray(), &journal->emptied) ||
+      !ReadFolders(made.toArray(), &journal->made)) {
+    *reason = QStringLiteral("it is damaged");
+    return false;
   }
   return true;
 }
@@ -285,30 +373,55 @@ QString AsideName(const QString& path) {
 
 // ---- finishing ------------------------------------------------------------------------------
 
+// What finishing a rename came to.
+struct Outcome {
+  // False when the journal stays for the next start: a row could not be
+  // read or updated, or a transaction was open.
+  bool finished = true;
+  // Why not, the first cause, as words that end a sentence after "because".
+  QString cause;
+  // A line for each copy that stayed where it was, and why.
+  QStringList left;
+};
+
 // Step 4: each copy goes where its row points, the rows of copies that could
 // not move follow them instead, the emptied old folders go, and the journal
-// last. `left` gets a line for each copy that stayed at its old place. False
-// when a row could not be read or updated: the journal then stays, and the
-// next start tries again.
+// last. The rename's new folders are made when it stood (`stood`, or, when
+// not known, what the rows say), and go again, when empty, when it did not.
+// Unfinished when a row could not be read or updated: the journal then
+// stays, and the next start tries again.
+//
+// Never while a transaction is open: its rows may name places that a
+// rollback takes back, and a copy moved after them would then lie where no
+// row leads.
 //
 // The event loop gets no turn while the copies move (renames inside one file
 // system, a few milliseconds for hundreds): a user action in between, such as
 // deleting a picture or saving one into the new folder, could take a row or a
 // name that the plan counts on.
-bool Settle(const Journal& journal, bool journalWritten, QStringList* left) {
-  Reached(MoveStep::Finishing);
+Outcome Settle(const Journal& journal, bool journalWritten, std::optional<bool> stood) {
+  Outcome out;
   auto& db = *mod_DB::qelmar;
+  if (db.InTransaction()) {
+    out.finished = false;
+    out.cause = QStringLiteral("other changes to the inventory were not saved yet");
+    return out;
+  }
+  Reached(MoveStep::Finishing);
   const toolkit::FolderItem app = mod_DB::AppFolder();
-  bool settled = true;
+  auto unfinished = [&out](const QString& cause) {
+    if (out.finished) out.cause = cause;
+    out.finished = false;
+  };
   int moved = 0;
   QSet<QString> touched;
-  bool rowsChanged = false;
+  bool rowsChanged = false, rowAtNewPlace = false;
   for (const CategoryMove::Move& m : journal.moves) {
     const Kind& kind = KindAt(m.kind);
     toolkit::RecordSet row = db.SQLSelect(
         QStringLiteral("Select %1, %2 From %3 Where ID = ?").arg(kind.folderColumn, kind.fileColumn, kind.table), {m.id});
     if (db.Error()) {
-      settled = false;
+      unfinished(QStringLiteral("the inventory could not be read (") + db.ErrorMessage() + QLatin1Char(')'));
       continue;
     }
     // A row deleted since, or changed otherwise, leads nowhere this plan knows.
@@ -318,13 +431,15 @@ bool Settle(const Journal& journal, bool journalWritten, QStringList* left) {
     if (folder == m.toFolder && file == m.toFile) toNew = true;          // the commit stood
     else if (folder == m.fromFolder && file == m.fromFile) toNew = false;  // it never happened, or was lost
     else continue;
+    rowAtNewPlace = rowAtNewPlace || toNew;
     const toolkit::FolderItem top = app.Child(kind.top);
     if (!top.Directory() || IsLink(top)) continue;
     const toolkit::FolderItem newPlace = top.Child(m.toFolder).Child(m.toFile);
     const toolkit::FolderItem oldPlace = top.Child(m.fromFolder).Child(m.fromFile);
     const toolkit::FolderItem& want = toNew ? newPlace : oldPlace;
     const toolkit::FolderItem& other = toNew ? oldPlace : newPlace;
-    switch (PlaceFile(other, want)) {
+    QString reason;
+    switch (PlaceFile(other, want, &reason)) {
     case Placed::AlreadyThere:
     case Placed::Gone: break;
     case Placed::Moved:
@@ -334,37 +449,57 @@ bool Settle(const Journal& journal, bool journalWritten, QStringList* left) {
     case Placed::Failed: {
       // The row goes where the copy is.
       const QString hereFolder = toNew ? m.fromFolder : m.toFolder, hereFile = toNew ? m.fromFile : m.toFile;
+      const QString copy = QLatin1Char('"') + hereFile + QLatin1Char('"');
       if (!db.SQLExecute(QStringLiteral("Update %1 Set %2 = ?, %3 = ? Where ID = ?")
                              .arg(kind.table, kind.folderColumn, kind.fileColumn),
                          {hereFolder, hereFile, m.id})) {
-        settled = false;
+        unfinished(copy + QStringLiteral(" could not be moved (") + reason +
+                   QStringLiteral("), and the inventory could not record that it stays in ") +
+                   Shown(other.Parent()) + QStringLiteral(" (") + db.ErrorMessage() + QLatin1Char(')'));
         break;
       }
       rowsChanged = true;
-      if (toNew && left)
-        *left << QLatin1Char('"') + m.fromFile + QStringLiteral("\" stays in ") + Shown(top.Child(m.fromFolder)) +
-                     QStringLiteral(", because it could not be moved.");
+      out.left << copy + QStringLiteral(" stays in ") + Shown(top.Child(hereFolder)) +
+                      QStringLiteral(", because it could not be moved (") + reason + QStringLiteral(").");
       break;
     }
     }
   }
-  if (rowsChanged && settled && !db.Commit()) settled = false;
-  // A failed update or commit leaves the rows as they were, for the next try.
+  if (rowsChanged && out.finished && !db.Commit())
+    unfinished(QStringLiteral("the inventory could not be saved (") + db.ErrorMessage() + QLatin1Char(')'));
+  // A failed update or commit leaves the rows as they were, for the next try;
+  // what would have been said of them is void.
   if (db.InTransaction()) db.Rollback();
+  if (!out.finished) out.left.clear();
   // What was moved is on the disk before the journal goes; so is the commit
   // that made the rows name the new places (its journal's removal in the
   // application folder).
   for (const QString& folder : std::as_const(touched)) SyncFolder(folder);
   SyncFolder(app.NativePath());
-  for (const CategoryMove::Emptied& e : journal.emptied) {
-    const toolkit::FolderItem folder = app.Child(KindAt(e.kind).top).Child(e.folder);
-    if (folder.Directory() && !IsLink(folder)) folder.Delete();  // only when empty
+  QSet<QString> emptiedTops;
+  auto removeWhenEmpty = [&](const CategoryMove::KindFolder& f) {
+    const toolkit::FolderItem folder = app.Child(KindAt(f.kind).top).Child(f.folder);
+    if (folder.Directory() && !IsLink(folder) && folder.Delete()) emptiedTops << folder.Parent().NativePath();
+  };
+  for (const CategoryMove::KindFolder& e : journal.emptied) removeWhenEmpty(e);
+  // The new folders are the Save's whether or not anything moved into them;
+  // those of a rename that never stood go, unless something came into them.
+  const bool renameStood = stood.value_or(rowAtNewPlace);
+  for (const CategoryMove::KindFolder& f : journal.made) {
+    const toolkit::FolderItem top = app.Child(KindAt(f.kind).top);
+    const toolkit::FolderItem folder = top.Child(f.folder);
+    if (!renameStood) removeWhenEmpty(f);
+    else if (top.Directory() && !IsLink(top) && folder.IsValid() && !Occupied(folder.NativePath())) {
+      QString reason;
+      MakeFolder(folder, &reason);  // else made with the first copy stored there
+    }
   }
+  for (const QString& top : std::as_const(emptiedTops)) SyncFolder(top);
   Reached(MoveStep::CopiesPlaced, moved);
-  if (!settled) return false;
+  if (!out.finished) return out;
   if (journalWritten) RemoveJournal();
   Reached(MoveStep::Finished, moved);
-  return true;
+  return out;
 }
 
 // The folders that the names of other categories map to: kept even when the
@@ -396,6 +531,7 @@ QString FreeName(const toolkit::FolderItem& folder, const QString& name, const Q
 }  // namespace
 
 void SetMoveStepObserver(MoveStepObserver observer) { gObserver = observer; }
+void SetFolderSyncObserver(FolderSyncObserver observer) { gSyncObserver = observer; }
 
 CategoryMove::CategoryMove(const QString& fromCategory, const QString& toCategory)
     : from_(fromCategory), to_(toCategory) {
@@ -403,11 +539,14 @@ CategoryMove::CategoryMove(const QString& fromCategory, const QString& toCategor
   // two plans over the same rows would each find the rows changed by the
   // other.
   if (Occupied(JournalPath())) {
-    if (!mod_DB::qelmar->InTransaction()) FinishPendingMoves();
-    if (Occupied(JournalPath())) {
+    QString cause;
+    if (!FinishPendingMoves(&cause) || Occupied(JournalPath())) {
+      // Said with its cause: a new start cannot help while the cause lasts.
       refusal_ = QStringLiteral("The category \"") + from_ +
-                 QStringLiteral("\" was not renamed: the files of an earlier rename have not all been moved yet. "
-                                "Quit Stashwise and start it again to finish that, then rename the category.");
+                 QStringLiteral("\" was not renamed: the files of an earlier rename have not all been moved yet") +
+                 (cause.isEmpty() ? QString() : QStringLiteral(", because ") + cause) +
+                 QStringLiteral(". Once that is put right, quit Stashwise and start it again to finish that, then "
+                                "rename the category.");
       return;
     }
   }
@@ -422,11 +561,15 @@ void CategoryMove::planKind(int kind) {
   if (!topFolder.Directory() || IsLink(topFolder)) return;
   const toolkit::FolderItem origin = topFolder.Child(fromName);
   const toolkit::FolderItem destination = topFolder.Child(toName);
-  // The new folder is made whether or not anything moves into it.
-  const bool destinationUsable = destination.IsValid() && !IsLink(destination) &&
-                                 (destination.Directory() || (!destination.Exists() && destination.CreateAsFolder()));
+  // The new folder is made whether or not anything moves into it, but only
+  // once the rename is committed (Finish): a rename that never stands leaves
+  // none behind. The top folder lies inside the application folder and is no
+  // link, so a new folder of one path component made in it does too.
+  const bool destinationUsable =
+      destination.IsValid() && !IsLink(destination) && (destination.Directory() || !Occupied(destination.NativePath()));
+  if (destinationUsable && !destination.Directory()) made_ << KindFolder{kind, toName};
   if (fromName == toName || !origin.Directory()) return;
-  if (!IsLink(origin) && !FoldersOfOtherCategories(from_).contains(fromName)) emptied_ << Emptied{kind, fromName};
+  if (!IsLink(origin) && !FoldersOfOtherCategories(from_).contains(fromName)) emptied_ << KindFolder{kind, fromName};
 
   auto& db = *mod_DB::qelmar;
   // The category's copies: the rows of its items that name its old folder,
@@ -452,7 +595,7 @@ void CategoryMove::planKind(int kind) {
     left_ << Shown(origin) + QStringLiteral(" is a link to another folder; what it holds stays there.");
     return;
   }
-  if (!destinationUsable || !destination.LiesInside(mod_DB::AppFolder())) {
+  if (!destinationUsable) {
     left_ << QStringLiteral("The folder ") + Shown(destination) + QStringLiteral(" could not be used; the files stay in ") +
                  Shown(origin) + QLatin1Char('.');
     return;
@@ -510,7 +653,7 @@ bool CategoryMove::Record() {
   if (!refusal_.isEmpty()) return false;
   if (moves_.isEmpty()) return true;
   QString reason;
-  if (!WriteJournal(Journal{moves_, emptied_}, &reason)) {
+  if (!WriteJournal(Journal{moves_, emptied_, made_}, &reason)) {
     refusal_ = QStringLiteral("The category \"") + from_ + QStringLiteral("\" was not renamed: the list of its files to move, ") +
                QDir::toNativeSeparators(JournalPath()) + QStringLiteral(", could not be written (") + reason +
                QStringLiteral(").");
@@ -521,22 +664,32 @@ bool CategoryMove::Record() {
   return true;
 }
 
-void CategoryMove::Finish() {
+void CategoryMove::Finish(bool committed) {
   if (!refusal_.isEmpty() && !recorded_) return;
   // Without a journal nothing was committed to move; the plan is still
-  // settled, which then moves nothing, and clears the emptied folders.
-  Settle(Journal{recorded_ ? moves_ : QList<Move>{}, emptied_}, recorded_, &left_);
+  // settled, which then moves nothing, makes the new folders of a committed
+  // rename and clears the emptied folders.
+  const Outcome out = Settle(Journal{recorded_ ? moves_ : QList<Move>{}, emptied_, made_}, recorded_, committed);
+  left_ << out.left;
+  unfinished_ = out.cause;
   moves_.clear();
   emptied_.clear();
+  made_.clear();
 }
 
 QString CategoryMove::LeftBehind() const {
-  if (left_.isEmpty()) return {};
-  return QStringLiteral("The category \"") + from_ + QStringLiteral("\" is now \"") + to_ +
-         QStringLiteral("\", but some of its files could not follow it:\n\n") + left_.join(QLatin1Char('\n'));
+  if (left_.isEmpty() && unfinished_.isEmpty()) return {};
+  QString text =
+      QStringLiteral("The category \"") + from_ + QStringLiteral("\" is now \"") + to_ + QStringLiteral("\", but ");
+  if (!left_.isEmpty()) text += QStringLiteral("some of its files could not follow it:\n\n") + Listed(left_);
+  if (!unfinished_.isEmpty())
+    text += (left_.isEmpty() ? QString() : QStringLiteral("\n\nAnd ")) +
+            QStringLiteral("moving its files could not be finished, because ") + Wrappable(unfinished_) +
+            QStringLiteral(". Stashwise tries again each time it starts.");
+  return text;
 }
 
-bool FinishPendingMoves() {
+bool FinishPendingMoves(QString* cause) {
   if (!mod_DB::qelmar) return false;
   // A journal cut short while it was written never took the journal's name.
   const QString temp = JournalTempPath();
@@ -546,11 +699,34 @@ bool FinishPendingMoves() {
   QString reason;
   switch (ReadJournal(&journal, &reason)) {
   case JournalState::Absent: return true;
-  case JournalState::Read: return Settle(journal, true, nullptr);
+  case JournalState::Read: {
+    const Outcome out = Settle(journal, true, std::nullopt);
+    // Each is said once, and only one of them: what an unfinished settling
+    // would have said of its copies was taken back with its rows.
+    if (!out.left.isEmpty())
+      mod_DB::ShowStartupProblem(QStringLiteral("Some pictures and documents of a renamed category could not be moved "
+                                                "where the inventory expected them. Each stays where it is, and the "
+                                                "inventory now leads to it there."),
+                                 Listed(out.left), false);
+    if (!out.finished) {
+      if (cause) *cause = Wrappable(out.cause);
+      else
+        mod_DB::ShowStartupProblem(QStringLiteral("Stashwise could not finish moving the pictures and documents of a "
+                                                  "renamed category, because ") +
+                                       Wrappable(out.cause) + QLatin1Char('.'),
+                                   QStringLiteral("Some of them may not open until it does. Stashwise tries again each "
+                                                  "time it starts, and no category can be renamed until then."),
+                                   false);
+    }
+    return out.finished;
+  }
   case JournalState::Unreadable: {
     const QString path = JournalPath(), aside = AsideName(path);
     if (::rename(Encoded(path).constData(), Encoded(aside).constData()) != 0) {
-      mod_DB::ShowPendingMovesUnreadable(path, reason, QString());
+      if (cause)
+        *cause = QStringLiteral("the list of them, ") + mod_DB::QuotedPath(path) +
+                 QStringLiteral(", could not be read (") + reason + QStringLiteral("), nor moved aside");
+      else mod_DB::ShowPendingMovesUnreadable(path, reason, QString());
       return false;
     }
     SyncFolder(mod_DB::AppFolder().NativePath());

@@ -63,21 +63,26 @@ inline const QString kPendingMovesFile = QStringLiteral("pending-moves.json");
 // die between any two lines of them:
 //  1. The constructor plans, inside the connection's open transaction: each
 //     copy gets its name in the new folder (its own name, or "name 2.ext",
-//     ... when that one is taken on disk or by a row), its rows are updated to
-//     the new folder and name, and the new folders are made. No file moves.
-//  2. Record() writes the plan, old and new place of each row's copy, to
-//     kPendingMovesFile, durably, before the caller commits.
+//     ... when that one is taken on disk or by a row), and its rows are
+//     updated to the new folder and name. No file moves, no folder is made.
+//  2. Record() writes the plan, old and new place of each row's copy and the
+//     new folders to make, to kPendingMovesFile, durably, before the caller
+//     commits.
 //  3. The caller commits, or rolls back.
 //  4. Finish() puts each copy where its row now points: into the new folder
 //     when the commit stood; left (or put back) at its old place when it did
-//     not. Then the emptied old folders go, and the journal last.
+//     not. The new folders are made (each flushed into its parent) when the
+//     commit stood, and go again when empty when it did not. Then the
+//     emptied old folders go, and the journal last.
 // At start-up FinishPendingMoves runs step 4 from the journal. Step 4 reads
 // each row and moves a copy only towards the place the row names, only when
-// nothing is there yet, and with one atomic rename: run twice, or cut short
-// and run again, it ends the same way; and for a transaction that never
-// committed (the rows still name the old places) it moves nothing. So at
-// every instant each row names its copy or will once the journal is
-// finished, and no copy is left that no row names.
+// nothing is there yet, from and into folders of the application folder's
+// own (never through a link), and with one atomic rename: run twice, or cut
+// short and run again, it ends the same way; and for a transaction that
+// never committed (the rows still name the old places) it moves nothing.
+// Step 4 never runs while a transaction is open: the journal then stays for
+// the next try. So at every instant each row names its copy or will once the
+// journal is finished, and no copy is left that no row names.
 class CategoryMove {
 public:
   // Plans at once; the rows wait for the caller's commit or rollback.
@@ -87,17 +92,21 @@ public:
   // says why); the caller reports it, rolls back and calls Finish.
   bool RowsUpdated() const { return rowsUpdated_; }
   // Why the rename cannot go on, in plain words, when an earlier rename's
-  // moves are still pending or the journal could not be written; empty
-  // otherwise. The caller shows it and rolls back.
+  // moves are still pending (naming what keeps them from finishing) or the
+  // journal could not be written; empty otherwise. The caller shows it and
+  // rolls back.
   const QString& Refusal() const { return refusal_; }
   // Writes the journal, when anything is to move; false (see Refusal) when
   // it could not be written whole.
   bool Record();
-  // After the commit, or after a failed commit and its rollback: each copy
-  // goes where its row points, the emptied old folders go, and the journal.
-  void Finish();
-  // What stayed where, in plain words, one line each; empty when everything
-  // moved.
+  // After the commit (`committed`), or after a failed commit and its
+  // rollback: each copy goes where its row points, the new folders are made
+  // or go, the emptied old folders go, and the journal. With a transaction
+  // still open nothing happens, and the journal stays for the next start.
+  void Finish(bool committed);
+  // What stayed where, in plain words, one line each (at most about ten,
+  // and how many more), and why the moves could not be finished; empty when
+  // everything moved.
   QString LeftBehind() const;
 
   struct Move {
@@ -105,7 +114,8 @@ public:
     qint64 id = 0;
     QString fromFolder, fromFile, toFolder, toFile;
   };
-  struct Emptied {
+  // A category folder of one kind: the old ones emptied, the new ones made.
+  struct KindFolder {
     int kind = 0;
     QString folder;
   };
@@ -115,8 +125,9 @@ private:
 
   QString from_, to_;
   QList<Move> moves_;
-  QList<Emptied> emptied_;
+  QList<KindFolder> emptied_, made_;
   QStringList left_;
+  QString unfinished_;
   QString refusal_;
   bool rowsUpdated_ = true;
   bool recorded_ = false;
@@ -124,9 +135,12 @@ private:
 
 // Finishes the moves that the journal of an interrupted rename lists (step 4
 // above) and removes the journal. A journal that cannot be read is moved
-// aside and said once. False when the journal is still there: a row that
-// must follow a copy that could not move could not be updated.
-bool FinishPendingMoves();
+// aside and said once; so are the copies that could not move (their rows
+// now lead to where they stay). False when the journal is still there (a
+// row that must follow a copy that could not move could not be updated, or a
+// transaction is open): that is said once, naming the cause, or, when
+// `cause` is given, the cause is put there instead, for the caller to say.
+bool FinishPendingMoves(QString* cause = nullptr);
 
 // A test's look into the steps of a rename: the observer is called at each
 // step with the number of copies moved so far, so a test can end the process
@@ -142,5 +156,8 @@ enum class MoveStep {
 };
 using MoveStepObserver = void (*)(MoveStep step, int copiesMoved);
 void SetMoveStepObserver(MoveStepObserver observer);
+// And each folder whose entries are flushed to the disk, by its path.
+using FolderSyncObserver = void (*)(const QString& folder);
+void SetFolderSyncObserver(FolderSyncObserver observer);
 
 } // namespace storedfiles
