@@ -188,9 +188,9 @@ void ShowBuildingNameMovedAside(const QString& path, const QString& reason, cons
   ShowStartupProblem(
       QStringLiteral("%1 was in the way of a new file (%2). It was moved aside as %3.")
           .arg(QuotedPath(path), inSentence(reason), QuotedPath(newPath)),
-      QStringLiteral("Stashwise writes a new file under that name and gives the file its own name once it is "
-                     "complete, so what stood there was none of Stashwise's files. Look at what was moved aside, "
-                     "and delete it when you no longer need it."),
+      QStringLiteral("Stashwise writes each new file under that name and renames it once it is complete, so "
+                     "nothing Stashwise needs was kept there. Look at what was moved aside, and delete it when you "
+                     "no longer need it."),
       false);
 }
 

@@ -223,8 +223,8 @@ std::shared_ptr<toolkit::SQLiteDatabase> OpenVariablesDatabase() {
   toolkit::SQLiteDatabase& db = *gVariablesDB;
   const auto fill = [&db, version](int* code, QString* message) {
     const bool written =
-        db.SQLExecute(QStringLiteral(
-            "create table variables (ID integer not null primary key, name varchar, value varchar) ")) &&
+        db.SQLExecute(
+            QStringLiteral("create table variables (ID integer not null primary key, name varchar, value varchar) ")) &&
         db.SQLExecute(QStringLiteral("insert into variables (name, value) values (?, ?)"),
                       {kSchemaVersion, QString::number(version)}) &&
         db.Commit();

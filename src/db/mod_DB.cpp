@@ -216,8 +216,10 @@ bool OpenDatabase() {
   if (const QString problem = MainDatabaseProblem(); !problem.isEmpty()) {
     const bool inUse = LockedElsewhere(qelmar->ErrorCode());
     qelmar->Close();
-    if (inUse) ShowMainDatabaseInUse(file.NativePath());
-    else ShowMainDatabaseProblem(file.NativePath(), problem);
+    if (inUse)
+      ShowMainDatabaseInUse(file.NativePath());
+    else
+      ShowMainDatabaseProblem(file.NativePath(), problem);
     return false;
   }
   if (qelmar->IsReadOnly()) ShowMainDatabaseReadOnly(file.NativePath());
