@@ -6,7 +6,8 @@
 // only has to open; a download needs a server and answers to its two
 // questions, so this test program starts itself as a second process, which
 // serves the file slowly on this machine, answers the questions and then runs
-// the program's whole run (RunProgram) as the program does.
+// the program's whole run (RunProgram) as the program does. So it does to
+// watch which windows a signal closes.
 #include <QtTest>
 
 #include <QDir>
@@ -18,7 +19,9 @@
 #include "LoopbackHttp.h"
 #include "TestSupport.h"
 #include "app/qelmar_Application.h"
+#include "lists/winEntity.h"
 #include "mainwindow/qelmar_Window.h"
+#include "prefs/winPreferences.h"
 #include "update/cAutoUpdate.h"
 
 using testsupport::AppFixture;
@@ -26,6 +29,7 @@ using testsupport::AppFixture;
 namespace {
 
 const char* const kDownloadChild = "--download-then-wait";
+const char* const kWindowsChild = "--windows-then-wait";
 
 // The second process's answers: "Download Now", and the file to save into;
 // every other dialog its default answer.
@@ -70,6 +74,56 @@ int DownloadThenWait(int argc, char* argv[]) {
     std::make_shared<cAutoUpdate>()->CheckVersion(QStringLiteral("ManualCheck"), GetMainWindowInstance());
   });
   return RunProgram();
+}
+
+// Notes each of the program's windows that a close event was sent to; a
+// window that is gone or hidden after it was closed by its own handler's
+// leave, as File > Quit closes every window.
+class CloseWatch : public QObject {
+public:
+  QStringList Closed() const {
+    QStringList out;
+    for (const auto& [name, window] : sent_)
+      if (!window || !window->isVisible()) out << name;
+    out.removeDuplicates();
+    out.sort();
+    return out;
+  }
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Close)
+      if (auto* window = qobject_cast<toolkit::Window*>(watched))
+        sent_.append({QString::fromLatin1(window->metaObject()->className()), window});
+    return false;
+  }
+
+private:
+  QList<QPair<QString, QPointer<QWidget>>> sent_;
+};
+
+// The second process of the window cases: the program's whole run with the
+// list editor and the Options window open beside the main window; it says
+// "ready" once they show, and when its run has ended, one line naming the
+// windows that were closed as File > Quit closes them.
+int WindowsThenWait(int argc, char* argv[]) {
+  QApplication qt(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Stashwise"));
+  QApplication::setOrganizationName(QStringLiteral("Korvanta LLC"));
+  testsupport::ScriptedResponder answers;
+  CloseWatch watch;
+  qt.installEventFilter(&watch);
+  QTimer::singleShot(0, &qt, [] {
+    GetListEditorInstance();
+    GetPreferencesWindowInstance();
+    std::fputs("ready\n", stdout);
+    std::fflush(stdout);
+  });
+  const int status = RunProgram();
+  std::fputs(qPrintable(QStringLiteral("closed: ") + watch.Closed().join(QLatin1Char(' ')) + QLatin1Char('\n')),
+             stdout);
+  std::fflush(stdout);
+  return status;
 }
 
 // The three signals, and one ignored when the program was started (as
@@ -171,6 +225,25 @@ private Q_SLOTS:
     NextStartIsPlain(app);
   }
 
+  // Each signal closes every open window as File > Quit does, each through
+  // its own close handler, before the run ends with status 0.
+  void everyWindowIsClosedAsQuitClosesIt_data() { AddSignalRows(); }
+  void everyWindowIsClosedAsQuitClosesIt() {
+    QFETCH(int, signal);
+    AppFixture app;
+    QProcess program;
+    StartAsFromTerminal(program, QCoreApplication::applicationFilePath(), {QString::fromLatin1(kWindowsChild)});
+    QVERIFY(program.waitForStarted(-1));
+    QTRY_VERIFY_WITH_TIMEOUT(program.canReadLine() || program.state() != QProcess::Running, 120000);
+    QCOMPARE(program.readLine(), QByteArray("ready\n"));
+
+    QCOMPARE(::kill(pid_t(program.processId()), signal), 0);
+    QVERIFY(program.waitForFinished(60000));
+    QVERIFY2(program.exitStatus() == QProcess::NormalExit && program.exitCode() == 0, Ending(program));
+    QCOMPARE(program.readAllStandardOutput(), QByteArray("closed: qelmar_Window winEntity winPreferences\n"));
+    NextStartIsPlain(app);
+  }
+
   // Started with the hangup ignored (as nohup starts it), the program keeps
   // it ignored and catches the other two.
   void anIgnoredHangupStaysIgnored() {
@@ -195,6 +268,7 @@ private Q_SLOTS:
 
 int main(int argc, char* argv[]) {
   if (argc >= 3 && qstrcmp(argv[1], kDownloadChild) == 0) return DownloadThenWait(argc, argv);
+  if (argc >= 2 && qstrcmp(argv[1], kWindowsChild) == 0) return WindowsThenWait(argc, argv);
   QApplication app(argc, argv);
   TestSignals test;
   QTEST_SET_MAIN_SOURCE_PATH

@@ -5,6 +5,7 @@
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "TestSupport.h"
 #include "app/AppGlobals.h"
@@ -115,6 +116,42 @@ bool StartsWithFilesLimitedTo(AppFixture& app, rlim_t limit) {
   setrlimit(RLIMIT_FSIZE, &saved);
   sigaction(SIGXFSZ, &old, nullptr);
   return started || !limited;
+}
+
+// The test program started as a child: "--end-at <step>" starts the core
+// on the home it is given and ends itself (SIGKILL) at that step of writing
+// the variables file, as a power cut or a kill would; "--hold-lock <file>"
+// holds the database file locked, as another program working with it does,
+// and says "locked" once it does, until its input closes.
+const char* const kEndAt = "--end-at";
+const char* const kHoldLock = "--hold-lock";
+
+mod_DB::WholeFileStep gEndAt = mod_DB::WholeFileStep::Made;
+
+int StartAndEndAt(mod_DB::WholeFileStep step) {
+  gEndAt = step;
+  testsupport::ScriptedResponder dialogs;
+  mod_DB::SetWholeFileObserver([](mod_DB::WholeFileStep reached, const QString& path) {
+    if (reached == gEndAt && path.endsWith(QLatin1String("/pelto.kvxd"))) ::kill(::getpid(), SIGKILL);
+  });
+  InitFileTypeSets();
+  CreateApplicationObject();
+  return CurrentApp()->Event_Open() ? 0 : 2;
+}
+
+int HoldLock(const QString& path) {
+  toolkit::SQLiteDatabase db;
+  db.SetDatabaseFile(path);
+  if (!db.Connect()) return 2;
+  // In this mode a write's lock lasts until the connection closes.
+  if (!db.SQLExecute(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"))) return 3;
+  if (!db.SQLExecute(QStringLiteral("update UserPrefs set ID = ID")) || !db.Commit()) return 4;
+  std::fputs("locked\n", stdout);
+  std::fflush(stdout);
+  char c = 0;
+  while (std::fread(&c, 1, 1, stdin) == 1) {
+  }
+  return 0;
 }
 
 } // namespace
@@ -466,6 +503,164 @@ private Q_SLOTS:
     QCOMPARE(left, QStringList({"pelto.kvxd", "vodu.kvd"}));
   }
 
+  // The name under which a new database file is built is taken by
+  // something that is no file of a start cut short: it is moved aside
+  // unopened (a pipe would wait for a writer) and said once, naming both,
+  // and the start goes on to make the file.
+  void somethingInTheWayOfANewFileIsMovedAside_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<QString>("aside");
+    QTest::newRow("a folder as the new inventory")
+        << "vodu.kvd.new" << "folder" << "it is a folder, not a file" << "vodu.kvd-unreadable.new";
+    QTest::newRow("a pipe as the new inventory")
+        << "vodu.kvd.new" << "fifo" << "it is a named pipe, not a regular file" << "vodu.kvd-unreadable.new";
+    QTest::newRow("a pipe as the new inventory's journal") << "vodu.kvd.new-journal" << "fifo"
+                                                           << "it is a named pipe, not a regular file"
+                                                           << "vodu.kvd-unreadable.new-journal";
+    QTest::newRow("a folder as the new variables file")
+        << "pelto.kvxd.new" << "folder" << "it is a folder, not a file" << "pelto.kvxd-unreadable.new";
+  }
+  void somethingInTheWayOfANewFileIsMovedAside() {
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(QString, said);
+    QFETCH(QString, aside);
+    AppFixture app;
+    const QString folder = app.Home.AppFolder();
+    if (name.startsWith("pelto")) {
+      makeInventory(app);
+      QVERIFY(QFile::remove(folder + "/pelto.kvxd"));
+    }
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + "/" + name;
+    if (kind == "folder") {
+      QVERIFY(QDir().mkpath(path));
+      writeFile(path + "/inside.txt", "kept");
+    } else {
+      QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    }
+
+    QVERIFY(app.StartCore());
+    const QString message = onlyMessage(app);
+    QVERIFY2(message.startsWith(QStringLiteral("%1 was in the way of a new file (%2). It was moved aside as %3.")
+                                    .arg(quoted(path), said, quoted(folder + "/" + aside))),
+             qPrintable(message));
+    QCOMPARE(app.Dialogs.Shown().first().IconKind, toolkit::MessageDialog::Icon::Caution);
+    // Moved as it was, and nothing left under the building names.
+    struct stat st {};
+    QCOMPARE(::lstat(QFile::encodeName(folder + "/" + aside).constData(), &st), 0);
+    QVERIFY(kind == "folder" ? S_ISDIR(st.st_mode) : S_ISFIFO(st.st_mode));
+    if (kind == "folder") QCOMPARE(readFile(folder + "/" + aside + "/inside.txt"), QByteArray("kept"));
+    for (const char* left : {"vodu.kvd.new", "vodu.kvd.new-journal", "pelto.kvxd.new", "pelto.kvxd.new-journal"})
+      QVERIFY2(::lstat(QFile::encodeName(folder + "/" + left).constData(), &st) != 0, left);
+    QCOMPARE(count("ListItems"), 23);
+    QCOMPARE(mod_DB::GetVariable("schema_version"), QString("4"));
+
+    // Said once.
+    app.StopCore();
+    app.Dialogs.Clear();
+    QVERIFY(app.StartCore());
+    QCOMPARE(app.Dialogs.Shown().size(), 0);
+  }
+
+  // A start ended while it writes the variables file (the inventory is
+  // there): the file is built under another name and takes its own only
+  // when complete, so the variables file is whole or missing, and the next
+  // start makes it again without a word about an empty or unreadable one.
+  void aVariablesFileCutShortIsMadeAgainWithoutAWord_data() {
+    QTest::addColumn<int>("step");  // where the start is ended; -1: by the file size limit while it writes
+    QTest::newRow("the new file made, nothing in it yet") << int(mod_DB::WholeFileStep::Made);
+    QTest::newRow("the new file written, before it takes its name") << int(mod_DB::WholeFileStep::Written);
+    QTest::newRow("ended while it writes (a full disk's limit)") << -1;
+  }
+  void aVariablesFileCutShortIsMadeAgainWithoutAWord() {
+    QFETCH(int, step);
+    AppFixture app;
+    const QString folder = app.Home.AppFolder();
+    const QString variables = folder + "/pelto.kvxd";
+    QProcess first;
+    first.setProcessEnvironment(QProcessEnvironment::systemEnvironment());  // with the fixture's home
+    first.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    if (step >= 0) {
+      // The very first start, ended at that step of the variables file.
+      first.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kEndAt), QString::number(step)});
+    } else {
+      // The program itself on an inventory that lost its variables file: no
+      // file may reach past one page, so the variables file's second page
+      // ends it.
+      makeInventory(app);
+      QVERIFY(QFile::remove(variables));
+      first.setChildProcessModifier([] {
+        signal(SIGXFSZ, SIG_DFL);
+        rlimit small{};
+        getrlimit(RLIMIT_FSIZE, &small);
+        small.rlim_cur = 1024;
+        setrlimit(RLIMIT_FSIZE, &small);
+      });
+      first.start(STASHWISE_EXE, {});
+    }
+    QVERIFY(first.waitForStarted(-1));
+    if (!first.waitForFinished(120000)) {
+      first.kill();
+      first.waitForFinished(-1);
+      QFAIL("the start was not ended");
+    }
+    QCOMPARE(first.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(first.exitCode(), step >= 0 ? int(SIGKILL) : int(SIGXFSZ));
+    QVERIFY(QFileInfo::exists(folder + "/vodu.kvd"));
+    // It was ended while it wrote the variables file, which has no name yet.
+    QVERIFY(QFileInfo::exists(variables) || QFileInfo::exists(variables + ".new"));
+    QVERIFY(!QFileInfo::exists(variables));
+
+    QVERIFY(app.StartCore());
+    QCOMPARE(app.Dialogs.Shown().size(), 0);
+    QCOMPARE(mod_DB::GetVariable("schema_version"), QString("4"));
+    QCOMPARE(count("ListItems"), 23);
+    app.StopCore();
+    QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    left.sort();
+    QCOMPARE(left, QStringList({"pelto.kvxd", "vodu.kvd"}));
+  }
+
+  // Another program holds the inventory locked (it writes to the file, or
+  // keeps it to itself): the start says that another program is using it
+  // and to close that program, not that the file is damaged, and changes
+  // nothing; once the other program lets go, the start goes on as always.
+  void anInventoryLockedByAnotherProgramIsSaidSo() {
+    AppFixture app;
+    makeInventory(app);
+    const QString folder = app.Home.AppFolder();
+    const QString inventory = folder + "/vodu.kvd";
+    QProcess holder;
+    holder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    holder.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kHoldLock), inventory});
+    QVERIFY(holder.waitForStarted(-1));
+    QTRY_VERIFY_WITH_TIMEOUT(holder.canReadLine() || holder.state() != QProcess::Running, 60000);
+    QCOMPARE(holder.readLine(), QByteArray("locked\n"));
+    const auto before = contents(folder);
+
+    QVERIFY(!app.StartCore());
+    const QString message = onlyMessage(app);
+    QCOMPARE(message, QStringLiteral("Stashwise cannot open the inventory file %1: another program is using it. | "
+                                     "That program holds the file locked while it works with it. Stashwise has not "
+                                     "changed the file and will now quit. Close the other program, then start "
+                                     "Stashwise again.")
+                          .arg(quoted(inventory)));
+    QCOMPARE(app.Dialogs.Shown().first().IconKind, toolkit::MessageDialog::Icon::Stop);
+    app.StopCore();
+    QCOMPARE(contents(folder), before);
+
+    holder.closeWriteChannel();
+    QVERIFY(holder.waitForFinished(60000));
+    QCOMPARE(holder.exitCode(), 0);
+    app.Dialogs.Clear();
+    QVERIFY(app.StartCore());
+    QCOMPARE(app.Dialogs.Shown().size(), 0);
+    QCOMPARE(count("ListItems"), 23);
+  }
+
   void databaseErrorReport_data() {
     QTest::addColumn<bool>("rollback");
     QTest::addColumn<QString>("place");
@@ -724,5 +919,13 @@ private Q_SLOTS:
   }
 };
 
-QTEST_MAIN(TestStartup)
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  const QStringList args = QCoreApplication::arguments();
+  if (args.value(1) == QLatin1String(kEndAt)) return StartAndEndAt(mod_DB::WholeFileStep(args.value(2).toInt()));
+  if (args.value(1) == QLatin1String(kHoldLock)) return HoldLock(args.value(2));
+  TestStartup test;
+  QTEST_SET_MAIN_SOURCE_PATH
+  return QTest::qExec(&test, argc, argv);
+}
 #include "tst_startup.moc"

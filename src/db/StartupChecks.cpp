@@ -29,6 +29,12 @@ QString inSentence(QString reason) {
   return reason;
 }
 
+// SQLite's SQLITE_BUSY and SQLITE_LOCKED.
+constexpr int kBusy = 5;
+constexpr int kLocked = 6;
+
+const QString kInUse = QStringLiteral("another program is using it");
+
 const QString kNothingChanged = QStringLiteral(
     "Stashwise has not changed the file and will now quit. Restore the file from a backup, or move it out of the "
     "folder to start a new, empty inventory.");
@@ -78,6 +84,7 @@ QString MainDatabaseProblem() {
     return QStringLiteral("the file is shorter than the data it should hold: it was cut off, perhaps while it was "
                           "copied");
   if (!qelmar->Connect()) {
+    if (LockedElsewhere(qelmar->ErrorCode())) return kInUse;
     const QString detail = QStringLiteral(" (") + inSentence(qelmar->ErrorMessage()) + QLatin1Char(')');
     switch (qelmar->ErrorCode()) {
     case 26: return QStringLiteral("the file is damaged, or it is not an inventory file") + detail;
@@ -87,6 +94,7 @@ QString MainDatabaseProblem() {
   }
 
   toolkit::RecordSet rs = qelmar->SQLSelect(QStringLiteral("select lower(name) from sqlite_master where type = 'table'"));
+  if (LockedElsewhere(qelmar->ErrorCode())) return kInUse;
   if (qelmar->Error())
     return QStringLiteral("the file is damaged (") + inSentence(qelmar->ErrorMessage()) + QLatin1Char(')');
   QStringList present;
@@ -106,6 +114,16 @@ QString MainDatabaseProblem() {
 void ShowMainDatabaseProblem(const QString& path, const QString& reason) {
   ShowStartupProblem(QStringLiteral("Stashwise cannot open the inventory file %1: %2.").arg(QuotedPath(path), reason),
                      kNothingChanged, true);
+}
+
+bool LockedElsewhere(int errorCode) { return errorCode == kBusy || errorCode == kLocked; }
+
+void ShowMainDatabaseInUse(const QString& path) {
+  ShowStartupProblem(QStringLiteral("Stashwise cannot open the inventory file %1: %2.").arg(QuotedPath(path), kInUse),
+                     QStringLiteral("That program holds the file locked while it works with it. Stashwise has not "
+                                    "changed the file and will now quit. Close the other program, then start "
+                                    "Stashwise again."),
+                     true);
 }
 
 void ShowMainDatabaseReadOnly(const QString& path) {
@@ -153,6 +171,26 @@ void ShowVariablesFileMovedAside(const QString& path, const QString& reason, con
       QStringLiteral("That file only records which version of Stashwise's data your inventory holds, and Stashwise "
                      "has written it again from the inventory itself. Your inventory in %1 is not affected.")
           .arg(QuotedPath(QFileInfo(path).dir().filePath(QStringLiteral("vodu.kvd")))),
+      false);
+}
+
+QString AsideName(const QString& path) {
+  const QFileInfo info(path);
+  for (int n = 1;; ++n) {
+    const QString name = info.completeBaseName() + QStringLiteral("-unreadable") +
+                         (n == 1 ? QString() : QStringLiteral("-%1").arg(n)) + QLatin1Char('.') + info.suffix();
+    const QString candidate = info.dir().filePath(name);
+    if (!QFileInfo::exists(candidate) && !QFileInfo(candidate).isSymLink()) return candidate;
+  }
+}
+
+void ShowBuildingNameMovedAside(const QString& path, const QString& reason, const QString& newPath) {
+  ShowStartupProblem(
+      QStringLiteral("%1 was in the way of a new file (%2). It was moved aside as %3.")
+          .arg(QuotedPath(path), inSentence(reason), QuotedPath(newPath)),
+      QStringLiteral("Stashwise writes each new file under that name and renames it once it is complete, so "
+                     "nothing Stashwise needs was kept there. Look at what was moved aside, and delete it when you "
+                     "no longer need it."),
       false);
 }
 

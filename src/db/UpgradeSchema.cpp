@@ -20,10 +20,11 @@ const QString kSchemaVersion = QStringLiteral("schema_version");
 const QString kUpgradePlace = QStringLiteral("mod_DB.UpgradeSchema");
 
 // The variables file reports its own failures, without a place text.
-void showVariablesError(const toolkit::SQLiteDatabase& db) {
-  toolkit::MsgBox(QStringLiteral("Database Error: ") + QString::number(db.ErrorCode()) + QStringLiteral("\n\n") +
-                  db.ErrorMessage());
+void showVariablesError(int code, const QString& message) {
+  toolkit::MsgBox(QStringLiteral("Database Error: ") + QString::number(code) + QStringLiteral("\n\n") + message);
 }
+
+void showVariablesError(const toolkit::SQLiteDatabase& db) { showVariablesError(db.ErrorCode(), db.ErrorMessage()); }
 
 // The columns of UserPrefs as the main database has them; empty when the
 // table is missing or the select fails (qelmar's error then says which).
@@ -74,18 +75,6 @@ QString variablesProblem(toolkit::SQLiteDatabase& db) {
   if (verdict.compare(QLatin1String("ok"), Qt::CaseInsensitive) != 0)
     return QStringLiteral("database disk image is malformed");
   return {};
-}
-
-// A free name beside `path` for an unreadable file moved aside:
-// pelto-unreadable.kvxd, then pelto-unreadable-2.kvxd and so on.
-QString asideName(const QString& path) {
-  const QFileInfo info(path);
-  for (int n = 1;; ++n) {
-    const QString name = info.completeBaseName() + QStringLiteral("-unreadable") +
-                         (n == 1 ? QString() : QStringLiteral("-%1").arg(n)) + QLatin1Char('.') + info.suffix();
-    const QString candidate = info.dir().filePath(name);
-    if (!QFileInfo::exists(candidate) && !QFileInfo(candidate).isSymLink()) return candidate;
-  }
 }
 
 QString variablesPath() { return AppFolder().Child(QStringLiteral("pelto.kvxd")).NativePath(); }
@@ -221,31 +210,42 @@ std::shared_ptr<toolkit::SQLiteDatabase> OpenVariablesDatabase() {
     // What the file holds can be had again from the main database's shape:
     // keep the unreadable file under a new name and write a new one.
     gVariablesDB->Close();
-    const QString aside = asideName(path);
+    const QString aside = AsideName(path);
     if (!QFile::rename(path, aside)) {
       showVariablesError(*gVariablesDB);
       return nullptr;
     }
     ShowVariablesFileMovedAside(path, reason, aside);
   }
-  if (!gVariablesDB->CreateDatabaseFile()) {
-    showVariablesError(*gVariablesDB);
-    return nullptr;
-  }
   // A database made in this start is at the current version; an older one
   // that lost its variables file is judged by its shape.
   const int version = gDatabaseCreatedThisRun ? kCurrentSchemaVersion : InferSchemaVersion();
   toolkit::SQLiteDatabase& db = *gVariablesDB;
-  const bool written =
-      variablesWritten(db, db.SQLExecute(QStringLiteral(
-                               "create table variables (ID integer not null primary key, name varchar, value varchar) "))) &&
-      variablesWritten(db, db.SQLExecute(QStringLiteral("insert into variables (name, value) values (?, ?)"),
-                                         {kSchemaVersion, QString::number(version)})) &&
-      variablesWritten(db, db.Commit());
-  if (!written) {
-    // The half-made file is this start's own: gone, it is made again next time.
-    db.Close();
-    QFile::remove(path);
+  const auto fill = [&db, version](int* code, QString* message) {
+    const bool written =
+        db.SQLExecute(
+            QStringLiteral("create table variables (ID integer not null primary key, name varchar, value varchar) ")) &&
+        db.SQLExecute(QStringLiteral("insert into variables (name, value) values (?, ?)"),
+                      {kSchemaVersion, QString::number(version)}) &&
+        db.Commit();
+    if (!written) {
+      *code = db.ErrorCode();
+      *message = db.ErrorMessage();
+      db.Rollback();
+    }
+    return written;
+  };
+  // Written under another name and renamed into place once complete: a
+  // start that ends part-way leaves no empty or half-made file under this
+  // name, and the next start makes it again.
+  int code = 0;
+  QString message;
+  if (!BuildWholeFile(db, path, fill, &code, &message)) {
+    showVariablesError(code, message);
+    return nullptr;
+  }
+  if (!db.Connect()) {
+    showVariablesError(db);
     return nullptr;
   }
   return gVariablesDB;

@@ -3,7 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "common/ProgramIdentity.h"
@@ -59,6 +62,19 @@ void ReportRecordFailure(const QString& closingLine, QWidget* parent) {
 
 namespace {
 
+// SQLite's SQLITE_IOERR and SQLITE_CANTOPEN, for the failures of a file
+// built whole that happen outside SQLite.
+constexpr int kInputOutputError = 10;
+constexpr int kCannotOpen = 14;
+
+WholeFileObserver gWholeFileObserver = nullptr;
+
+void reached(WholeFileStep step, const QString& path) {
+  if (gWholeFileObserver) gWholeFileObserver(step, path);
+}
+
+QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
 // Removes the file at `path` and its rollback journal, where they are files.
 void RemoveWithJournal(const QString& path) {
   for (const QString& made : {path, path + QStringLiteral("-journal")})
@@ -73,35 +89,49 @@ void SyncFolder(const QString& folder) {
   ::close(fd);
 }
 
+// Why what stands at `path` (not followed through a link) is no file of a
+// start cut short: a folder, a link, a pipe, a device. Empty for a regular
+// file or nothing at all.
+QString notOwnLeftover(const QString& path) {
+  struct stat st {};
+  if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || S_ISREG(st.st_mode)) return {};
+  if (S_ISDIR(st.st_mode)) return QStringLiteral("it is a folder, not a file");
+  if (S_ISLNK(st.st_mode)) return QStringLiteral("it is a link, not a regular file");
+  return NotARegularFile(path);
+}
+
+// Frees the name `building` and its journal's for a new file: a start that
+// ended while it built one left regular files there, which go (their journal
+// must never be taken for the new file's); anything else is moved aside,
+// unopened, and said. False, with the reason, when something could not be
+// moved out of the way.
+bool freeBuildingName(const QString& building, QString* failure) {
+  for (const QString& name : {building, building + QStringLiteral("-journal")}) {
+    const QString reason = notOwnLeftover(name);
+    if (reason.isEmpty()) {
+      if (QFileInfo(name).isFile()) QFile::remove(name);
+      continue;
+    }
+    const QString aside = AsideName(name);
+    if (::rename(QFile::encodeName(name).constData(), QFile::encodeName(aside).constData()) != 0) {
+      *failure = QStringLiteral("%1 is in the way (%2), and it could not be moved aside (%3)")
+                     .arg(QuotedPath(name), reason, systemReason(errno));
+      return false;
+    }
+    SyncFolder(QFileInfo(name).absolutePath());
+    ShowBuildingNameMovedAside(name, reason, aside);
+  }
+  return true;
+}
+
 // Makes the new database at `path` whole or not at all, and connects qelmar
-// to it. Its tables are made in a file beside it that takes the database's
-// name only once they are all committed: a creation that fails, or a program
-// that ends part-way through one, leaves no database that a later start would
-// take for an inventory, and that start begins afresh. False, with the reason
-// in `failure`, when the database could not be made; nothing of it is left
-// then.
+// to it: a creation that fails, or a program that ends part-way through one,
+// leaves no database that a later start would take for an inventory, and that
+// start begins afresh. False, with the reason in `failure`, when the database
+// could not be made or opened.
 bool CreateWholeDatabase(const QString& path, QString* failure) {
-  const QString building = path + QStringLiteral(".new");
-  // A start that ended while it made the database left this: its journal must
-  // never be taken for the new file's.
-  RemoveWithJournal(building);
-  qelmar->SetDatabaseFile(building);
   int code = 0;
-  QString message;
-  bool made = qelmar->CreateDatabaseFile() && CreateTables(&code, &message);
-  if (!made && message.isEmpty()) message = qelmar->ErrorMessage();
-  qelmar->Close();
-  qelmar->SetDatabaseFile(path);
-  if (made && !QFile::rename(building, path)) {
-    made = false;
-    message = QStringLiteral("the new file could not be given its name");
-  }
-  if (!made) {
-    RemoveWithJournal(building);
-    *failure = message;
-    return false;
-  }
-  SyncFolder(QFileInfo(path).absolutePath());
+  if (!BuildWholeFile(*qelmar, path, &CreateTables, &code, failure)) return false;
   if (qelmar->Connect()) return true;
   // The database is whole: a later start uses it.
   *failure = qelmar->ErrorMessage();
@@ -109,6 +139,51 @@ bool CreateWholeDatabase(const QString& path, QString* failure) {
 }
 
 } // namespace
+
+void SetWholeFileObserver(WholeFileObserver observer) { gWholeFileObserver = observer; }
+
+bool BuildWholeFile(toolkit::SQLiteDatabase& db, const QString& path,
+                    const std::function<bool(int* code, QString* message)>& fill, int* failedCode,
+                    QString* failedMessage) {
+  const QString building = path + QStringLiteral(".new");
+  int code = 0;
+  QString message;
+  const bool cleared = freeBuildingName(building, &message);
+  bool made = cleared;
+  if (!cleared) code = kCannotOpen;
+  db.SetDatabaseFile(building);
+  if (made && !db.CreateDatabaseFile()) {
+    made = false;
+    code = db.ErrorCode();
+    message = db.ErrorMessage();
+  }
+  if (made) {
+    reached(WholeFileStep::Made, path);
+    made = fill(&code, &message);
+    if (!made && message.isEmpty()) message = db.ErrorMessage();
+    if (!made && code == 0) code = db.ErrorCode();
+  }
+  db.Close();
+  db.SetDatabaseFile(path);
+  if (made) {
+    reached(WholeFileStep::Written, path);
+    if (!QFile::rename(building, path)) {
+      made = false;
+      code = kInputOutputError;
+      message = QStringLiteral("the new file could not be given its name");
+    }
+  }
+  if (!made) {
+    // Only what this call made goes: something it could not move out of the
+    // way stays where it is.
+    if (cleared) RemoveWithJournal(building);
+    if (failedCode) *failedCode = code;
+    if (failedMessage) *failedMessage = message;
+    return false;
+  }
+  SyncFolder(QFileInfo(path).absolutePath());
+  return true;
+}
 
 bool OpenDatabase() {
   qelmar = std::make_shared<toolkit::SQLiteDatabase>();
@@ -139,8 +214,12 @@ bool OpenDatabase() {
     return false;
   }
   if (const QString problem = MainDatabaseProblem(); !problem.isEmpty()) {
+    const bool inUse = LockedElsewhere(qelmar->ErrorCode());
     qelmar->Close();
-    ShowMainDatabaseProblem(file.NativePath(), problem);
+    if (inUse)
+      ShowMainDatabaseInUse(file.NativePath());
+    else
+      ShowMainDatabaseProblem(file.NativePath(), problem);
     return false;
   }
   if (qelmar->IsReadOnly()) ShowMainDatabaseReadOnly(file.NativePath());

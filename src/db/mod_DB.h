@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QList>
+#include <functional>
 #include <memory>
 
 #include "toolkit/FolderItem.h"
@@ -33,8 +34,9 @@ toolkit::FolderItem AppFolder();
 // false when the program must quit: the application folder cannot be used, a
 // missing file could not be created (said once, naming the folder and the
 // reason; the incomplete file and a folder made in this start are removed),
-// or the existing file is no usable inventory (said once, the file left as it
-// was). A file that can only be read is said and opened.
+// or the existing file is no usable inventory or another program holds it
+// locked (said once, the file left as it was). A file that can only be read
+// is said and opened.
 bool OpenDatabase();
 // Creates the tables and seeded rows of a new database and commits them.
 // Returns false when a statement or the commit failed: the first failure is
@@ -42,6 +44,25 @@ bool OpenDatabase();
 bool CreateTables(int* failedCode = nullptr, QString* failedMessage = nullptr);
 // "Documents", "Pictures" and "Pictures/Contacts" in the application folder.
 void CreateDataFolders();
+
+// Makes the SQLite file `path` whole or not at all, as both database files
+// are made: `db` creates it as `path` + ".new", `fill` writes and commits what
+// it holds (false, with SQLite's code and message, when it could not), and
+// only then does it take its name, the folder synced. What an earlier start
+// cut short left under the building name goes first; something there that is
+// no regular file (a folder, a pipe, a link) is moved aside and said, never
+// opened. False, with the code and message of the failure, when the file
+// could not be made: nothing of it is left then. `db` is left closed, set to
+// `path`.
+bool BuildWholeFile(toolkit::SQLiteDatabase& db, const QString& path,
+                    const std::function<bool(int* code, QString* message)>& fill, int* failedCode,
+                    QString* failedMessage);
+// The points of BuildWholeFile a test may end the program at: the building
+// file made and still empty, and the building file complete but not yet
+// given its name.
+enum class WholeFileStep { Made, Written };
+using WholeFileObserver = void (*)(WholeFileStep step, const QString& path);
+void SetWholeFileObserver(WholeFileObserver observer);
 
 // Runs one statement that is a user action of its own and commits it. A
 // failure is reported with the place text and rolled back; answers false.
@@ -86,6 +107,11 @@ void ShowFolderProblem(const QString& path, const QString& reason);
 // empty when it can, and qelmar is then connected. Changes nothing.
 QString MainDatabaseProblem();
 void ShowMainDatabaseProblem(const QString& path, const QString& reason);
+// True for SQLite's codes of a file that another connection holds locked
+// (SQLITE_BUSY, SQLITE_LOCKED).
+bool LockedElsewhere(int errorCode);
+// Another program holds the inventory file locked: the program quits.
+void ShowMainDatabaseInUse(const QString& path);
 void ShowMainDatabaseReadOnly(const QString& path);
 void ShowMainDatabaseNotFound(const QString& path);
 // The first start could not make the inventory in `folder` (a full disk,
@@ -95,6 +121,12 @@ void ShowInventoryNotCreated(const QString& folder, const QString& reason);
 // pipe, not a regular file"); empty for a regular file, a folder or nothing.
 QString NotARegularFile(const QString& path);
 void ShowVariablesFileMovedAside(const QString& path, const QString& reason, const QString& newPath);
+// A free name beside `path` for a file or folder moved aside: for
+// "pelto.kvxd" "pelto-unreadable.kvxd", then "pelto-unreadable-2.kvxd" and so on.
+QString AsideName(const QString& path);
+// Something that is no regular file stood at `path`, the name under which a
+// new file is built, and was moved aside as `newPath`.
+void ShowBuildingNameMovedAside(const QString& path, const QString& reason, const QString& newPath);
 void ShowNewerSchemaVersion(const QString& path, int version);
 // The list of the file moves of an interrupted category rename (in the
 // application folder) could not be read, for `reason`; it was moved aside as
@@ -109,8 +141,8 @@ constexpr int kCurrentSchemaVersion = 4;
 // The connection of the last OpenVariablesDatabase.
 inline std::shared_ptr<toolkit::SQLiteDatabase> gVariablesDB;
 
-// Opens pelto.kvxd with the program's key, creating it (and the application
-// folder) when missing. A new file records the current version when the main
+// Opens pelto.kvxd with the program's key, creating it whole (and the
+// application folder) when missing. A new file records the current version when the main
 // database was created in this start, and otherwise the version the main
 // database's shape shows. Shows "Database Error: " and returns nothing when
 // the file cannot be opened or created.
