@@ -81,13 +81,7 @@ void RemoveWithJournal(const QString& path) {
     if (QFileInfo(made).isFile()) QFile::remove(made);
 }
 
-// Makes what was renamed in `folder` last through a power cut.
-void SyncFolder(const QString& folder) {
-  const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
+using toolkit::SyncFolder;
 
 // Why what stands at `path` (not followed through a link) is no file of a
 // start cut short: a folder, a link, a pipe, a device. Empty for a regular

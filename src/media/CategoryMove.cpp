@@ -75,10 +75,7 @@ QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(er
 // Makes what was done inside the folder (a file created, renamed or removed)
 // survive a power loss.
 void SyncFolder(const QString& path) {
-  const int fd = ::open(Encoded(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
+  toolkit::SyncFolder(path);
   if (gSyncObserver) gSyncObserver(path);
 }
 
@@ -357,18 +354,6 @@ bool WriteJournal(const Journal& journal, QString* reason) {
 void RemoveJournal() {
   ::unlink(Encoded(JournalPath()).constData());
   SyncFolder(mod_DB::AppFolder().NativePath());
-}
-
-// A free name beside `path` for an unreadable journal moved aside:
-// pending-moves-unreadable.json, then pending-moves-unreadable-2.json, ...
-QString AsideName(const QString& path) {
-  const QFileInfo info(path);
-  for (int n = 1;; ++n) {
-    const QString name = info.completeBaseName() + QStringLiteral("-unreadable") +
-                         (n == 1 ? QString() : QStringLiteral("-%1").arg(n)) + QLatin1Char('.') + info.suffix();
-    const QString candidate = info.dir().filePath(name);
-    if (!Occupied(candidate)) return candidate;
-  }
 }
 
 // ---- finishing ------------------------------------------------------------------------------
@@ -721,7 +706,7 @@ bool FinishPendingMoves(QString* cause) {
     return out.finished;
   }
   case JournalState::Unreadable: {
-    const QString path = JournalPath(), aside = AsideName(path);
+    const QString path = JournalPath(), aside = mod_DB::AsideName(path);
     if (::rename(Encoded(path).constData(), Encoded(aside).constData()) != 0) {
       if (cause)
         *cause = QStringLiteral("the list of them, ") + mod_DB::QuotedPath(path) +

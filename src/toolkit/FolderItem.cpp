@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace toolkit {
 
@@ -58,6 +60,13 @@ bool FolderItem::LiesInside(const FolderItem& folder) const {
   const QString root = QFileInfo(folder.path_).canonicalFilePath();
   if (self.isEmpty() || root.isEmpty() || self == root) return false;
   return self.startsWith(root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/'));
+}
+
+void SyncFolder(const QString& path) {
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
 }
 
 namespace SpecialFolder {

@@ -41,6 +41,10 @@ private:
 // "..", no separator and no NUL.
 bool IsSafeFileName(const QString& name);
 
+// Flushes the folder's own entries (a file made, renamed or removed in it) to
+// disk, so that they survive a power cut. Does nothing where it cannot.
+void SyncFolder(const QString& path);
+
 namespace SpecialFolder {
 // The user's application-data folder.
 FolderItem ApplicationData();
