@@ -18,11 +18,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRect>
-#include <QPointer>
 #include <QTextEdit>
 #include <QValidator>
 #include <QWidget>
