@@ -188,6 +188,11 @@ private Q_SLOTS:
     QTest::newRow("points and blank") << ". ." << "\". .\" " + punctuation;
     QTest::newRow("apostrophe") << "'" << "\"'\" " + punctuation;
     QTest::newRow("euro sign with blank") << "€ " << "";
+    // Blanks alone, and a line break that became one.
+    const QString blanks = QStringLiteral("cannot be the currency symbol: it is made only of blanks");
+    QTest::newRow("one blank") << " " << "\" \" " + blanks;
+    QTest::newRow("two blanks") << "  " << "\"  \" " + blanks;
+    QTest::newRow("line feed") << "\n" << "\"\n\" " + blanks;
     QTest::newRow("letters and quote") << "x'y" << "";
   }
   void currencySymbols() {

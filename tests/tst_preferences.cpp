@@ -661,6 +661,9 @@ private Q_SLOTS:
     QTest::newRow(".") << "."
                        << "\".\" cannot be the currency symbol: it is made only of punctuation. A currency symbol "
                           "needs a letter or a currency sign, such as \"kr.\" or \"$\".";
+    QTest::newRow("one blank") << " "
+                               << "\" \" cannot be the currency symbol: it is made only of blanks. A currency "
+                                  "symbol needs a letter or a currency sign, such as \"kr.\" or \"$\".";
     QTest::newRow("$") << "$" << "";
     QTest::newRow("£") << "£" << "";
     QTest::newRow("kr.") << "kr." << "";

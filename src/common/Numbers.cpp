@@ -205,11 +205,10 @@ QString CurrencySymbolRefusal(const QString& symbol) {
     if (QChar::isPunct(c)) punctuation = true;
     else if (!QChar::isSpace(c)) other = true;  // a letter, or a sign such as "$" or "£"
   }
-  if (punctuation && !other)
-    return QStringLiteral("\"") + symbol +
-           QStringLiteral("\" cannot be the currency symbol: it is made only of punctuation. A currency symbol "
-                          "needs a letter or a currency sign, such as \"kr.\" or \"$\".");
-  return QString();
+  if (other || symbol.isEmpty()) return QString();
+  return QStringLiteral("\"") + symbol + QStringLiteral("\" cannot be the currency symbol: it is made only of ") +
+         (punctuation ? QStringLiteral("punctuation") : QStringLiteral("blanks")) +
+         QStringLiteral(". A currency symbol needs a letter or a currency sign, such as \"kr.\" or \"$\".");
 }
 
 QString WithOtherCurrencySymbol(const QString& text, const QString& oldSymbol, const QString& newSymbol) {

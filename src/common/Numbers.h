@@ -59,9 +59,9 @@ QString WithoutCurrencySymbol(const QString& text, const QString& currencySymbol
 // an empty text when it can. Amounts are shown with the symbol in front and
 // typed with it, so it must not be readable as part of a number: a symbol
 // holding a digit or a plus or minus sign is refused, and so is one made only
-// of punctuation ("." or ","). Letters and currency signs make a symbol:
-// "$", "£", "kr." and "R$" are all fine. (The empty symbol is left to the
-// callers, which say what is missing.)
+// of punctuation ("." or ",") or only of blanks (" "). Letters and currency
+// signs make a symbol: "$", "£", "kr." and "R$" are all fine. (The empty
+// symbol is left to the callers, which say what is missing.)
 QString CurrencySymbolRefusal(const QString& symbol);
 
 // An amount shown with `oldSymbol` ("-$1,234.50") shown with `newSymbol`

@@ -10,28 +10,16 @@
 #include "db/UserPrefs.h"
 #include "db/mod_DB.h"
 #include "mainwindow/qelmar_Window.h"
+#include "media/ChosenFiles.h"
 #include "media/PictureRoutines.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/FileType.h"
-#include "toolkit/FolderItem.h"
 #include "toolkit/Graphics.h"
 #include "toolkit/ListBox.h"
 
 namespace {
 
 void SetHelpTag(QWidget* control, const QString& tag) { control->setToolTip(gShowHelpTags ? tag : QString()); }
-
-// The picture in a file, or none: nothing for a file that is not there, and
-// a message for one that is no picture.
-QImage PictureInFile(const QString& path, QWidget* parent) {
-  const toolkit::FolderItem file(path);
-  if (path.isEmpty() || !file.Exists() || file.Directory()) return QImage();
-  const QImage picture(file.NativePath());
-  if (picture.isNull())
-    toolkit::MsgBox(QStringLiteral("\"") + file.Name() + QStringLiteral("\" could not be opened as a picture."),
-                    parent);
-  return picture;
-}
 
 } // namespace
 
@@ -151,8 +139,8 @@ bool qelmar_Window::cvAddContactImage_MouseDown(toolkit::Canvas* control, int, i
 
 void qelmar_Window::cvAddContactImage_MouseUp(toolkit::Canvas* control, int, int) {
   control->SetBackdrop(ProjectPictures::picAddLite());
-  const QImage picture =
-      PictureInFile(toolkit::GetOpenFile(QString(), toolkit::DialogFilter(PictureFileTypeFilter()), this), this);
+  const QString path = toolkit::GetOpenFile(QString(), toolkit::DialogFilter(PictureFileTypeFilter()), this);
+  const QImage picture = chosenfiles::ChosenPicture(path, this);
   if (picture.isNull()) return;
   toolkit::Canvas* canvas = cvContactImage();
   canvas->SetBackdrop(ScalePictureToFit(picture, canvas->width(), canvas->height()));
@@ -205,7 +193,7 @@ void qelmar_Window::cvContactImage_DropObject(toolkit::Canvas* control, const QM
   if (item->hasImage()) {
     picture = qvariant_cast<QImage>(item->imageData());
   } else if (item->hasUrls() && !item->urls().isEmpty()) {
-    picture = PictureInFile(item->urls().first().toLocalFile(), this);
+    picture = chosenfiles::ChosenPicture(item->urls().first().toLocalFile(), this);
     if (!picture.isNull()) picture = ScalePictureToFit(picture, control->width(), control->height());
   }
   if (picture.isNull()) return;

@@ -1,6 +1,5 @@
 // The image buttons of the entity contacts window: starting a new contact,
 // deleting the chosen one, and adding, dropping and deleting its picture.
-#include <QFileInfo>
 #include <QMimeData>
 #include <QUrl>
 
@@ -8,6 +7,7 @@
 #include "contacts/winEntityContactInfo.h"
 #include "db/UserPrefs.h"
 #include "db/mod_DB.h"
+#include "media/ChosenFiles.h"
 #include "media/PictureRoutines.h"
 #include "toolkit/Dialogs.h"
 #include "toolkit/FileType.h"
@@ -16,11 +16,10 @@ namespace {
 
 void SetHelpTag(QWidget* control, const QString& tag) { control->setToolTip(gShowHelpTags ? tag : QString()); }
 
-// The picture in a picture file, fitted to the canvas; a null picture when the
-// file is missing or holds no picture.
-QImage FittedPicture(const QString& path, const toolkit::Canvas* canvas) {
-  if (path.isEmpty() || !QFileInfo(path).isFile()) return {};
-  return ScalePictureToFit(QImage(path), canvas->width(), canvas->height());
+// The picture in a chosen or dropped file, fitted to the canvas; a null
+// picture, said, when it is no regular file or holds no picture.
+QImage FittedPicture(const QString& path, toolkit::Canvas* canvas) {
+  return ScalePictureToFit(chosenfiles::ChosenPicture(path, canvas->window()), canvas->width(), canvas->height());
 }
 
 } // namespace

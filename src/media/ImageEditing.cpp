@@ -5,6 +5,7 @@
 #include "db/mod_DB.h"
 #include "items/ItemEditorState.h"
 #include "mainwindow/qelmar_Window.h"
+#include "media/ChosenFiles.h"
 #include "media/Gallery.h"
 #include "media/PicturesState.h"
 #include "media/PictureRoutines.h"
@@ -40,14 +41,10 @@ void qelmar_Window::AddImage() {
       toolkit::GetOpenFile(QString(), toolkit::DialogFilter(PictureFileTypeFilter()), this);
   if (path.isEmpty()) return;
   const toolkit::FolderItem file(path);
-  if (!file.Exists() || file.Directory()) return;
-  // Decoded before anything changes: a file that is no picture leaves the form
-  // as it was.
-  const QImage picture(file.NativePath());
-  if (picture.isNull()) {
-    toolkit::MsgBox(QStringLiteral("\"") + file.Name() + QStringLiteral("\" could not be opened as a picture."));
-    return;
-  }
+  // Decoded before anything changes: a file that is no picture, or no regular
+  // file at all, leaves the form as it was and says so.
+  const QImage picture = chosenfiles::ChosenPicture(path);
+  if (picture.isNull()) return;
   Pictures().CurrentImageID.clear();
   Pictures().ChosenImagePath = file.NativePath();
   lblImageFileName()->SetText(file.Name());

@@ -7,6 +7,7 @@
 
 #include "db/mod_DB.h"
 #include "mainwindow/qelmar_Window.h"
+#include "media/ChosenFiles.h"
 #include "toolkit/Dialogs.h"
 
 namespace storedfiles {
@@ -61,12 +62,15 @@ QString NumberedName(const QString& name, int n) {
 toolkit::FolderItem CopyInto(const toolkit::FolderItem& source, const QString& top, const QString& folderName) {
   const toolkit::FolderItem folder = CategoryFolder(top, folderName, true);
   const QString name = source.Name().trimmed();
-  if (!folder.Directory() || !source.Exists() || source.Directory() || !toolkit::IsSafeFileName(name)) return {};
+  // Only a regular file is copied, and it is opened without waiting (see
+  // ChosenFiles.h): a named pipe, a folder or a device is refused at once.
+  if (!folder.Directory() || !chosenfiles::IsRegularFile(source.NativePath()) || !toolkit::IsSafeFileName(name))
+    return {};
   for (int n = 1; n < 10000; ++n) {
     const toolkit::FolderItem copy = folder.Child(NumberedName(name, n));
     if (!copy.IsValid()) return {};
     if (copy.Exists()) continue;
-    if (source.CopyFileTo(copy)) return copy;
+    if (chosenfiles::CopyRegularFile(source.NativePath(), copy.NativePath())) return copy;
     // Taken meanwhile: try the next name; any other failure ends the copy.
     if (!copy.Exists()) return {};
   }

@@ -36,13 +36,14 @@ QString FolderNameFor(const QString& category);
 // created when missing and `create` is set; invalid when it cannot be.
 toolkit::FolderItem CategoryFolder(const QString& top, const QString& folderName, bool create);
 
-// Copies the file into the category folder (created when missing) under its
-// own name, trimmed; a name already taken there becomes "name 2.ext",
-// "name 3.ext", ... Returns the copy, or an invalid item when nothing could be
-// copied. An existing file is never overwritten.
 // The n-th name a copy of `name` may take in a folder: the name itself for
 // n = 1, then "name 2.ext", "name 3.ext", ...
 QString NumberedName(const QString& name, int n);
+// Copies the file into the category folder (created when missing) under its
+// own name, trimmed; a name already taken there becomes "name 2.ext",
+// "name 3.ext", ... Returns the copy, or an invalid item when nothing could be
+// copied: also at once for anything but a regular file (a folder, a named
+// pipe), which is never opened. An existing file is never overwritten.
 toolkit::FolderItem CopyInto(const toolkit::FolderItem& source, const QString& top, const QString& folderName);
 
 // The file of the application folder that lists the moves of a category

@@ -3,6 +3,8 @@
 #include <QCompleter>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QPaintEvent>
 #include <QPainter>
@@ -11,7 +13,7 @@
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
 #include <QTabBar>
-#include <QValidator>
+#include <algorithm>
 
 #include "toolkit/Locks.h"
 
@@ -19,29 +21,8 @@ namespace toolkit {
 
 namespace {
 
-// What breaks a line or holds no place on one: control characters (line
-// feed, carriage return, tab, the other C0 and C1 codes, DEL) and the line
-// and paragraph separators.
-bool BreaksOneLine(QChar c) {
-  return c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
-}
-
-// Keeps what the user puts into a one-line field on one line: each character
-// that would break it becomes a blank, so the text keeps its length and the
-// cursor its place. Text the program sets passes as it is.
-class OneLineText : public QValidator {
-public:
-  OneLineText(QObject* parent, const bool& passThrough) : QValidator(parent), passThrough_(passThrough) {}
-  State validate(QString& input, int&) const override {
-    if (passThrough_) return Acceptable;
-    for (QChar& c : input)
-      if (BreaksOneLine(c)) c = QLatin1Char(' ');
-    return Acceptable;
-  }
-
-private:
-  const bool& passThrough_;
-};
+// A text area's text holds no NUL.
+QString WithoutNul(QString t) { return t.remove(QChar(0)); }
 
 QString WithNewlines(QString t) {
   t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -81,6 +62,39 @@ QWidget* MakePage(QWidget* owner, int index) {
 
 } // namespace
 
+// --- OneLineText ------------------------------------------------------------------
+
+OneLineText::OneLineText(QLineEdit* editor, StoredTest stored) : QValidator(editor), stored_(std::move(stored)) {}
+
+void OneLineText::Keep(QLineEdit* editor, StoredTest stored) {
+  if (editor) editor->setValidator(new OneLineText(editor, std::move(stored)));
+}
+
+// What breaks a line or holds no place on one: control characters (line
+// feed, carriage return, tab, NUL, the other C0 and C1 codes, DEL) and the
+// line and paragraph separators.
+bool OneLineText::Breaks(QChar c) {
+  return c.category() == QChar::Other_Control || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
+}
+
+QValidator::State OneLineText::validate(QString& input, int&) const {
+  // Each character that breaks the line becomes a blank in its place.
+  const qsizetype first = std::find_if(input.cbegin(), input.cend(), Breaks) - input.cbegin();
+  if (first == input.size() || storedSetters_ > 0 || (stored_ && stored_(input))) return Acceptable;
+  for (qsizetype i = first; i < input.size(); ++i)
+    if (Breaks(input.at(i))) input[i] = QLatin1Char(' ');
+  return Acceptable;
+}
+
+OneLineText::StoredText::StoredText(QLineEdit* editor)
+    : rule_(editor ? dynamic_cast<OneLineText*>(const_cast<QValidator*>(editor->validator())) : nullptr) {
+  if (rule_) ++rule_->storedSetters_;
+}
+
+OneLineText::StoredText::~StoredText() {
+  if (rule_) --rule_->storedSetters_;
+}
+
 // --- Label -------------------------------------------------------------------
 
 Label::Label(QWidget* parent) : ControlBase<QLabel>(parent) {
@@ -113,7 +127,7 @@ void Label::SetSelectable(bool b) { setTextInteractionFlags(b ? Qt::TextSelectab
 // --- TextField -----------------------------------------------------------------
 
 TextField::TextField(QWidget* parent) : ControlBase<QLineEdit>(parent) {
-  setValidator(new OneLineText(this, programText_));
+  OneLineText::Keep(this);
   connect(this, &QLineEdit::textChanged, this, [this] { Q_EMIT TextChange(); });
 }
 
@@ -190,8 +204,24 @@ void TextArea::insertFromMimeData(const QMimeData* source) {
   // Markdown text as formatted text even where no formatting is accepted.
   if (isReadOnly() || !HoldsText(source)) return;
   QMimeData plain;
-  plain.setText(source->text());
+  plain.setText(WithoutNul(source->text()));
   ControlBase<QTextEdit>::insertFromMimeData(&plain);
+}
+
+void TextArea::keyPressEvent(QKeyEvent* e) {
+  if (!e->text().contains(QChar(0))) return ControlBase<QTextEdit>::keyPressEvent(e);
+  QKeyEvent without(e->type(), e->key(), e->modifiers(), e->nativeScanCode(), e->nativeVirtualKey(),
+                    e->nativeModifiers(), WithoutNul(e->text()), e->isAutoRepeat(), e->count(), e->device());
+  ControlBase<QTextEdit>::keyPressEvent(&without);
+  e->setAccepted(without.isAccepted());
+}
+
+void TextArea::inputMethodEvent(QInputMethodEvent* e) {
+  if (!e->commitString().contains(QChar(0))) return ControlBase<QTextEdit>::inputMethodEvent(e);
+  QInputMethodEvent without(e->preeditString(), e->attributes());
+  without.setCommitString(WithoutNul(e->commitString()), e->replacementStart(), e->replacementLength());
+  ControlBase<QTextEdit>::inputMethodEvent(&without);
+  e->setAccepted(without.isAccepted());
 }
 
 QColor TextArea::TextColor() const { return palette().color(QPalette::Text); }
@@ -230,6 +260,11 @@ void TextArea::SetScrollbarHorizontal(bool b) {
 ComboBox::ComboBox(QWidget* parent) : ControlBase<QComboBox>(parent) {
   setEditable(true);
   setInsertPolicy(QComboBox::NoInsert);
+  // A row of the list is stored data, whether chosen, completed or put there
+  // by Qt when the list changes: its text is kept as it is.
+  OneLineText::Keep(lineEdit(), [this](const QString& text) {
+    return findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0;
+  });
   connect(this, &QComboBox::currentIndexChanged, this, [this] { Q_EMIT Change(); });
   connect(this, &QComboBox::editTextChanged, this, [this] { Q_EMIT TextChange(); });
 }
@@ -259,6 +294,7 @@ void ComboBox::InsertRow(int row, const QString& text) {
   const int index = currentIndex();
   {
     const QSignalBlocker block(this);
+    const OneLineText::StoredText asShown(lineEdit());
     insertItem(row, text);
     if (index < 0) {
       setCurrentIndex(-1);
@@ -273,6 +309,7 @@ void ComboBox::RemoveRow(int row) {
   const int index = currentIndex();
   {
     const QSignalBlocker block(this);
+    const OneLineText::StoredText asShown(lineEdit());
     removeItem(row);
     if (index == row || index < 0) {
       setCurrentIndex(-1);
@@ -285,6 +322,7 @@ void ComboBox::RemoveRow(int row) {
 void ComboBox::DeleteAllRows() {
   const QString typed = currentText();
   const QSignalBlocker block(this);
+  const OneLineText::StoredText asShown(lineEdit());
   clear();
   setEditText(typed);
 }

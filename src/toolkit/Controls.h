@@ -18,13 +18,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRect>
-#include <QScopedValueRollback>
 #include <QTextEdit>
+#include <QValidator>
 #include <QWidget>
+#include <functional>
 
 #include "toolkit/ControlEvents.h"
 #include "toolkit/Graphics.h"
@@ -78,9 +80,47 @@ private:
 };
 
 // ---------------------------------------------------------------------------
-// TextField: one line of editable text. What is typed, pasted or dropped
-// into it stays on one line: each line break, tab or other control character
-// becomes a blank. Text the program puts in is kept as it is.
+// One line of text, as every control that edits a single line keeps it: a
+// text field, a combo box's text, the editor of a list's cell. Each control
+// character (line feed, carriage return, tab, NUL, the other C0 and C1 codes,
+// DEL) and each line or paragraph separator that is typed, pasted, dropped or
+// composed into the editor becomes a blank as it arrives, so the text keeps
+// its length and the cursor its place, and handlers never see the character.
+// Text the program puts in from stored data is kept as it is stored: it is set
+// while a StoredText of the editor lives.
+class OneLineText : public QValidator {
+public:
+  // Tells a text that is stored data although no StoredText is alive (a row
+  // of a combo box's list, put in by Qt when the row is chosen).
+  using StoredTest = std::function<bool(const QString&)>;
+  // Keeps `editor` on one line from now on.
+  static void Keep(QLineEdit* editor, StoredTest stored = {});
+  // Whether the character breaks one line (and becomes a blank).
+  static bool Breaks(QChar c);
+
+  State validate(QString& input, int& pos) const override;
+
+  // While one lives, text set on its editor is kept as it is.
+  class StoredText {
+  public:
+    explicit StoredText(QLineEdit* editor);
+    ~StoredText();
+    StoredText(const StoredText&) = delete;
+    StoredText& operator=(const StoredText&) = delete;
+
+  private:
+    QPointer<OneLineText> rule_;
+  };
+
+private:
+  OneLineText(QLineEdit* editor, StoredTest stored);
+  StoredTest stored_;
+  int storedSetters_ = 0;
+};
+
+// ---------------------------------------------------------------------------
+// TextField: one line of editable text (see OneLineText). Text the program
+// puts in is kept as it is.
 class TextField : public ControlBase<QLineEdit> {
   Q_OBJECT
   Q_PROPERTY(QString Text READ Text WRITE SetText)
@@ -103,7 +143,7 @@ public:
   void SetText(const QString& t) {
     if (t.isEmpty() && text().isEmpty() && !isModified() && !isUndoAvailable() && !isRedoAvailable()) return;
     {
-      const QScopedValueRollback<bool> asGiven(programText_, true);
+      const OneLineText::StoredText asStored(this);
       setText(t);
     }
     setCursorPosition(0);
@@ -151,12 +191,12 @@ protected:
 private:
   int alignment_ = 0;
   int limit_ = 0;
-  // Set while the program puts text in: it is not made one line.
-  bool programText_ = false;
 };
 
 // ---------------------------------------------------------------------------
-// TextArea: several lines of editable text with a vertical scroll bar.
+// TextArea: several lines of editable text with a vertical scroll bar. A NUL
+// typed, pasted, dropped or composed into it is left out (other tools reading
+// the database would see the text end there); line breaks and tabs stay.
 class TextArea : public ControlBase<QTextEdit> {
   Q_OBJECT
   Q_PROPERTY(QString Text READ Text WRITE SetText)
@@ -212,6 +252,8 @@ protected:
   // nothing there, or data that holds no text, a paste or a drop does nothing.
   bool canInsertFromMimeData(const QMimeData* source) const override;
   void insertFromMimeData(const QMimeData* source) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void inputMethodEvent(QInputMethodEvent* e) override;
 
 private:
   void Limit();
@@ -223,7 +265,8 @@ private:
 // ---------------------------------------------------------------------------
 // ComboBox: a text entry with a pop-up list of choices. Typed text is never
 // added to the list, and adding or removing rows keeps the typed text and
-// leaves no row selected when none was.
+// leaves no row selected when none was. Its text is one line (OneLineText):
+// text the program sets and rows of its list are kept as they are.
 class ComboBox : public ControlBase<QComboBox> {
   Q_OBJECT
   Q_PROPERTY(QString Text READ Text WRITE SetText)
@@ -236,12 +279,18 @@ public:
   QString Text() const { return currentText(); }
   // Text put in by the program, typed or chosen, shows from its start.
   void SetText(const QString& t) {
-    setEditText(t);
+    {
+      const OneLineText::StoredText asStored(lineEdit());
+      setEditText(t);
+    }
     ShowStart();
   }
   int ListIndex() const { return currentIndex(); }
   void SetListIndex(int i) {
-    setCurrentIndex(i < count() ? i : -1);
+    {
+      const OneLineText::StoredText asStored(lineEdit());
+      setCurrentIndex(i < count() ? i : -1);
+    }
     ShowStart();
   }
   // The choices, one per line.

@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "toolkit/ControlEvents.h"
+#include "toolkit/Controls.h"
 #include "toolkit/Graphics.h"
 
 namespace toolkit {
@@ -1244,7 +1245,13 @@ void ListBox::EditCell(int row, int column) {
   editor_ = new QLineEdit(viewport());
   editor_->setObjectName(QStringLiteral("ListBoxCellEditor"));
   editor_->setFrame(false);
-  editor_->setText(Cell(row, column));
+  // A cell holds one line: what the user puts in is kept on it, and the
+  // cell's text as it is.
+  OneLineText::Keep(editor_);
+  {
+    const OneLineText::StoredText asStored(editor_);
+    editor_->setText(Cell(row, column));
+  }
   editor_->setGeometry(CellBounds(row, column));
   editor_->show();
   editor_->setFocus();

@@ -245,7 +245,8 @@ public:
 
   // ---- editing --------------------------------------------------------------
   // Opens an editor over the cell; committing it sets the cell and raises
-  // CellAction. The editor is a QLineEdit named "ListBoxCellEditor".
+  // CellAction. The editor is a QLineEdit named "ListBoxCellEditor"; what the
+  // user puts into it stays on one line (OneLineText).
   void EditCell(int row, int column);
   QLineEdit* ActiveEditor() const { return editor_; }
 
