@@ -186,6 +186,72 @@ bench::Row sortedSave("lists", "save while sorted by a column", [](const bench::
   return out;
 });
 
+// A click on a heading of the whole list: sorted by the column, ascending
+// and descending in turn. Beside it the least a sort of those rows costs:
+// the column read with sqlite3 and its rows put in order with
+// std::stable_sort (a price by its number, a date and a name by their texts,
+// case aside), nothing of the program in between.
+bench::Row headingClick("lists", "heading click", [](const bench::Context& c) {
+  qelmar_Window* w = bench::StartProgram();
+  toolkit::ListBox* list = w->InventoryList_Listbox();
+  plain::Db db(InventoryFile(c));
+  struct Kind {
+    const char* figure;
+    int column;
+    const char* stored;  // the Items column it shows
+    bool number;
+  };
+  const Kind kinds[] = {{"heading click, list sorted by item name", 1, "ItemName", false},
+                        {"heading click, list sorted by price", 10, "Price", true},
+                        {"heading click, list sorted by purchase date", 9, "PurchaseDate", false}};
+  QList<bench::Figure> out;
+  bool inOrder = true;
+  for (const Kind& k : kinds) {
+    int direction = toolkit::ListBox::SortDescending;
+    const auto click = [&] {
+      direction = -direction;
+      list->SetColumnSortDirection(k.column, direction);
+      list->SetSortedColumn(k.column);
+      list->Sort();
+    };
+    const QString select = QStringLiteral("SELECT ID, %1 FROM Items").arg(QLatin1String(k.stored));
+    const auto plainSort = [&] {
+      struct Row {
+        QString text;
+        double number;
+        qint64 id;
+      };
+      std::vector<Row> rows;
+      rows.reserve(size_t(c.N));
+      sqlite3_stmt* stmt = db.Prepare(select, {});
+      while (sqlite3_step(stmt) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
+        rows.push_back(Row{k.number ? QString() : QString::fromUtf8(text, sqlite3_column_bytes(stmt, 1)),
+                           k.number ? std::strtod(text ? text : "", nullptr) : 0, sqlite3_column_int64(stmt, 0)});
+      }
+      sqlite3_finalize(stmt);
+      if (k.number)
+        std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.number < b.number; });
+      else
+        std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
+          return QString::compare(a.text, b.text, Qt::CaseInsensitive) < 0;
+        });
+    };
+    const bench::PairTiming t = bench::Pairs(click, plainSort);
+    out << bench::Timed(t, QString::fromLatin1(k.figure),
+                        QStringLiteral("its column read and sorted: sqlite3, std::stable_sort"), {});
+    // The prices are in the order of the last click.
+    for (int r = 0; k.number && r + 1 < list->ListCount(); ++r) {
+      const double here = list->Cell(r, k.column).remove(QLatin1Char(',')).toDouble();
+      const double next = list->Cell(r + 1, k.column).remove(QLatin1Char(',')).toDouble();
+      inOrder = inOrder && (direction == toolkit::ListBox::SortAscending ? here <= next : here >= next);
+    }
+  }
+  if (!inOrder) out << bench::Figure{.Name = QStringLiteral("(the prices are not in order: check the run)")};
+  if (list->ListCount() < c.N) out << bench::Figure{.Name = QStringLiteral("(not every item was listed: check the run)")};
+  return out;
+});
+
 bench::Row choices("lists", "navigation choices", [](const bench::Context& c) {
   qelmar_Window* w = bench::StartProgram();
   toolkit::ListBox* nav = w->MainMenu_Listbox();

@@ -33,6 +33,11 @@ double Val(const QString& text) {
   return ok && std::isfinite(v) ? v : 0.0;
 }
 
+bool ListValue(const QString& text, double* value) {
+  *value = text.contains(QLatin1Char(',')) ? Val(QString(text).remove(QLatin1Char(','))) : Val(text);
+  return true;
+}
+
 bool IsNumeric(const QString& raw) {
   const QString text = raw.trimmed();
   int i = 0;

@@ -117,21 +117,48 @@ int readName(const QString& text, int& pos, const QStringList& names) {
   return best;
 }
 
+// The short form's patterns, widened and as the locale has it, and the
+// locale's month and weekday names in both lengths: what reading a date
+// needs, made once for the locale in use (a list ordered by its dates reads
+// every row's).
+struct DateForms {
+  QString localeName, localeFormat;  // what they were made for
+  QVector<Token> widened, unwidened;
+  bool same = false;  // the two patterns are one
+  QStringList months, weekdays;
+};
+
+QVector<Token> widen(QVector<Token> tokens) {
+  for (Token& t : tokens)
+    if (t.letter == QLatin1Char('y') && t.count == 2) t.count = 4;
+  return tokens;
+}
+
+const DateForms& formsNow() {
+  static DateForms forms;
+  const QLocale locale;
+  const QString format = locale.dateFormat(QLocale::ShortFormat);
+  const QString name = locale.name();
+  if (!forms.localeName.isNull() && forms.localeName == name && forms.localeFormat == format) return forms;
+  forms = DateForms{name, format, widen(tokenize(format)), tokenize(format), false, {}, {}};
+  forms.same = untokenize(forms.widened) == untokenize(forms.unwidened);
+  for (int m = 1; m <= 12; ++m)
+    forms.months << locale.monthName(m, QLocale::LongFormat) << locale.monthName(m, QLocale::ShortFormat);
+  for (int d = 1; d <= 7; ++d)
+    forms.weekdays << locale.dayName(d, QLocale::LongFormat) << locale.dayName(d, QLocale::ShortFormat);
+  return forms;
+}
+
 // Reads `text` against a date pattern. Day and month numbers take one or two
 // digits, "yy" exactly two (widened by widenYear), "yyyy" exactly four; month
 // and weekday names are the locale's, in either length; a blank in the
 // pattern matches one or more blanks.
-bool parseWith(const QString& text, const QString& format, QDate& result) {
-  const QLocale locale;
-  QStringList months, weekdays;
-  for (int m = 1; m <= 12; ++m)
-    months << locale.monthName(m, QLocale::LongFormat) << locale.monthName(m, QLocale::ShortFormat);
-  for (int d = 1; d <= 7; ++d)
-    weekdays << locale.dayName(d, QLocale::LongFormat) << locale.dayName(d, QLocale::ShortFormat);
-
+bool parseWith(const QString& text, const QVector<Token>& pattern, const DateForms& forms, QDate& result) {
+  const QStringList& months = forms.months;
+  const QStringList& weekdays = forms.weekdays;
   int year = -1, month = -1, day = -1;
   int pos = 0;
-  for (const Token& t : tokenize(format)) {
+  for (const Token& t : pattern) {
     if (t.letter.isNull()) {
       for (QChar c : t.text) {
         if (c.isSpace()) {
@@ -216,12 +243,7 @@ void DateValue::SetSecond(int second) { setSeconds(static_cast<qint64>(Hour()) *
 
 QString DateValue::UnwidenedShortFormat() { return QLocale().dateFormat(QLocale::ShortFormat); }
 
-QString DateValue::ShortFormat() {
-  QVector<Token> tokens = tokenize(UnwidenedShortFormat());
-  for (Token& t : tokens)
-    if (t.letter == QLatin1Char('y') && t.count == 2) t.count = 4;
-  return untokenize(tokens);
-}
+QString DateValue::ShortFormat() { return untokenize(widen(tokenize(UnwidenedShortFormat()))); }
 
 QString DateValue::ShortDate() const { return QLocale().toString(date_, ShortFormat()); }
 
@@ -236,9 +258,8 @@ bool DateValue::ParseDate(const QString& input, DateValue& target) {
   if (text.isEmpty()) return false;
 
   QDate date;
-  const QString widened = ShortFormat();
-  const QString unwidened = UnwidenedShortFormat();
-  if (parseWith(text, widened, date) || (unwidened != widened && parseWith(text, unwidened, date))) {
+  const DateForms& forms = formsNow();
+  if (parseWith(text, forms.widened, forms, date) || (!forms.same && parseWith(text, forms.unwidened, forms, date))) {
     target = DateValue(date);
     return true;
   }
@@ -259,5 +280,12 @@ bool DateValue::ParseDate(const QString& input, DateValue& target) {
 }
 
 QString ShortDateText(const QDate& date) { return DateValue(date).ShortDate(); }
+
+bool DateOrderValue(const QString& text, double* value) {
+  DateValue date{QDate()};  // not the default, which reads the clock
+  if (!DateValue::ParseDate(text, date)) return false;
+  *value = double(date.Date().toJulianDay()) * 86400 + date.Time().msecsSinceStartOfDay() / 1000;
+  return true;
+}
 
 } // namespace toolkit
