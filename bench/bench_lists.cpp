@@ -133,10 +133,11 @@ bench::Row sortedSave("lists", "save while sorted by a column", [](const bench::
     toolkit::TextField* (qelmar_Window::*field)() const;
     QString first, last;  // values that sort before and after every item
   };
+  // The price first: its first save is the first after start-up.
   const Kind kinds[] = {
+      {"save of one item, list sorted by price", 10, "Price", &qelmar_Window::tfPrice, "0.0%1", "99999%1"},
       {"save of one item, list sorted by item name", 1, "ItemName", &qelmar_Window::tfItemName, "Aardvark %1",
        "Zebra %1"},
-      {"save of one item, list sorted by price", 10, "Price", &qelmar_Window::tfPrice, "0.0%1", "99999%1"},
       {"save of one item, list sorted by purchase date", 9, "PurchaseDate", &qelmar_Window::tfPurchaseDate,
        "1900-01-0%1", "2099-12-2%1"}};
   QList<bench::Figure> out;
@@ -154,13 +155,14 @@ bench::Row sortedSave("lists", "save while sorted by a column", [](const bench::
     toolkit::TextField* field = (w->*k.field)();
     int round = 0;
     const auto value = [&] { return (round % 2 ? k.first : k.last).arg(round % 7 + 1); };
-    // One save first, untimed: the very first after the plain load of
-    // start-up shows the prices formatted, which in a list sorted by price
-    // sorts it once more (about 0.1 s at 100,000 items). The figures are of
-    // the saves after it.
+    // Each kind's first save on its own. The price's is the first after the
+    // load of start-up, and costs what the saves after it cost (it once
+    // formatted and sorted every price).
     field->SetText(value());
-    w->SaveItem();
-    bench::Settle();
+    const double firstMs = bench::TimeMs([w] { w->SaveItem(); });
+    if (k.column == 10)
+      out << bench::Figure{.Name = QStringLiteral("first save after start-up, list sorted by price"),
+                           .Value = firstMs, .MaxValue = 30, .ValueMin = firstMs, .Runs = 1};
     const QString update = QStringLiteral("UPDATE Items SET %1 = ? WHERE ID = ?").arg(QLatin1String(k.stored));
     const bench::PairTiming t = bench::Pairs(
         [&] { w->SaveItem(); }, [&] { db.Execute(update, {value().toUtf8(), id.toUtf8()}); }, 7,
@@ -170,9 +172,13 @@ bench::Row sortedSave("lists", "save while sorted by a column", [](const bench::
         },
         [&] { ++round; });
     out << bench::Timed(t, QString::fromLatin1(k.figure), QStringLiteral("plain update of its row"), {.MaxValue = 30});
-    // The saved row is chosen, in view, and in order between its neighbours.
+    // The saved row is chosen, in view, and in order between its neighbours
+    // (a price by its number).
     const int shown = list->ListIndex();
     const auto before = [&](int a, int b) {
+      if (k.column == 10)
+        return list->Cell(a, k.column).remove(QLatin1Char(',')).toDouble() <=
+               list->Cell(b, k.column).remove(QLatin1Char(',')).toDouble();
       return QString::compare(list->Cell(a, k.column), list->Cell(b, k.column), Qt::CaseInsensitive) <= 0;
     };
     inPlace = inPlace && shown >= 0 && list->Cell(shown, 0) == id && list->ListCount() >= c.N &&

@@ -61,13 +61,17 @@ QList<int> Ordered(QList<int> order, const QStringList& values, Kind kind, bool 
   return order;
 }
 
-// Clicks a list's heading of `column` once, or twice for the descending order.
+// Clicks a list's heading of `column` until the list is sorted by it, in
+// the descending order when asked: once, or a second time to turn the order.
 void ClickHeading(toolkit::ListBox* list, int column, bool descending) {
   list->horizontalScrollBar()->setValue(list->ColumnLeft(column));
   const QRect heading = list->CellBounds(0, column);
   QVERIFY(heading.left() >= 0 && heading.right() < list->viewport()->width());
-  for (int click = 0; click < (descending ? 2 : 1); ++click)
+  const int wanted = descending ? toolkit::ListBox::SortDescending : toolkit::ListBox::SortAscending;
+  for (int click = 0; click < 2; ++click) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(heading.center().x(), list->HeaderHeight() / 2));
+    if (list->SortedColumn() == column && list->ColumnSortDirection(column) == wanted) break;
+  }
   QCOMPARE(list->SortedColumn(), column);
   QCOMPARE(list->ColumnSortDirection(column),
            descending ? int(toolkit::ListBox::SortDescending) : int(toolkit::ListBox::SortAscending));
@@ -433,6 +437,58 @@ private Q_SLOTS:
     testsupport::SaveScreen(w, QStringLiteral("ordered-") + QString::fromLatin1(QTest::currentDataTag())
                                                               .replace(QLatin1String(", "), QLatin1String("-"))
                                                               .replace(QLatin1Char(' '), QLatin1Char('-')));
+  }
+
+  // The item's record lists order their dates and costs the same way.
+  void recordListsOrderByWhatTheyHold_data() {
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QStringList>("values");
+    const QStringList dates{"13 Dec 2026", "1995-06-01", "someday", "5 Jan 2020", "2019-12-31", "", "2020-01-05"};
+    QTest::newRow("maintenance date") << "lbMaintenance" << 1 << int(Date) << dates;
+    QTest::newRow("maintenance cost") << "lbMaintenance" << 4 << int(Amount)
+                                      << QStringList{"1234.5", "10", "99.99", "-3", "", "250", "894.88"};
+    QTest::newRow("warranty expiry") << "lbWarranties" << 5 << int(Date) << dates;
+    QTest::newRow("document upload date") << "lbDocuments" << 4 << int(Date) << dates;
+  }
+  void recordListsOrderByWhatTheyHold() {
+    QFETCH(QString, list);
+    QFETCH(int, column);
+    QFETCH(int, kind);
+    QFETCH(QStringList, values);
+    AddItem(QStringLiteral("Lamp"));
+    // Record i has ID i + 1.
+    for (int i = 0; i < values.size(); ++i) {
+      if (list == QLatin1String("lbMaintenance"))
+        Exec(QStringLiteral("INSERT INTO Item_MaintenanceDetails (ID, ItemID, MaintDate, MaintCost) VALUES (?, 1, ?, ?)"),
+             {i + 1, column == 1 ? values[i] : QString(), column == 4 ? values[i] : QString()});
+      else if (list == QLatin1String("lbWarranties"))
+        Exec(QStringLiteral("INSERT INTO Item_WarrantyDetails (ID, ItemID, WarrantyExpDate) VALUES (?, 1, ?)"),
+             {i + 1, values[i]});
+      else
+        Exec(QStringLiteral("INSERT INTO Documents (ID, ItemID, DocumentFileName, DocumentFolderName, UploadDate) "
+                            "VALUES (?, 1, ?, 'Lamps', ?)"),
+             {i + 1, QStringLiteral("%1.pdf").arg(i), values[i]});
+    }
+    qelmar_Window* w = OpenWindow();
+    ClickRow(w->InventoryList_Listbox(), 0);
+    w->ItemEditor_TabPanel()->SetValue(list == QLatin1String("lbDocuments") ? 4 : 2);
+    auto* records = testsupport::Find<toolkit::ListBox>(w, list);
+    QCOMPARE(records->ListCount(), values.size());
+    // A document's row carries its ID as its tag, the others in their first cell.
+    const auto shownOrder = [&] {
+      QList<int> order;
+      for (int r = 0; r < records->ListCount(); ++r)
+        order << (records->RowTag(r).isValid() ? records->RowTag(r) : records->Cell(r, 0)).toInt() - 1;
+      return order;
+    };
+    QList<int> loaded;
+    for (int i = 0; i < values.size(); ++i) loaded << i;
+    for (bool descending : {false, true}) {
+      ClickHeading(records, column, descending);
+      QCOMPARE(shownOrder(), Ordered(loaded, values, Kind(kind), descending));
+    }
   }
 
   void rowsAreStriped() {
