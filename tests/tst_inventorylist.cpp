@@ -434,6 +434,9 @@ private Q_SLOTS:
     QCOMPARE(list->Cell(row, column), stored);
     held[saved] = stored;
     QCOMPARE(shownOrder(), Ordered(sorted, held, Kind(kind), descending));
+    // The picture shows the sorted column at the list's right edge.
+    list->horizontalScrollBar()->setValue(list->ColumnLeft(column) + list->ColumnWidth(column) -
+                                          list->viewport()->width());
     testsupport::SaveScreen(w, QStringLiteral("ordered-") + QString::fromLatin1(QTest::currentDataTag())
                                                               .replace(QLatin1String(", "), QLatin1String("-"))
                                                               .replace(QLatin1Char(' '), QLatin1Char('-')));
