@@ -196,7 +196,9 @@ bench::Row sortedSave("lists", "save while sorted by a column", [](const bench::
 // and descending in turn. Beside it the least a sort of those rows costs:
 // the column read with sqlite3 and its rows put in order with
 // std::stable_sort (a price by its number, a date and a name by their texts,
-// case aside), nothing of the program in between.
+// case aside), nothing of the program in between. The list, which orders
+// names as the user's language does and dates whatever their form, holds
+// to that cost.
 bench::Row headingClick("lists", "heading click", [](const bench::Context& c) {
   qelmar_Window* w = bench::StartProgram();
   toolkit::ListBox* list = w->InventoryList_Listbox();
@@ -245,7 +247,7 @@ bench::Row headingClick("lists", "heading click", [](const bench::Context& c) {
     };
     const bench::PairTiming t = bench::Pairs(click, plainSort);
     out << bench::Timed(t, QString::fromLatin1(k.figure),
-                        QStringLiteral("its column read and sorted: sqlite3, std::stable_sort"), {});
+                        QStringLiteral("its column read and sorted: sqlite3, std::stable_sort"), {.MaxRatio = 1.0});
     // The prices are in the order of the last click.
     for (int r = 0; k.number && r + 1 < list->ListCount(); ++r) {
       const double here = list->Cell(r, k.column).remove(QLatin1Char(',')).toDouble();
