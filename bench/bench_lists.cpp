@@ -256,7 +256,8 @@ bench::Row headingClick("lists", "heading click", [](const bench::Context& c) {
     }
   }
   if (!inOrder) out << bench::Figure{.Name = QStringLiteral("(the prices are not in order: check the run)")};
-  if (list->ListCount() < c.N) out << bench::Figure{.Name = QStringLiteral("(not every item was listed: check the run)")};
+  if (list->ListCount() < c.N)
+    out << bench::Figure{.Name = QStringLiteral("(not every item was listed: check the run)")};
   return out;
 });
 

@@ -144,7 +144,8 @@ private Q_SLOTS:
       const int lampRow = RowWithText(list, QStringLiteral("Lamp"), 1);
       const int chairRow = RowWithText(list, QStringLiteral("Chair"), 1);
       QVERIFY2(lampRow >= 0 && chairRow >= 0, after);
-      QVERIFY2(list->Cell(lampRow, 10) == shown, qPrintable(QStringLiteral("%1: %2").arg(after, list->Cell(lampRow, 10))));
+      QVERIFY2(list->Cell(lampRow, 10) == shown,
+               qPrintable(QStringLiteral("%1: %2").arg(after, list->Cell(lampRow, 10))));
       QVERIFY2(list->Cell(chairRow, 10) == QStringLiteral("1,200.00"), after);
     };
     check("start-up");
@@ -464,7 +465,8 @@ private Q_SLOTS:
     // Record i has ID i + 1.
     for (int i = 0; i < values.size(); ++i) {
       if (list == QLatin1String("lbMaintenance"))
-        Exec(QStringLiteral("INSERT INTO Item_MaintenanceDetails (ID, ItemID, MaintDate, MaintCost) VALUES (?, 1, ?, ?)"),
+        Exec(QStringLiteral(
+                 "INSERT INTO Item_MaintenanceDetails (ID, ItemID, MaintDate, MaintCost) VALUES (?, 1, ?, ?)"),
              {i + 1, column == 1 ? values[i] : QString(), column == 4 ? values[i] : QString()});
       else if (list == QLatin1String("lbWarranties"))
         Exec(QStringLiteral("INSERT INTO Item_WarrantyDetails (ID, ItemID, WarrantyExpDate) VALUES (?, 1, ?)"),
