@@ -133,10 +133,11 @@ bench::Row sortedSave("lists", "save while sorted by a column", [](const bench::
     toolkit::TextField* (qelmar_Window::*field)() const;
     QString first, last;  // values that sort before and after every item
   };
+  // The price first: its first save is the first after start-up.
   const Kind kinds[] = {
+      {"save of one item, list sorted by price", 10, "Price", &qelmar_Window::tfPrice, "0.0%1", "99999%1"},
       {"save of one item, list sorted by item name", 1, "ItemName", &qelmar_Window::tfItemName, "Aardvark %1",
        "Zebra %1"},
-      {"save of one item, list sorted by price", 10, "Price", &qelmar_Window::tfPrice, "0.0%1", "99999%1"},
       {"save of one item, list sorted by purchase date", 9, "PurchaseDate", &qelmar_Window::tfPurchaseDate,
        "1900-01-0%1", "2099-12-2%1"}};
   QList<bench::Figure> out;
@@ -154,13 +155,14 @@ bench::Row sortedSave("lists", "save while sorted by a column", [](const bench::
     toolkit::TextField* field = (w->*k.field)();
     int round = 0;
     const auto value = [&] { return (round % 2 ? k.first : k.last).arg(round % 7 + 1); };
-    // One save first, untimed: the very first after the plain load of
-    // start-up shows the prices formatted, which in a list sorted by price
-    // sorts it once more (about 0.1 s at 100,000 items). The figures are of
-    // the saves after it.
+    // Each kind's first save on its own. The price's is the first after the
+    // load of start-up, and costs what the saves after it cost (it once
+    // formatted and sorted every price).
     field->SetText(value());
-    w->SaveItem();
-    bench::Settle();
+    const double firstMs = bench::TimeMs([w] { w->SaveItem(); });
+    if (k.column == 10)
+      out << bench::Figure{.Name = QStringLiteral("first save after start-up, list sorted by price"),
+                           .Value = firstMs, .MaxValue = 30, .ValueMin = firstMs, .Runs = 1};
     const QString update = QStringLiteral("UPDATE Items SET %1 = ? WHERE ID = ?").arg(QLatin1String(k.stored));
     const bench::PairTiming t = bench::Pairs(
         [&] { w->SaveItem(); }, [&] { db.Execute(update, {value().toUtf8(), id.toUtf8()}); }, 7,
@@ -170,9 +172,13 @@ bench::Row sortedSave("lists", "save while sorted by a column", [](const bench::
         },
         [&] { ++round; });
     out << bench::Timed(t, QString::fromLatin1(k.figure), QStringLiteral("plain update of its row"), {.MaxValue = 30});
-    // The saved row is chosen, in view, and in order between its neighbours.
+    // The saved row is chosen, in view, and in order between its neighbours
+    // (a price by its number).
     const int shown = list->ListIndex();
     const auto before = [&](int a, int b) {
+      if (k.column == 10)
+        return list->Cell(a, k.column).remove(QLatin1Char(',')).toDouble() <=
+               list->Cell(b, k.column).remove(QLatin1Char(',')).toDouble();
       return QString::compare(list->Cell(a, k.column), list->Cell(b, k.column), Qt::CaseInsensitive) <= 0;
     };
     inPlace = inPlace && shown >= 0 && list->Cell(shown, 0) == id && list->ListCount() >= c.N &&
@@ -183,6 +189,75 @@ bench::Row sortedSave("lists", "save while sorted by a column", [](const bench::
   if (!inPlace)
     out << bench::Figure{.Name = QStringLiteral("(a saved row is not in its place or not in view: check the run)")};
   if (bench::DialogsShown() > 0) out << bench::Figure{.Name = QStringLiteral("(dialogs shown: check the run)")};
+  return out;
+});
+
+// A click on a heading of the whole list: sorted by the column, ascending
+// and descending in turn. Beside it the least a sort of those rows costs:
+// the column read with sqlite3 and its rows put in order with
+// std::stable_sort (a price by its number, a date and a name by their texts,
+// case aside), nothing of the program in between. The list, which orders
+// names as the user's language does and dates whatever their form, holds
+// to that cost.
+bench::Row headingClick("lists", "heading click", [](const bench::Context& c) {
+  qelmar_Window* w = bench::StartProgram();
+  toolkit::ListBox* list = w->InventoryList_Listbox();
+  plain::Db db(InventoryFile(c));
+  struct Kind {
+    const char* figure;
+    int column;
+    const char* stored;  // the Items column it shows
+    bool number;
+  };
+  const Kind kinds[] = {{"heading click, list sorted by item name", 1, "ItemName", false},
+                        {"heading click, list sorted by price", 10, "Price", true},
+                        {"heading click, list sorted by purchase date", 9, "PurchaseDate", false}};
+  QList<bench::Figure> out;
+  bool inOrder = true;
+  for (const Kind& k : kinds) {
+    int direction = toolkit::ListBox::SortDescending;
+    const auto click = [&] {
+      direction = -direction;
+      list->SetColumnSortDirection(k.column, direction);
+      list->SetSortedColumn(k.column);
+      list->Sort();
+    };
+    const QString select = QStringLiteral("SELECT ID, %1 FROM Items").arg(QLatin1String(k.stored));
+    const auto plainSort = [&] {
+      struct Row {
+        QString text;
+        double number;
+        qint64 id;
+      };
+      std::vector<Row> rows;
+      rows.reserve(size_t(c.N));
+      sqlite3_stmt* stmt = db.Prepare(select, {});
+      while (sqlite3_step(stmt) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1));
+        rows.push_back(Row{k.number ? QString() : QString::fromUtf8(text, sqlite3_column_bytes(stmt, 1)),
+                           k.number ? std::strtod(text ? text : "", nullptr) : 0, sqlite3_column_int64(stmt, 0)});
+      }
+      sqlite3_finalize(stmt);
+      if (k.number)
+        std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.number < b.number; });
+      else
+        std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
+          return QString::compare(a.text, b.text, Qt::CaseInsensitive) < 0;
+        });
+    };
+    const bench::PairTiming t = bench::Pairs(click, plainSort);
+    out << bench::Timed(t, QString::fromLatin1(k.figure),
+                        QStringLiteral("its column read and sorted: sqlite3, std::stable_sort"), {.MaxRatio = 1.0});
+    // The prices are in the order of the last click.
+    for (int r = 0; k.number && r + 1 < list->ListCount(); ++r) {
+      const double here = list->Cell(r, k.column).remove(QLatin1Char(',')).toDouble();
+      const double next = list->Cell(r + 1, k.column).remove(QLatin1Char(',')).toDouble();
+      inOrder = inOrder && (direction == toolkit::ListBox::SortAscending ? here <= next : here >= next);
+    }
+  }
+  if (!inOrder) out << bench::Figure{.Name = QStringLiteral("(the prices are not in order: check the run)")};
+  if (list->ListCount() < c.N)
+    out << bench::Figure{.Name = QStringLiteral("(not every item was listed: check the run)")};
   return out;
 });
 

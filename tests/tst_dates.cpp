@@ -58,6 +58,12 @@ private Q_SLOTS:
     QTest::newRow("year-month-day, short numbers") << "2024-1-5" << QDate(2024, 1, 5) << midnight;
     QTest::newRow("blanks around") << "  2024-01-05 " << QDate(2024, 1, 5) << midnight;
     QTest::newRow("with a time") << "2024-01-05 13:45:10" << QDate(2024, 1, 5) << QTime(13, 45, 10);
+    QTest::newRow("with a T and hours and minutes") << "2024-01-05T8:30" << QDate(2024, 1, 5) << QTime(8, 30);
+    QTest::newRow("hour that does not exist") << "2024-01-05 25:00" << QDate() << midnight;
+    QTest::newRow("minutes of one digit") << "2024-01-05 13:4" << QDate() << midnight;
+    QTest::newRow("seconds of one digit") << "2024-01-05 13:45:1" << QDate() << midnight;
+    QTest::newRow("five-digit year") << "20240-01-05" << QDate() << midnight;
+    QTest::newRow("three-digit month") << "2024-001-05" << QDate() << midnight;
     QTest::newRow("day that does not exist") << "2024-02-30" << QDate() << midnight;
     QTest::newRow("short form, no such day") << "2/30/2024" << QDate() << midnight;
     QTest::newRow("month 13") << "13/1/2024" << QDate() << midnight;

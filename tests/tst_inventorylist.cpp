@@ -12,10 +12,73 @@
 #include "items/InventoryQuery.h"
 #include "toolkit/DateValue.h"
 #include "toolkit/EventLoop.h"
-#include "toolkit/ListRows.h"
 
 using namespace itemtests;
 using testsupport::AppFixture;
+
+namespace {
+
+// What a column holds, for working out here, from the values themselves, the
+// order a person expects of them.
+enum Kind { Text, Amount, Date };
+
+// A text as a person orders it: letters without their accents, case aside.
+QString Folded(const QString& text) {
+  QString out;
+  for (const QChar c : text.normalized(QString::NormalizationForm_D))
+    if (c.category() != QChar::Mark_NonSpacing) out += c;
+  return out.toCaseFolded();
+}
+
+// The day a stored date names: year-month-day as typed, or the short form
+// the calendar writes in the tests' C locale ("13 Dec 2026"); invalid for
+// any other text.
+QDate DayOf(const QString& text) {
+  const QDate typed = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+  return typed.isValid() ? typed : QLocale::c().toDate(text, QStringLiteral("d MMM yyyy"));
+}
+
+// `order` (indexes into `values`) stably sorted as a person orders the
+// values: texts by Folded, amounts by their number (a blank shows 0.00), days
+// as they fall with a text naming none after every day in either direction.
+QList<int> Ordered(QList<int> order, const QStringList& values, Kind kind, bool descending) {
+  const auto before = [&](int a, int b) {
+    const QString& x = values[a];
+    const QString& y = values[b];
+    if (kind == Date) {
+      const QDate dx = DayOf(x), dy = DayOf(y);
+      if (dx.isValid() != dy.isValid()) return dx.isValid();
+      return descending ? dx > dy : dx < dy;
+    }
+    if (kind == Amount) {
+      const double nx = QString(x).remove(',').toDouble(), ny = QString(y).remove(',').toDouble();
+      return descending ? nx > ny : nx < ny;
+    }
+    const int c = Folded(x).compare(Folded(y));
+    return descending ? c > 0 : c < 0;
+  };
+  std::stable_sort(order.begin(), order.end(), before);
+  return order;
+}
+
+// Clicks a list's heading of `column` until the list is sorted by it, in
+// the descending order when asked: once, or a second time to turn the order.
+void ClickHeading(toolkit::ListBox* list, int column, bool descending) {
+  list->horizontalScrollBar()->setValue(list->ColumnLeft(column));
+  const QRect heading = list->CellBounds(0, column);
+  QVERIFY(heading.left() >= 0 && heading.right() < list->viewport()->width());
+  const int wanted = descending ? toolkit::ListBox::SortDescending : toolkit::ListBox::SortAscending;
+  for (int click = 0; click < 2; ++click) {
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(heading.center().x(), list->HeaderHeight() / 2));
+    if (list->SortedColumn() == column && list->ColumnSortDirection(column) == wanted) break;
+  }
+  QCOMPARE(list->SortedColumn(), column);
+  QCOMPARE(list->ColumnSortDirection(column),
+           descending ? int(toolkit::ListBox::SortDescending) : int(toolkit::ListBox::SortAscending));
+  list->horizontalScrollBar()->setValue(0);
+}
+
+} // namespace
 
 class TestInventoryList : public QObject {
   Q_OBJECT
@@ -50,29 +113,61 @@ private Q_SLOTS:
     QVERIFY(Messages().isEmpty());
   }
 
-  // Prices show as stored after the plain load, formatted after a reload.
-  void pricesAfterLoadAndReload_data() {
+  // The Price column shows every stored price as "###,##0.00", whichever
+  // load filled the list: start-up, Refresh, a navigation choice, the way
+  // back from the contacts, a Save (of another item, and of the item itself).
+  void pricesFormattedInEveryLoad_data() {
     QTest::addColumn<QVariant>("stored");
-    QTest::addColumn<QString>("afterLoad");
-    QTest::addColumn<QString>("afterReload");
-    QTest::newRow("real") << QVariant(QStringLiteral("1234.50")) << "1234.5" << "1,234.50";
-    QTest::newRow("millions") << QVariant(QStringLiteral("1234567.89")) << "1234567.89" << "1,234,567.89";
-    QTest::newRow("integer") << QVariant(QStringLiteral("10.00")) << "10" << "10.00";
-    QTest::newRow("empty") << QVariant(QString()) << "" << "0.00";
-    QTest::newRow("text") << QVariant(QStringLiteral("n/a")) << "n/a" << "0.00";
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("real") << QVariant(QStringLiteral("1234.50")) << "1,234.50";
+    QTest::newRow("one decimal") << QVariant(QStringLiteral("157.8")) << "157.80";
+    QTest::newRow("integer") << QVariant(QStringLiteral("1200")) << "1,200.00";
+    QTest::newRow("millions") << QVariant(QStringLiteral("1234567.89")) << "1,234,567.89";
+    QTest::newRow("negative") << QVariant(QStringLiteral("-3")) << "-3.00";
+    QTest::newRow("empty") << QVariant(QString()) << "0.00";
   }
-  void pricesAfterLoadAndReload() {
+  void pricesFormattedInEveryLoad() {
     QFETCH(QVariant, stored);
-    QFETCH(QString, afterLoad);
-    QFETCH(QString, afterReload);
-    AddItem(QStringLiteral("Lamp"), {{QStringLiteral("Price"), stored}});
+    QFETCH(QString, shown);
+    const QVariantMap needed{{"Category", "Furniture"}, {"Location", "Kitchen"}, {"Quantity", "1"}};
+    QVariantMap lamp = needed;
+    lamp.insert(QStringLiteral("Price"), stored);
+    AddItem(QStringLiteral("Lamp"), lamp);
+    QVariantMap chair = needed;
+    chair.insert(QStringLiteral("Price"), QStringLiteral("1200"));
+    AddItem(QStringLiteral("Chair"), chair);
+    Exec(QStringLiteral("INSERT INTO ListItems (ListName, ListItem) VALUES ('Category', 'Furniture')"));
+
     qelmar_Window* w = OpenWindow();
     toolkit::ListBox* list = w->InventoryList_Listbox();
-    w->LoadInventoryList();
-    QCOMPARE(list->Cell(0, 10), afterLoad);
-    w->RefreshInventoryList(false);
-    QCOMPARE(list->Cell(0, 10), afterReload);
-    QCOMPARE(list->Cell(0, 1), QStringLiteral("Lamp"));
+    const auto check = [&](const char* after) {
+      const int lampRow = RowWithText(list, QStringLiteral("Lamp"), 1);
+      const int chairRow = RowWithText(list, QStringLiteral("Chair"), 1);
+      QVERIFY2(lampRow >= 0 && chairRow >= 0, after);
+      QVERIFY2(list->Cell(lampRow, 10) == shown,
+               qPrintable(QStringLiteral("%1: %2").arg(after, list->Cell(lampRow, 10))));
+      QVERIFY2(list->Cell(chairRow, 10) == QStringLiteral("1,200.00"), after);
+    };
+    check("start-up");
+    w->RefreshList_ToolButton->trigger();
+    check("Refresh");
+    toolkit::ListBox* menu = w->MainMenu_Listbox();
+    menu->SetExpanded(RowWithText(menu, QStringLiteral(" Category")), true);
+    ClickRow(menu, RowWithText(menu, QStringLiteral("Furniture")), 0);
+    QCOMPARE(w->ChildListItem_String, QStringLiteral("Furniture"));
+    check("a navigation choice");
+    w->Contacts_ToolButton->trigger();
+    QCOMPARE(w->MainPanel_PagePanel()->Value(), 1);
+    w->Contacts_ToolButton->trigger();
+    QCOMPARE(w->MainPanel_PagePanel()->Value(), 0);
+    check("back from the contacts");
+    for (const char* name : {"Chair", "Lamp"}) {
+      ClickRow(list, RowWithText(list, QString::fromLatin1(name), 1));
+      TypeInto(w->tfModel(), QStringLiteral("X1"));
+      QTest::mouseClick(w->ccSaveClose1()->pbSave(), Qt::LeftButton);
+      QVERIFY2(Messages().isEmpty(), qPrintable(Messages().join('\n')));
+      check(name == QLatin1String("Chair") ? "a Save of another item" : "a Save of the item");
+    }
   }
 
   // The folder names a fixed column; the entry is a bound value, so a quote
@@ -206,19 +301,11 @@ private Q_SLOTS:
     const int count = list->ListCount();
 
     // A click on the heading sorts ascending, a second one descending.
-    list->horizontalScrollBar()->setValue(list->ColumnLeft(column));
-    const QRect heading = list->CellBounds(0, column);
-    QVERIFY(heading.left() >= 0 && heading.right() < list->viewport()->width());
-    for (int click = 0; click < (descending ? 2 : 1); ++click)
-      QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(heading.center().x(), list->HeaderHeight() / 2));
-    QCOMPARE(list->SortedColumn(), column);
-    QCOMPARE(list->ColumnSortDirection(column), descending ? int(toolkit::ListBox::SortDescending)
-                                                           : int(toolkit::ListBox::SortAscending));
-    list->horizontalScrollBar()->setValue(0);
+    ClickHeading(list, column, descending);
 
     // The list as it stands, to be sorted whole with the value saved.
-    toolkit::ListRows whole;
-    for (int r = 0; r < count; ++r) whole.Insert(r, {list->Cell(r, 0), list->Cell(r, column)});
+    QStringList ids, values;
+    for (int r = 0; r < count; ++r) ids << list->Cell(r, 0), values << list->Cell(r, column);
     edit(descending ? count - 1 : 0, value);
     const int top = list->ScrollPosition();
     const int inView = (list->viewport()->height() - list->HeaderHeight()) / list->RowHeight();
@@ -249,45 +336,164 @@ private Q_SLOTS:
 
     // Where sorting the whole list puts every row.
     const QString shownValue = column == 10 ? InventoryQuery::PriceText(value) : value;
-    if (add) whole.Insert(count, {id, shownValue});
-    else whole.SetText(whole.Find(0, id, 0, nullptr), 1, shownValue);
-    whole.Sort({1, descending, nullptr});
-    for (int r = 0; r < list->ListCount(); ++r) QCOMPARE(list->Cell(r, 0), whole.Text(r, 0));
+    if (add) ids << id, values << shownValue;
+    else values[ids.indexOf(id)] = shownValue;
+    QList<int> order;
+    for (int i = 0; i < ids.size(); ++i) order << i;
+    const Kind kind = column == 10 ? Amount : column == 9 ? Date : Text;
+    QStringList expected;
+    for (int i : Ordered(order, values, kind, descending)) expected << ids[i];
+    QStringList shownIds;
+    for (int r = 0; r < list->ListCount(); ++r) shownIds << list->Cell(r, 0);
+    QCOMPARE(shownIds, expected);
   }
 
-  // A list sorted by price is in the order of the prices it shows, also when
-  // they turn from stored to formatted texts, on a reload as on a save.
-  void sortedByPriceFollowsTheShownPrices() {
-    const QVariantMap needed{{"Category", "Furniture"}, {"Location", "Kitchen"}, {"Quantity", "1"}};
-    for (const auto& [name, price] : {std::pair{"Lamp", "100"}, {"Chair", "1000"}, {"Desk", "25"}}) {
-      QVariantMap columns = needed;
-      columns.insert(QStringLiteral("Price"), QString::fromLatin1(price));
-      AddItem(QString::fromLatin1(name), columns);
+  // A click on a heading orders the inventory list and the contacts list by
+  // what the column holds: amounts by their number, dates by the day they
+  // name whichever form they were stored in (a text naming none after every
+  // date), names as a person reads them, accents and letter case aside. A
+  // Save then puts the saved row where that order has it.
+  void listsOrderByWhatTheyHold_data() {
+    QTest::addColumn<bool>("contacts");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("descending");
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<int>("saved");  // the index of the value a Save changes
+    QTest::addColumn<QString>("typed");  // what the Save stores instead
+    QTest::addColumn<QString>("stored");  // as the list then shows it
+    const QStringList names{"zebra", "Émile", "apple", "Eve", "Apple", "Zoë", "édith", "Anton", "ärger"};
+    const QStringList prices{"95.37", "894.88", "1000", "100", "25", "4916", "", "157.8", "-3"};
+    const QStringList dates{"13 Dec 2026", "1995-06-01", "5 Jan 2020", "2019-12-31", "someday",
+                            "2020-01-05", "",            "1 Feb 1999", "2024-03-15"};
+    for (bool descending : {false, true}) {
+      const char* way = descending ? "descending" : "ascending";
+      QTest::addRow("inventory, item name, %s", way)
+          << false << 1 << int(Text) << descending << names << 0 << "Édouard" << "Édouard";
+      QTest::addRow("inventory, price, %s", way)
+          << false << 10 << int(Amount) << descending << prices << 3 << "4,000" << "4,000.00";
+      QTest::addRow("inventory, purchase date, %s", way)
+          << false << 9 << int(Date) << descending << dates << 4 << "2 Mar 2021" << "2 Mar 2021";
+      QTest::addRow("contacts, name, %s", way)
+          << true << 1 << int(Text) << descending << names << 0 << "Édouard" << "Édouard Lee";
+    }
+  }
+  void listsOrderByWhatTheyHold() {
+    QFETCH(bool, contacts);
+    QFETCH(int, column);
+    QFETCH(int, kind);
+    QFETCH(bool, descending);
+    QFETCH(QStringList, values);
+    QFETCH(int, saved);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    // Record i (ID i + 1) holds values[i] in the column; whatever else a
+    // Save asks for is filled in.
+    for (int i = 0; i < values.size(); ++i) {
+      if (contacts) {
+        Exec(QStringLiteral("INSERT INTO Contacts (ID, FirstName, LastName) VALUES (?, ?, 'Lee')"), {i + 1, values[i]});
+        continue;
+      }
+      QVariantMap item{{"Category", "Furniture"}, {"Location", "Kitchen"}, {"Quantity", "1"}};
+      if (column == 9) item.insert(QStringLiteral("PurchaseDate"), values[i]);
+      if (column == 10) item.insert(QStringLiteral("Price"), values[i]);
+      AddItem(column == 1 ? values[i] : QStringLiteral("Item %1").arg(i), item);
     }
     qelmar_Window* w = OpenWindow();
-    toolkit::ListBox* list = w->InventoryList_Listbox();
-    auto prices = [&] {
-      QStringList out;
-      for (int r = 0; r < list->ListCount(); ++r) out << list->Cell(r, 10);
-      return out;
+    if (contacts) w->Contacts_ToolButton->trigger();
+    toolkit::ListBox* list = contacts ? w->lbContacts() : w->InventoryList_Listbox();
+    QCOMPARE(list->ListCount(), values.size());
+    const auto shownOrder = [&] {
+      QList<int> order;
+      for (int r = 0; r < list->ListCount(); ++r) order << list->Cell(r, 0).toInt() - 1;
+      return order;
     };
-    const QStringList stored{"100", "1000", "25"}, formatted{"1,000.00", "100.00", "25.00"};
-    w->LoadInventoryList();
-    list->SetColumnSortDirection(10, toolkit::ListBox::SortAscending);
-    list->SetSortedColumn(10);
-    list->Sort();
-    QCOMPARE(prices(), stored);
-    w->RefreshInventoryList(false);
-    QCOMPARE(prices(), formatted);
+    // What the column shows for each record: a contact's name is the first
+    // name and the last.
+    QStringList held = values;
+    if (contacts)
+      for (QString& name : held) name += QStringLiteral(" Lee");
+    QList<int> loaded;
+    for (int i = 0; i < values.size(); ++i) loaded << i;
+    QCOMPARE(shownOrder(), loaded);
 
-    w->LoadInventoryList();
-    QCOMPARE(prices(), stored);
-    ClickRow(list, RowWithText(list, QStringLiteral("Desk"), 1));
-    w->tfItemName()->SetText(QStringLiteral("Desk (renamed)"));
-    QTest::mouseClick(w->ccSaveClose1()->pbSave(), Qt::LeftButton);
-    QVERIFY(Messages().isEmpty());
-    QCOMPARE(prices(), formatted);
-    QCOMPARE(list->Cell(list->ListIndex(), 1), QStringLiteral("Desk (renamed)"));
+    ClickHeading(list, column, descending);
+    const QList<int> sorted = shownOrder();
+    QCOMPARE(sorted, Ordered(loaded, held, Kind(kind), descending));
+
+    // A Save of one record: its row goes where the order puts its new value.
+    ClickRow(list, sorted.indexOf(saved));
+    toolkit::TextField* field = contacts       ? w->tfFirstName()
+                                : column == 1  ? w->tfItemName()
+                                : column == 10 ? w->tfPrice()
+                                               : w->tfPurchaseDate();
+    field->SetText(typed);
+    QTest::mouseClick(contacts ? w->ccSaveCloseContacts()->pbSave() : w->ccSaveClose1()->pbSave(), Qt::LeftButton);
+    QVERIFY2(Messages().isEmpty(), qPrintable(Messages().join('\n')));
+    const int row = list->ListIndex();
+    QCOMPARE(list->Cell(row, 0), QString::number(saved + 1));
+    QCOMPARE(list->Cell(row, column), stored);
+    held[saved] = stored;
+    QCOMPARE(shownOrder(), Ordered(sorted, held, Kind(kind), descending));
+    // The picture shows the sorted column at the list's right edge.
+    list->horizontalScrollBar()->setValue(list->ColumnLeft(column) + list->ColumnWidth(column) -
+                                          list->viewport()->width());
+    testsupport::SaveScreen(w, QStringLiteral("ordered-") + QString::fromLatin1(QTest::currentDataTag())
+                                                              .replace(QLatin1String(", "), QLatin1String("-"))
+                                                              .replace(QLatin1Char(' '), QLatin1Char('-')));
+  }
+
+  // The item's record lists order their dates and costs the same way.
+  void recordListsOrderByWhatTheyHold_data() {
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QStringList>("values");
+    const QStringList dates{"13 Dec 2026", "1995-06-01", "someday", "5 Jan 2020", "2019-12-31", "", "2020-01-05"};
+    QTest::newRow("maintenance date") << "lbMaintenance" << 1 << int(Date) << dates;
+    QTest::newRow("maintenance cost") << "lbMaintenance" << 4 << int(Amount)
+                                      << QStringList{"1234.5", "10", "99.99", "-3", "", "250", "894.88"};
+    QTest::newRow("warranty expiry") << "lbWarranties" << 5 << int(Date) << dates;
+    QTest::newRow("document upload date") << "lbDocuments" << 4 << int(Date) << dates;
+  }
+  void recordListsOrderByWhatTheyHold() {
+    QFETCH(QString, list);
+    QFETCH(int, column);
+    QFETCH(int, kind);
+    QFETCH(QStringList, values);
+    AddItem(QStringLiteral("Lamp"));
+    // Record i has ID i + 1.
+    for (int i = 0; i < values.size(); ++i) {
+      if (list == QLatin1String("lbMaintenance"))
+        Exec(QStringLiteral(
+                 "INSERT INTO Item_MaintenanceDetails (ID, ItemID, MaintDate, MaintCost) VALUES (?, 1, ?, ?)"),
+             {i + 1, column == 1 ? values[i] : QString(), column == 4 ? values[i] : QString()});
+      else if (list == QLatin1String("lbWarranties"))
+        Exec(QStringLiteral("INSERT INTO Item_WarrantyDetails (ID, ItemID, WarrantyExpDate) VALUES (?, 1, ?)"),
+             {i + 1, values[i]});
+      else
+        Exec(QStringLiteral("INSERT INTO Documents (ID, ItemID, DocumentFileName, DocumentFolderName, UploadDate) "
+                            "VALUES (?, 1, ?, 'Lamps', ?)"),
+             {i + 1, QStringLiteral("%1.pdf").arg(i), values[i]});
+    }
+    qelmar_Window* w = OpenWindow();
+    ClickRow(w->InventoryList_Listbox(), 0);
+    w->ItemEditor_TabPanel()->SetValue(list == QLatin1String("lbDocuments") ? 4 : 2);
+    auto* records = testsupport::Find<toolkit::ListBox>(w, list);
+    QCOMPARE(records->ListCount(), values.size());
+    // A document's row carries its ID as its tag, the others in their first cell.
+    const auto shownOrder = [&] {
+      QList<int> order;
+      for (int r = 0; r < records->ListCount(); ++r)
+        order << (records->RowTag(r).isValid() ? records->RowTag(r) : records->Cell(r, 0)).toInt() - 1;
+      return order;
+    };
+    QList<int> loaded;
+    for (int i = 0; i < values.size(); ++i) loaded << i;
+    for (bool descending : {false, true}) {
+      ClickHeading(records, column, descending);
+      QCOMPARE(shownOrder(), Ordered(loaded, values, Kind(kind), descending));
+    }
   }
 
   void rowsAreStriped() {

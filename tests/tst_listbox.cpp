@@ -499,21 +499,39 @@ private Q_SLOTS:
   }
 
   // A column shown through a format shows, sorts and is found by the
-  // formatted text; the texts it was given come back when the format goes.
+  // formatted text, unless it is ordered by a value; the texts it was given
+  // come back when the format goes.
   void aColumnShownThroughAFormat() {
     ListBox list;
     list.SetColumnCount(2);
     for (const char* price : {"1234.5", "", "89"}) list.AddRow({QStringLiteral("item"), QString::fromLatin1(price)});
-    list.SetColumnTextFormat(1, [](const QString& text) { return QStringLiteral("<%1>").arg(text); });
+    list.SetColumnTextFormat(1, [](const QString& text) {
+      return text.isEmpty() ? QStringLiteral("none") : QStringLiteral("<%1>").arg(text);
+    });
     QCOMPARE(list.Cell(0, 1), QStringLiteral("<1234.5>"));
-    QCOMPARE(list.Cell(1, 1), QStringLiteral("<>"));
+    QCOMPARE(list.Cell(1, 1), QStringLiteral("none"));
     QCOMPARE(list.FindRow(1, QStringLiteral("<89>")), 2);
     QCOMPARE(list.FindRow(1, QStringLiteral("89")), -1);
     list.SetSortedColumn(1);
     list.Sort();
     QCOMPARE(list.Cell(0, 1), QStringLiteral("<1234.5>"));
     QCOMPARE(list.Cell(1, 1), QStringLiteral("<89>"));
-    QCOMPARE(list.Cell(2, 1), QStringLiteral("<>"));
+    QCOMPARE(list.Cell(2, 1), QStringLiteral("none"));
+    // Ordered by a value, the column reads it from the texts the cells were
+    // given, whatever they show; a cell without one goes last either way.
+    list.SetColumnSortValue(1, [](const QString& text, double* value) {
+      bool ok = false;
+      *value = text.toDouble(&ok);
+      return ok;
+    });
+    list.Sort();
+    QCOMPARE(list.Cell(0, 1), QStringLiteral("<89>"));
+    QCOMPARE(list.Cell(1, 1), QStringLiteral("<1234.5>"));
+    QCOMPARE(list.Cell(2, 1), QStringLiteral("none"));
+    list.SetColumnSortDirection(1, ListBox::SortDescending);
+    list.Sort();
+    QCOMPARE(list.Cell(0, 1), QStringLiteral("<1234.5>"));
+    QCOMPARE(list.Cell(2, 1), QStringLiteral("none"));
     list.SetColumnTextFormat(1, nullptr);
     QCOMPARE(list.Cell(1, 1), QStringLiteral("89"));
   }

@@ -20,6 +20,9 @@ private Q_SLOTS:
     QTest::newRow("no number") << "abc" << 0.0;
     QTest::newRow("currency symbol first") << "$12" << 0.0;
     QTest::newRow("fraction only") << ".5" << 0.5;
+    QTest::newRow("plus sign") << "+7.5" << 7.5;
+    QTest::newRow("out of range") << "1e400" << 0.0;
+    QTest::newRow("many leading zeros") << QString(70, '0') + "1.5" << 1.5;
   }
   void leadingNumber() {
     QFETCH(QString, text);

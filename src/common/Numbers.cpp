@@ -2,9 +2,31 @@
 
 #include <QLocale>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace Numbers {
+
+namespace {
+
+// The number a run of ASCII characters writes ("-12.5", "1e5"), read without
+// a string or the locale's rules on the way (a list ordered by a number
+// column reads every row's); false when it is none or out of range.
+bool ReadAscii(QStringView number, double* value) {
+  char buffer[64];
+  qsizetype from = number.startsWith(QLatin1Char('+')) ? 1 : 0;  // from_chars takes no "+"
+  const qsizetype length = number.size() - from;
+  if (length <= 0 || length > qsizetype(sizeof buffer)) {
+    bool ok = false;
+    *value = number.toDouble(&ok);
+    return ok;
+  }
+  for (qsizetype k = 0; k < length; ++k) buffer[k] = char(number[from + k].unicode());
+  const auto [end, error] = std::from_chars(buffer, buffer + length, *value);
+  return error == std::errc() && end == buffer + length;
+}
+
+} // namespace
 
 double Val(const QString& text) {
   int i = 0;
@@ -28,9 +50,14 @@ double Val(const QString& text) {
     while (j < n && text[j].unicode() < 128 && text[j].isDigit()) ++j;
     if (j > expStart) end = j;
   }
-  bool ok = false;
-  const double v = text.mid(start, end - start).toDouble(&ok);
+  double v = 0;
+  const bool ok = ReadAscii(QStringView(text).mid(start, end - start), &v);
   return ok && std::isfinite(v) ? v : 0.0;
+}
+
+bool ListValue(const QString& text, double* value) {
+  *value = text.contains(QLatin1Char(',')) ? Val(QString(text).remove(QLatin1Char(','))) : Val(text);
+  return true;
 }
 
 bool IsNumeric(const QString& raw) {

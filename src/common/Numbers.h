@@ -17,6 +17,13 @@ namespace Numbers {
 // 0 when there is no number.
 double Val(const QString& text);
 
+// The number a list cell shows, for ordering a list column by it
+// (toolkit::ListBox::SetColumnSortValue): the text read as Val reads it once
+// its thousands separators are out, so that a stored "1234.5" and a shown
+// "1,234.50" are the same number, and a blank or other text is 0, as a cell
+// showing the amount formatted shows it ("0.00"). Always true.
+bool ListValue(const QString& text, double* value);
+
 // True when the whole text, blanks around it aside, is a plain decimal number:
 // an optional sign, digits with "," only between groups of three
 // ("1,234,567"), and an optional "." with decimals. "", ".", "1e5", "12$",

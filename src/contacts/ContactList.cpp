@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "common/CaseFold.h"
+#include "common/Numbers.h"
 #include "db/mod_DB.h"
 #include "mainwindow/qelmar_Window.h"
 #include "toolkit/EventLoop.h"
@@ -27,7 +28,9 @@ void qelmar_Window::GetContacts(const QString& filter) {
                      "FROM ") +
           rows,
       values);
-  // A failed select keeps the rows the list had, without a message.
+  // A failed select keeps the rows the list had, without a message. The
+  // hidden ID column orders by number, the others by their texts.
+  lbContacts()->SetColumnSortValue(0, &Numbers::ListValue);
   mod_DB::FillListbox(lbContacts(), contacts);
 }
 

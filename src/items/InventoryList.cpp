@@ -9,6 +9,7 @@
 #include "db/mod_DB.h"
 #include "items/InventoryQuery.h"
 #include "mainwindow/qelmar_Window.h"
+#include "toolkit/DateValue.h"
 #include "toolkit/EventLoop.h"
 #include "toolkit/Graphics.h"
 #include "toolkit/ListBox.h"
@@ -35,6 +36,17 @@ const char* const kSelect =
     "Price, Condition, Owner, Quantity, DefaultImageID, ManufacturedDate, ItemComments, ReplacementValue ";
 
 constexpr int kPriceColumn = 10;
+
+// The columns ordered by what they hold rather than by their texts: the ID,
+// the dates and the amounts and quantity. A price orders by its number
+// whatever the text it shows.
+struct ValueColumn {
+  int column;
+  toolkit::ListBox::ValueReader read;
+};
+const ValueColumn kValueColumns[] = {{0, &Numbers::ListValue},         {9, &toolkit::DateOrderValue},
+                                     {kPriceColumn, &Numbers::ListValue}, {13, &Numbers::ListValue},
+                                     {15, &toolkit::DateOrderValue},      {17, &Numbers::ListValue}};
 
 // The list remembers which select filled it (a property of the list), so a
 // saved item's row is only ever set beside rows of the same select.
@@ -73,12 +85,20 @@ QString PriceText(const QString& stored) { return Numbers::Format(Numbers::Val(s
 
 namespace {
 
+// How the inventory list shows and orders its columns: the prices as
+// PriceText, each column by what it holds. Formats and readers act when a
+// row is drawn or sorted, so setting them costs nothing per row.
+void ShowColumns(toolkit::ListBox* list) {
+  list->SetColumnTextFormat(kPriceColumn, &PriceText);
+  for (const ValueColumn& c : kValueColumns) list->SetColumnSortValue(c.column, c.read);
+}
+
 // The inventory list's column widths, price alignment and headings.
 void Header_InventoryList_Listbox(qelmar_Window& w) {
   toolkit::ListBox* list = w.InventoryList_Listbox();
   if (!list) return;
   list->SetColumnWidths(gInventoryListColumnWidths);
-  list->SetColumnAlignment(10, toolkit::ListBox::AlignRight);
+  list->SetColumnAlignment(kPriceColumn, toolkit::ListBox::AlignRight);
   using namespace mod_TranslateStrings;
   const QStringList headings{QStringLiteral("ID"), kItemName(),     kCategory(),     kLocation(), kStatus(),
                              kManufacturer(),       kModel(),        kSerialNumber(), kMerchant(), kPurchaseDate(),
@@ -86,9 +106,10 @@ void Header_InventoryList_Listbox(qelmar_Window& w) {
   for (int column = 0; column < headings.size(); ++column) list->SetHeading(column, headings[column]);
 }
 
-// The select's rows straight into the list. With `prices` the price column
-// shows its stored texts as PriceText.
-bool Fill(qelmar_Window* window, bool filtered, bool reportErrors, bool prices) {
+} // namespace
+
+// The select's rows straight into the list.
+bool Load(qelmar_Window* window, bool filtered, bool reportErrors) {
   toolkit::ListBox* list = window->InventoryList_Listbox();
   if (!list || !mod_DB::qelmar) return false;
   QVariantList values;
@@ -102,29 +123,16 @@ bool Fill(qelmar_Window* window, bool filtered, bool reportErrors, bool prices) 
     toolkit::ListBox::Fill fill(list);
     list->SetColumnCount(rows.ColumnCount());
     Header_InventoryList_Listbox(*window);
-    // The prices shown as they will be before the fill sorts the rows, which
-    // go in the order of what they show.
-    const toolkit::ListBox::TextFormat shownBefore = list->ColumnTextFormat(kPriceColumn);
-    list->SetColumnTextFormat(kPriceColumn, prices ? &PriceText : nullptr);
-    if (mod_DB::FillListbox(list, rows) >= 0) {
-      // A select that failed part way left only some of its rows.
+    ShowColumns(list);
+    // A select that failed part way left only some of its rows.
+    if (mod_DB::FillListbox(list, rows) >= 0)
       list->setProperty(kShownSelect, rows.Failed() ? QString() : ShownSelect(sql, values));
-    } else {
-      list->SetColumnTextFormat(kPriceColumn, shownBefore);  // the rows stay as they were shown
-    }
     ok = !rows.Failed();
   }
   if (!ok && reportErrors) mod_DB::ShowDatabaseError(false, QString());
   return ok;
 }
 
-} // namespace
-
-bool Load(qelmar_Window* window, bool filtered, bool reportErrors) { return Fill(window, filtered, reportErrors, false); }
-
-bool LoadWithPrices(qelmar_Window* window, bool filtered, bool reportErrors) {
-  return Fill(window, filtered, reportErrors, true);
-}
 
 int RowOfItem(const toolkit::ListBox* list, const QString& id) {
   const int chosen = list->ListIndex();
@@ -160,13 +168,8 @@ bool ShowSavedItem(qelmar_Window* window, const QString& id, bool filtered) {
   } else if (row >= 0) {
     return false;  // it left the list: the reload shows that
   }
-  // The prices as a reload shows them. A list sorted by the prices it showed
-  // as stored is sorted again by the ones it shows now; otherwise the other
-  // rows are in order, and the saved one goes to its place among them.
-  const bool pricesChanged = list->ColumnTextFormat(kPriceColumn) != &PriceText;
-  list->SetColumnTextFormat(kPriceColumn, &PriceText);
-  if (sorted && pricesChanged && list->SortedColumn() == kPriceColumn) list->Sort();
-  else if (sorted && member) list->SortRow(row);
+  // The other rows are in order, and the saved one goes to its place among them.
+  if (sorted && member) list->SortRow(row);
   return true;
 }
 
@@ -176,7 +179,7 @@ bool ShowSavedItem(qelmar_Window* window, const QString& id, bool filtered) {
 
 void qelmar_Window::LoadInventoryList() { InventoryQuery::Load(this, false, false); }
 
-void qelmar_Window::RefreshInventoryList(bool filtered) { InventoryQuery::LoadWithPrices(this, filtered, false); }
+void qelmar_Window::RefreshInventoryList(bool filtered) { InventoryQuery::Load(this, filtered, false); }
 
 // --- the list's own events -------------------------------------------------------
 
@@ -188,7 +191,7 @@ void qelmar_Window::InventoryList_Listbox_Open(toolkit::ListBox* control) {
                     {QStringLiteral("Left"), left},
                     {QStringLiteral("Width"), Content()->width() - left}});
   control->DeleteAllRows();
-  control->SetColumnTextFormat(10, nullptr);
+  InventoryQuery::ShowColumns(control);
   control->setProperty(InventoryQuery::kShownSelect, QString());
   control->AddRow(QStringList{QStringLiteral("Select an item from the list on the left.")});
 }

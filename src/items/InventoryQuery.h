@@ -24,21 +24,18 @@ QString FilterColumn(const QString& folderCaption);
 QString Statement(bool filtered, const QString& folderCaption, const QString& entry, QVariantList* values);
 
 // Runs the select and, when it succeeds, loads its rows into the inventory
-// list (column count, headings and widths, rows). Returns false and leaves the
-// list as it was when the select fails; with `reportErrors` the failure is
-// shown as a database error.
+// list (column count, headings and widths, rows), column 10 (the price)
+// shown as PriceText. Returns false and leaves the list as it was when the
+// select fails; with `reportErrors` the failure is shown as a database error.
 bool Load(qelmar_Window* window, bool filtered, bool reportErrors);
 
-// A stored price as the list shows it after a reload: "###,##0.00".
+// A stored price as the list shows it: "###,##0.00".
 QString PriceText(const QString& stored);
-
-// Load, with column 10 (the price) shown as PriceText.
-bool LoadWithPrices(qelmar_Window* window, bool filtered, bool reportErrors);
 
 // The inventory list's row of item `id` (the chosen row first), -1 for none.
 int RowOfItem(const toolkit::ListBox* list, const QString& id);
 
-// After a save of item `id`: shows the list as LoadWithPrices(filtered) would,
+// After a save of item `id`: shows the list as Load(filtered) would,
 // without reloading it, when the list holds the rows of that select and the
 // item's membership of it did not change: its row is rewritten, or a new
 // item's row added at the end, and in a list sorted by a column the row is

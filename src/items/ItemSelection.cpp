@@ -42,9 +42,8 @@ void qelmar_Window::GetInventoryMenuSelection() {
   ItemPanes::Clear(*this);
   if (ccSaveClose1() && ccSaveClose1()->pbSave()) ccSaveClose1()->pbSave()->setEnabled(true);
   if (ItemEditor_TabPanel()) ItemEditor_TabPanel()->SetValue(0);
-  // A failed select is reported and leaves the earlier rows, which are not
-  // formatted a second time.
-  InventoryQuery::LoadWithPrices(this, true, true);
+  // A failed select is reported and leaves the earlier rows.
+  InventoryQuery::Load(this, true, true);
 }
 
 void qelmar_Window::LOAD_ALL_PMs() {

@@ -10,6 +10,7 @@
 #include "media/Gallery.h"
 #include "media/PicturesState.h"
 #include "media/PictureRoutines.h"
+#include "toolkit/DateValue.h"
 
 namespace {
 
@@ -124,6 +125,7 @@ void qelmar_Window::lbDocuments_Open(toolkit::ListBox* control) {
   control->SetHeading(2, QStringLiteral("File Name"));
   control->SetHeading(3, mod_TranslateStrings::kCategory());
   control->SetHeading(4, QStringLiteral("Upload Date"));
+  control->SetColumnSortValue(4, &toolkit::DateOrderValue);
 }
 
 bool qelmar_Window::lbDocuments_CellBackgroundPaint(toolkit::ListBox*, toolkit::Graphics* g, int row, int) {

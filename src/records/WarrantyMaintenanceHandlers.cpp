@@ -2,11 +2,13 @@
 // the lists' row height, stripes, widths and selection, opening a record by
 // double-click, and the add and delete buttons, dark while pressed and acting
 // on release wherever it happens.
+#include "common/Numbers.h"
 #include "common/ProjectPictures.h"
 #include "db/UserPrefs.h"
 #include "db/mod_DB.h"
 #include "mainwindow/qelmar_Window.h"
 #include "records/WarrantyMaintenanceRecords.h"
+#include "toolkit/DateValue.h"
 #include "toolkit/Graphics.h"
 #include "toolkit/ListBox.h"
 
@@ -27,12 +29,21 @@ void ShowDeleteButton(qelmar_Window& w, const Kind& kind) {
 
 } // namespace
 
-void qelmar_Window::lbWarranties_Open(toolkit::ListBox* control) { control->SetDefaultRowHeight(18); }
+void qelmar_Window::lbWarranties_Open(toolkit::ListBox* control) {
+  control->SetDefaultRowHeight(18);
+  // The ID and the expiry date ordered by what they hold.
+  control->SetColumnSortValue(0, &Numbers::ListValue);
+  control->SetColumnSortValue(5, &toolkit::DateOrderValue);
+}
 
 void qelmar_Window::lbMaintenance_Open(toolkit::ListBox* control) {
   control->SetColumnWidthExpression(0, QStringLiteral("0"));
   control->SetColumnAlignment(4, toolkit::ListBox::AlignRight);
   control->SetDefaultRowHeight(18);
+  // The ID, the date and the cost ordered by what they hold.
+  control->SetColumnSortValue(0, &Numbers::ListValue);
+  control->SetColumnSortValue(1, &toolkit::DateOrderValue);
+  control->SetColumnSortValue(4, &Numbers::ListValue);
 }
 
 bool qelmar_Window::lbWarranties_CellBackgroundPaint(toolkit::ListBox*, toolkit::Graphics* g, int row, int) {

@@ -1,7 +1,6 @@
 #include "toolkit/DateValue.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 #include <QVector>
 
 #include "toolkit/EventLoop.h"
@@ -117,21 +116,75 @@ int readName(const QString& text, int& pos, const QStringList& names) {
   return best;
 }
 
+// The short form's patterns, widened and as the locale has it, and the
+// locale's month and weekday names in both lengths: what reading a date
+// needs, made once for the locale in use (a list ordered by its dates reads
+// every row's).
+struct DateForms {
+  bool made = false;
+  QLocale locale;  // what they were made for
+  QVector<Token> widened, unwidened;
+  bool same = false;  // the two patterns are one
+  QStringList months, weekdays;
+};
+
+QVector<Token> widen(QVector<Token> tokens) {
+  for (Token& t : tokens)
+    if (t.letter == QLatin1Char('y') && t.count == 2) t.count = 4;
+  return tokens;
+}
+
+const DateForms& formsNow() {
+  static DateForms forms;
+  const QLocale locale;
+  if (forms.made && forms.locale == locale) return forms;
+  const QString format = locale.dateFormat(QLocale::ShortFormat);
+  forms = DateForms{true, locale, widen(tokenize(format)), tokenize(format), false, {}, {}};
+  forms.same = untokenize(forms.widened) == untokenize(forms.unwidened);
+  for (int m = 1; m <= 12; ++m)
+    forms.months << locale.monthName(m, QLocale::LongFormat) << locale.monthName(m, QLocale::ShortFormat);
+  for (int d = 1; d <= 7; ++d)
+    forms.weekdays << locale.dayName(d, QLocale::LongFormat) << locale.dayName(d, QLocale::ShortFormat);
+  return forms;
+}
+
+// Reads year-month-day ("2024-1-5"), with a time of day after a blank or a
+// "T" when one follows ("2024-01-05 13:45", "2024-01-05T13:45:00"): four
+// digits of year, one or two of month, day and hour, two of minutes and
+// seconds. Without a time, `time` is midnight.
+bool readSqlForm(const QString& text, QDate& date, QTime& time) {
+  int pos = 0, year = 0, month = 0, day = 0;
+  const auto literal = [&](char c) {
+    if (pos >= text.size() || text[pos] != QLatin1Char(c)) return false;
+    ++pos;
+    return true;
+  };
+  if (!readNumber(text, pos, 4, 4, year) || !literal('-') || !readNumber(text, pos, 1, 2, month) || !literal('-') ||
+      !readNumber(text, pos, 1, 2, day))
+    return false;
+  time = QTime(0, 0);
+  if (pos < text.size()) {
+    int hour = 0, minute = 0, second = 0;
+    if (!(literal(' ') || literal('T')) || !readNumber(text, pos, 1, 2, hour) || !literal(':') ||
+        !readNumber(text, pos, 2, 2, minute))
+      return false;
+    if (literal(':') && !readNumber(text, pos, 2, 2, second)) return false;
+    time = QTime(hour, minute, second);
+  }
+  date = QDate(year, month, day);
+  return pos == text.size() && date.isValid() && time.isValid();
+}
+
 // Reads `text` against a date pattern. Day and month numbers take one or two
 // digits, "yy" exactly two (widened by widenYear), "yyyy" exactly four; month
 // and weekday names are the locale's, in either length; a blank in the
 // pattern matches one or more blanks.
-bool parseWith(const QString& text, const QString& format, QDate& result) {
-  const QLocale locale;
-  QStringList months, weekdays;
-  for (int m = 1; m <= 12; ++m)
-    months << locale.monthName(m, QLocale::LongFormat) << locale.monthName(m, QLocale::ShortFormat);
-  for (int d = 1; d <= 7; ++d)
-    weekdays << locale.dayName(d, QLocale::LongFormat) << locale.dayName(d, QLocale::ShortFormat);
-
+bool parseWith(const QString& text, const QVector<Token>& pattern, const DateForms& forms, QDate& result) {
+  const QStringList& months = forms.months;
+  const QStringList& weekdays = forms.weekdays;
   int year = -1, month = -1, day = -1;
   int pos = 0;
-  for (const Token& t : tokenize(format)) {
+  for (const Token& t : pattern) {
     if (t.letter.isNull()) {
       for (QChar c : t.text) {
         if (c.isSpace()) {
@@ -216,12 +269,7 @@ void DateValue::SetSecond(int second) { setSeconds(static_cast<qint64>(Hour()) *
 
 QString DateValue::UnwidenedShortFormat() { return QLocale().dateFormat(QLocale::ShortFormat); }
 
-QString DateValue::ShortFormat() {
-  QVector<Token> tokens = tokenize(UnwidenedShortFormat());
-  for (Token& t : tokens)
-    if (t.letter == QLatin1Char('y') && t.count == 2) t.count = 4;
-  return untokenize(tokens);
-}
+QString DateValue::ShortFormat() { return untokenize(widen(tokenize(UnwidenedShortFormat()))); }
 
 QString DateValue::ShortDate() const { return QLocale().toString(date_, ShortFormat()); }
 
@@ -236,28 +284,25 @@ bool DateValue::ParseDate(const QString& input, DateValue& target) {
   if (text.isEmpty()) return false;
 
   QDate date;
-  const QString widened = ShortFormat();
-  const QString unwidened = UnwidenedShortFormat();
-  if (parseWith(text, widened, date) || (unwidened != widened && parseWith(text, unwidened, date))) {
+  const DateForms& forms = formsNow();
+  if (parseWith(text, forms.widened, forms, date) || (!forms.same && parseWith(text, forms.unwidened, forms, date))) {
     target = DateValue(date);
     return true;
   }
 
-  static const QRegularExpression sqlForm(QStringLiteral(
-      "^([0-9]{4})-([0-9]{1,2})-([0-9]{1,2})(?:[ T]([0-9]{1,2}):([0-9]{2})(?::([0-9]{2}))?)?$"));
-  const QRegularExpressionMatch m = sqlForm.match(text);
-  if (!m.hasMatch()) return false;
-  date = QDate(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
-  if (!date.isValid()) return false;
-  QTime time(0, 0);
-  if (m.lastCapturedIndex() >= 4 && !m.captured(4).isEmpty()) {
-    time = QTime(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).isEmpty() ? 0 : m.captured(6).toInt());
-    if (!time.isValid()) return false;
-  }
+  QTime time;
+  if (!readSqlForm(text, date, time)) return false;
   target = DateValue(date, time);
   return true;
 }
 
 QString ShortDateText(const QDate& date) { return DateValue(date).ShortDate(); }
+
+bool DateOrderValue(const QString& text, double* value) {
+  DateValue date{QDate()};  // not the default, which reads the clock
+  if (!DateValue::ParseDate(text, date)) return false;
+  *value = double(date.Date().toJulianDay()) * 86400 + date.Time().msecsSinceStartOfDay() / 1000;
+  return true;
+}
 
 } // namespace toolkit

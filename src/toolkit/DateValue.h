@@ -76,4 +76,9 @@ private:
 // Short form of a plain date, as DateValue::ShortDate gives it.
 QString ShortDateText(const QDate& date);
 
+// The date (and time) `text` names, as ParseDate reads it, as one number that
+// orders dates as they fall: what a list ordered by a date column reads from
+// each cell (ListBox::SetColumnSortValue). False for a text that is no date.
+bool DateOrderValue(const QString& text, double* value);
+
 } // namespace toolkit

@@ -556,9 +556,16 @@ void ListBox::SetColumnSortDirection(int column, int direction) {
   sortDirection_[column] = direction;
 }
 
+void ListBox::SetColumnSortValue(int column, ValueReader read) {
+  if (column < 0) return;
+  if (columnValue_.size() <= column) columnValue_.resize(column + 1);
+  columnValue_[column] = read;
+}
+
 ListRows::Order ListBox::sortOrder() const {
   if (sortColumn_ < 0) return {};
-  return {sortColumn_, ColumnSortDirection(sortColumn_) == SortDescending, columnFormat_.value(sortColumn_)};
+  return {sortColumn_, ColumnSortDirection(sortColumn_) == SortDescending, columnFormat_.value(sortColumn_),
+          columnValue_.value(sortColumn_)};
 }
 
 void ListBox::Sort() {

@@ -168,12 +168,20 @@ public:
   int ColumnType(int column) const;
   void SetColumnType(int column, int type);
   // A column may show its cells through a format: Cell(), painting and
-  // sorting then give format(the text the cell was given), computed when
+  // sorting (unless the column is ordered by a value, SetColumnSortValue)
+  // then give format(the text the cell was given), computed when
   // asked for, so switching a format on or off costs nothing per row.
   // Null: the cells show their own texts.
   using TextFormat = ListRows::TextFormat;
   TextFormat ColumnTextFormat(int column) const { return columnFormat_.value(column); }
   void SetColumnTextFormat(int column, TextFormat format);
+  // A column whose cells are ordered by a value read from the texts they
+  // were given (before any format), such as a number or a date, instead of
+  // by the texts they show; cells holding no value go after the others. Null:
+  // ordered by the texts shown.
+  using ValueReader = ListRows::ValueReader;
+  ValueReader ColumnSortValue(int column) const { return columnValue_.value(column); }
+  void SetColumnSortValue(int column, ValueReader read);
   bool ColumnsResizable() const { return columnsResizable_; }
   void SetColumnsResizable(bool b) { columnsResizable_ = b; }
 
@@ -193,9 +201,10 @@ public:
   void SetSortedColumn(int column) { sortColumn_ = column; }
   int ColumnSortDirection(int column) const;
   void SetColumnSortDirection(int column, int direction);
-  // Sorts the rows by the sort column's shown texts, compared without regard
-  // to letter case; rows that compare equal keep their order, and children
-  // stay under their folders (each level sorted on its own).
+  // Sorts the rows by the sort column: by the texts it shows, as the user's
+  // language orders them, letter case aside, or by the value its cells are
+  // read as (SetColumnSortValue). Rows that compare equal keep their order,
+  // and children stay under their folders (each level sorted on its own).
   void Sort();
   // Moves one row (with its child rows) to where Sort() would put it, the
   // other rows keeping their places: for a row whose texts changed, or a row
@@ -416,6 +425,7 @@ private:
   QVector<int> columnAlignment_;
   QVector<int> columnType_;
   QVector<TextFormat> columnFormat_;
+  QVector<ValueReader> columnValue_;
   QVector<int> sortDirection_;
   int sortColumn_ = -1;
   bool hasHeading_ = false;

@@ -1,5 +1,7 @@
 #include "toolkit/ListRows.h"
 
+#include <QCollator>
+#include <QLocale>
 #include <QVarLengthArray>
 #include <algorithm>
 #include <cstdlib>
@@ -351,10 +353,54 @@ bool ListRows::AnySelected(int first, int end) const {
 
 // ---- order ----------------------------------------------------------------------------------
 
-bool ListRows::Before(const QString& a, const QString& b, bool descending) {
-  const int c = QString::compare(a, b, Qt::CaseInsensitive);
-  return descending ? c > 0 : c < 0;
+namespace {
+
+// The collator of the user's language, made again only when the language
+// changes. Texts equal but for letter case compare equal, so that they keep
+// their order. The C locale orders by character codes, which puts every
+// accented letter after "z": a list there is ordered as English orders it.
+const QCollator& UserCollator() {
+  static QString madeFor;
+  static QCollator collator;
+  QLocale locale;
+  if (locale.language() == QLocale::C) locale = QLocale(QLocale::English, QLocale::UnitedStates);
+  if (locale.name() != madeFor) {
+    collator = QCollator(locale);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    madeFor = locale.name();
+  }
+  return collator;
 }
+
+} // namespace
+
+class ListRows::Comparison {
+public:
+  Comparison(const ListRows& rows, const Order& order)
+      : rows_(rows), order_(order), collator_(order.value ? nullptr : &UserCollator()) {}
+
+  SortKey key(int row) const {
+    SortKey k;
+    if (order_.value) k.hasValue = order_.value(rows_.Text(row, order_.column), &k.value);
+    else k.text = rows_.Shown(row, order_.column, order_.format);
+    return k;
+  }
+  bool before(const SortKey& a, const SortKey& b) const {
+    if (!collator_) {
+      // Cells without a value after those with one, whatever the direction.
+      if (a.hasValue != b.hasValue) return a.hasValue;
+      if (!a.hasValue) return false;
+      return order_.descending ? a.value > b.value : a.value < b.value;
+    }
+    const int c = collator_->compare(a.text, b.text);
+    return order_.descending ? c > 0 : c < 0;
+  }
+
+private:
+  const ListRows& rows_;
+  const Order& order_;
+  const QCollator* collator_;
+};
 
 QVector<ListRows::Block> ListRows::blocksOf(int first, int end) const {
   QVector<Block> blocks;
@@ -367,23 +413,23 @@ QVector<ListRows::Block> ListRows::blocksOf(int first, int end) const {
   return blocks;
 }
 
-void ListRows::sortLevel(int first, int end, const Order& order, QVector<int>& out) const {
+void ListRows::sortLevel(int first, int end, const Comparison& compare, QVector<int>& out) const {
   if (first >= end) return;
   const QVector<Block> blocks = blocksOf(first, end);
-  // Each block's text made once, not at every comparison.
+  // Each block's key made once, not at every comparison.
   struct Keyed {
-    QString key;
+    SortKey key;
     int block;
   };
   std::vector<Keyed> keyed;
   keyed.reserve(size_t(blocks.size()));
-  for (int b = 0; b < blocks.size(); ++b) keyed.push_back(Keyed{Shown(blocks[b].first, order.column, order.format), b});
+  for (int b = 0; b < blocks.size(); ++b) keyed.push_back(Keyed{compare.key(blocks[b].first), b});
   std::stable_sort(keyed.begin(), keyed.end(),
-                   [&](const Keyed& a, const Keyed& b) { return Before(a.key, b.key, order.descending); });
+                   [&](const Keyed& a, const Keyed& b) { return compare.before(a.key, b.key); });
   for (const Keyed& k : keyed) {
     const Block& block = blocks[k.block];
     out.append(block.first);
-    sortLevel(block.first + 1, block.end, order, out);
+    sortLevel(block.first + 1, block.end, compare, out);
   }
 }
 
@@ -391,7 +437,7 @@ void ListRows::Sort(const Order& order) {
   if (order.column < 0 || rows_.isEmpty()) return;
   QVector<int> sorted;
   sorted.reserve(Count());
-  sortLevel(0, Count(), order, sorted);
+  sortLevel(0, Count(), Comparison(*this, order), sorted);
   QVector<Row> out;
   out.reserve(Count());
   int hint = -1;
@@ -440,11 +486,11 @@ int ListRows::PlaceOf(int row, const Order& order, int* blockEnd) const {
   if (!blockEnd) blockEnd = &ownEnd;
   *blockEnd = row + 1;
   if (!IsValid(row) || order.column < 0) return row;
-  const QString key = Shown(row, order.column, order.format);
+  const Comparison compare(*this, order);
+  const SortKey key = compare.key(row);
   // Rows that go before it whatever their place, and rows it goes before.
-  const auto shown = [&](int other) { return Shown(other, order.column, order.format); };
-  const auto goesBefore = [&](int other) { return Before(shown(other), key, order.descending); };
-  const auto goesAfter = [&](int other) { return Before(key, shown(other), order.descending); };
+  const auto goesBefore = [&](int other) { return compare.before(compare.key(other), key); };
+  const auto goesAfter = [&](int other) { return compare.before(key, compare.key(other)); };
   if (deepRows_ == 0) {
     // Every row is a block of the one level: the others are the rows but this one.
     const auto other = [row](int k) { return k < row ? k : k + 1; };

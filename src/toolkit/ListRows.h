@@ -9,9 +9,12 @@
 // row numbers (anchor, editor, rows being added under a folder) when the rows
 // move.
 //
-// Order: Sort() sorts by one column's shown text, compared without regard to
-// letter case, stably (rows whose texts compare equal keep their order), a
-// folder's children under it, each level on its own. Place() puts one row
+// Order: Sort() sorts by one column, stably (rows that compare equal keep
+// their order), a folder's children under it, each level on its own. A
+// column is ordered by the texts it shows, as the user's language orders
+// them (letter case aside, an accented letter among its plain one), or by a
+// value its owner reads from each cell's text: a number, a date. Each row's
+// key (its text, or its value) is made once per sort. Place() puts one row
 // where Sort() would put it and leaves the rest as they are: a binary search
 // among the rows of its level, so that a row whose text changed (or a row
 // just added) in a sorted list costs a few comparisons and one move, and the
@@ -39,15 +42,23 @@ public:
     bool bold = false;
     bool italic = false;
   };
-  // A column may show its cells through a format: what the rows are sorted
-  // and found by is then format(the text the cell was given).
+  // A column may show its cells through a format: what the rows are found by
+  // (and sorted by, unless they are ordered by a value) is then format(the
+  // text the cell was given).
   using TextFormat = QString (*)(const QString& text);
-  // The order Sort() and Place() keep: a column, its direction and the
-  // format its cells are shown through (null: their own texts).
+  // Reads the value a column's cells are ordered by from the text a cell was
+  // given (before any format): true, with `value` set, when the text holds
+  // one. Cells that hold none go after every cell that does, in either
+  // direction, and keep their order among themselves.
+  using ValueReader = bool (*)(const QString& text, double* value);
+  // The order Sort() and Place() keep: a column, its direction, the format
+  // its cells are shown through (null: their own texts) and what they are
+  // ordered by: the value `value` reads, or (null) the texts shown.
   struct Order {
     int column = -1;
     bool descending = false;
     TextFormat format = nullptr;
+    ValueReader value = nullptr;
   };
 
   ListRows() = default;
@@ -123,9 +134,6 @@ public:
   bool AnySelected(int first, int end) const;
 
   // ---- order ----------------------------------------------------------------------
-  // The comparison Sort() and Place() order by: whether a row showing `a`
-  // goes before one showing `b`.
-  static bool Before(const QString& a, const QString& b, bool descending);
   void Sort(const Order& order);
   // Moves the row, with the rows below it that are deeper, to where Sort()
   // puts it among the rows of its level, the other rows staying in their
@@ -203,11 +211,22 @@ private:
     int end;
   };
 
+  // What a row is ordered by in an order's column: the text it shows, or
+  // the value read from its text.
+  struct SortKey {
+    QString text;
+    double value = 0;
+    bool hasValue = false;
+  };
+  // An order's comparison, with what it needs made once: each row's key, and
+  // whether a row with key `a` goes before one with key `b`.
+  class Comparison;
+
   int insert(int at, Row&& row);
   // The blocks of the level that starts at `first` and ends at `end`, as
   // Sort() cuts it: a block starts at each row no deeper than the first.
   QVector<Block> blocksOf(int first, int end) const;
-  void sortLevel(int first, int end, const Order& order, QVector<int>& out) const;
+  void sortLevel(int first, int end, const Comparison& compare, QVector<int>& out) const;
   // The range of the level whose blocks `row` starts one of, as Sort()
   // recurses into the levels.
   void levelOf(int row, int* first, int* end) const;
