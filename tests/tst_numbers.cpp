@@ -213,7 +213,7 @@ private Q_SLOTS:
     QTest::addColumn<QString>("symbol");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("stored");
-    for (const QString symbol : {QStringLiteral("$"), QStringLiteral("£"), QStringLiteral("kr."),
+    for (const QString& symbol : {QStringLiteral("$"), QStringLiteral("£"), QStringLiteral("kr."),
                                  QStringLiteral("R$")}) {
       QTest::addRow("%s, none", qPrintable(symbol)) << symbol << "1,500.25" << "1500.25";
       QTest::addRow("%s, before", qPrintable(symbol)) << symbol << symbol + "1,500.25" << "1500.25";
