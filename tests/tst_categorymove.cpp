@@ -94,6 +94,17 @@ void PutFile(const QString& path, const QByteArray& content) {
   QCOMPARE(f.write(content), qint64(content.size()));
 }
 
+// Item 1, "Chair" in Furniture, with its picture chair.jpg and, when asked,
+// its document bill.pdf, each stored in the category's folder.
+void AddChair(const QString& app, bool withBill) {
+  AddItem("Chair", {{"Category", "Furniture"}});
+  Exec("INSERT INTO Images(ItemID, ImageFolderName, ImageFileName) VALUES ('1', 'Furniture', 'chair.jpg')");
+  PutFile(app + "/Pictures/Furniture/chair.jpg", "chair");
+  if (!withBill) return;
+  Exec("INSERT INTO Documents(ItemID, DocumentFolderName, DocumentFileName) VALUES ('1', 'Furniture', 'bill.pdf')");
+  PutFile(app + "/Documents/Furniture/bill.pdf", "bill");
+}
+
 QByteArray ReadFile(const QString& path) {
   QFile f(path);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
@@ -520,9 +531,7 @@ private Q_SLOTS:
     AppFixture fixture;
     QVERIFY(fixture.StartCore());
     const QString app = fixture.Home.AppFolder();
-    AddItem("Chair", {{"Category", "Furniture"}});
-    Exec("INSERT INTO Images(ItemID, ImageFolderName, ImageFileName) VALUES ('1', 'Furniture', 'chair.jpg')");
-    PutFile(app + "/Pictures/Furniture/chair.jpg", "chair");
+    AddChair(app, false);
     Exec("CREATE TRIGGER refuse BEFORE UPDATE ON Images WHEN NEW.ImageFolderName = 'Furniture' "
          "BEGIN SELECT RAISE(ABORT, 'read-only'); END");
     {
@@ -682,11 +691,7 @@ private Q_SLOTS:
     AppFixture fixture;
     QVERIFY(fixture.StartCore());
     const QString app = fixture.Home.AppFolder();
-    AddItem("Chair", {{"Category", "Furniture"}});
-    Exec("INSERT INTO Images(ItemID, ImageFolderName, ImageFileName) VALUES ('1', 'Furniture', 'chair.jpg')");
-    PutFile(app + "/Pictures/Furniture/chair.jpg", "chair");
-    Exec("INSERT INTO Documents(ItemID, DocumentFolderName, DocumentFileName) VALUES ('1', 'Furniture', 'bill.pdf')");
-    PutFile(app + "/Documents/Furniture/bill.pdf", "bill");
+    AddChair(app, true);
     const QMap<QString, QString> places = RowPlaces();
     {
       storedfiles::CategoryMove move("Furniture", "Antiques");
@@ -716,11 +721,7 @@ private Q_SLOTS:
     AppFixture fixture;
     QVERIFY(fixture.StartCore());
     const QString app = fixture.Home.AppFolder();
-    AddItem("Chair", {{"Category", "Furniture"}});
-    Exec("INSERT INTO Images(ItemID, ImageFolderName, ImageFileName) VALUES ('1', 'Furniture', 'chair.jpg')");
-    PutFile(app + "/Pictures/Furniture/chair.jpg", "chair");
-    Exec("INSERT INTO Documents(ItemID, DocumentFolderName, DocumentFileName) VALUES ('1', 'Furniture', 'bill.pdf')");
-    PutFile(app + "/Documents/Furniture/bill.pdf", "bill");
+    AddChair(app, true);
     static QStringList events;
     events.clear();
     storedfiles::SetFolderSyncObserver([](const QString& folder) { events << "synced " + folder; });
@@ -875,9 +876,7 @@ private Q_SLOTS:
     AppFixture fixture;
     QVERIFY(fixture.StartCore());
     const QString app = fixture.Home.AppFolder();
-    AddItem("Chair", {{"Category", "Furniture"}});
-    Exec("INSERT INTO Images(ItemID, ImageFolderName, ImageFileName) VALUES ('1', 'Furniture', 'chair.jpg')");
-    PutFile(app + "/Pictures/Furniture/chair.jpg", "chair");
+    AddChair(app, false);
     fixture.StopCore();
     const QString journal = app + '/' + kJournal;
     auto move = [](const QString& from, const QString& to) {
