@@ -13,12 +13,13 @@
 
 namespace {
 
-// The Category report's queries on the plain connection: the groups, then
+// The Category report's queries on the plain connection: the groups (no
+// category and an empty one in one group, as the report shows them), then
 // each group's items.
 void PlainQueries(sqlite3* db) {
   sqlite3_stmt* groups = nullptr;
-  if (sqlite3_prepare_v2(db, "SELECT Category, Sum(Quantity*Price) as Total FROM Items GROUP BY Category ORDER BY "
-                             "Category",
+  if (sqlite3_prepare_v2(db, "SELECT IFNULL(Category, ''), Sum(Quantity*Price) as Total FROM Items "
+                             "GROUP BY IFNULL(Category, '') ORDER BY IFNULL(Category, '')",
                          -1, &groups, nullptr) != SQLITE_OK)
     return;
   sqlite3_stmt* items = nullptr;
