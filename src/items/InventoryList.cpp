@@ -133,7 +133,6 @@ bool Load(qelmar_Window* window, bool filtered, bool reportErrors) {
   return ok;
 }
 
-
 int RowOfItem(const toolkit::ListBox* list, const QString& id) {
   const int chosen = list->ListIndex();
   if (chosen >= 0 && list->Cell(chosen, 0) == id) return chosen;
